@@ -1,0 +1,69 @@
+#pragma once
+// Reuse of what a lookup read before, checked at every lookup: a file is read again
+// unless it is the same file (device and inode), of the same size, modified at the same
+// nanosecond. So every lookup sees the file as it is now, at the cost of one fstat.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace zuk {
+
+template <class Imagen>
+class CacheFichero {
+ public:
+  // The file's image, built by construye(bytes) when the file is new or changed;
+  // nullptr when the file cannot be opened or read.
+  template <class Construye>
+  std::shared_ptr<const Imagen> obtiene(const std::string& ruta, Construye&& construye) {
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      ::close(fd);
+      return nullptr;
+    }
+    auto& entrada = entradas_[ruta];
+    if (entrada.imagen && mismo(entrada.st, st)) {
+      ::close(fd);
+      return entrada.imagen;
+    }
+    std::string bytes;
+    const bool leido = leeTodo(fd, bytes);
+    ::close(fd);
+    if (!leido) return nullptr;
+    entrada.st = st;
+    entrada.imagen = std::make_shared<const Imagen>(construye(std::move(bytes)));
+    return entrada.imagen;
+  }
+
+ private:
+  struct Entrada {
+    struct stat st{};
+    std::shared_ptr<const Imagen> imagen;
+  };
+
+  static bool mismo(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+  }
+
+  static bool leeTodo(int fd, std::string& bytes) {
+    char bloque[65536];
+    for (;;) {
+      const ssize_t n = ::read(fd, bloque, sizeof bloque);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return false;
+      if (n == 0) return true;
+      bytes.append(bloque, static_cast<std::size_t>(n));
+    }
+  }
+
+  std::map<std::string, Entrada> entradas_;
+};
+
+}  // namespace zuk

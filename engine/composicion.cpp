@@ -1,0 +1,165 @@
+// Reply composition: the section access, the four reply readers, the choice among
+// alternatives, variables and the single exit of every engine reply.
+#include <algorithm>
+#include <vector>
+
+#include "engine/motor.h"
+#include "engine/normaliza.h"
+#include "engine/preparacion.h"
+
+namespace zuk {
+namespace {
+
+// A variable whose value keeps bringing back a variable stops here.
+constexpr int kMaxSustituciones = 64;
+
+// The lines of a list block: its opening line, items, and the opening line with "/"
+// after its first character. Nothing when the block is not closed or holds no item,
+// so a malformed file ends the lookup at the end of the file.
+std::optional<std::vector<std::string>> recogeLista(LectorPatrones& lector) {
+  if (lector.alFinal()) return std::nullopt;
+  const std::string apertura = lector.lee().texto;
+  if (apertura.empty()) return std::nullopt;
+  const std::string cierre = cierreDe(apertura);
+  std::vector<std::string> items;
+  for (;;) {
+    if (lector.alFinal()) return std::nullopt;
+    const std::string& linea = lector.lee().texto;
+    if (linea == cierre) break;
+    items.push_back(linea);
+  }
+  if (items.empty()) return std::nullopt;
+  return items;
+}
+
+struct Plantilla {
+  std::string primero, medio, ultimo, ancla;
+};
+
+// first<neg>middle<suc>last[anchor; nothing when a marker is missing or out of order.
+std::optional<Plantilla> partePlantilla(std::string_view t) {
+  const auto corchete = t.find('[');
+  if (corchete == std::string_view::npos) return std::nullopt;
+  const std::string_view propia = t.substr(0, corchete);
+  const auto neg = propia.find("<neg>");
+  const auto suc = propia.find("<suc>");
+  if (neg == std::string_view::npos || suc == std::string_view::npos || suc < neg + 5) {
+    return std::nullopt;
+  }
+  return Plantilla{std::string(propia.substr(0, neg)),
+                   std::string(propia.substr(neg + 5, suc - neg - 5)),
+                   std::string(propia.substr(suc + 5)), std::string(t.substr(corchete + 1))};
+}
+
+}  // namespace
+
+LectorPatrones TFormmotor::abrePatrones() {
+  return LectorPatrones(patrones_.abre(estado_.dirtrabajo + "/bot.qzml"));
+}
+
+bool TFormmotor::AccesoXML(std::string_view seccion, std::string_view clave) {
+  LectorPatrones lector = abrePatrones();
+  BuscarEnFicheroCategoria(lector, seccion);
+  const std::string cierre = cierreDe(seccion);
+  for (;;) {
+    if (!BuscarPatronEnFichero(lector, clave, cierre)) return false;
+    const std::size_t trasEntrada = lector.posicion();
+    patronCoincidente_ = TratarLinea(lector.imagen().linea(trasEntrada - 1).texto);
+    if (seccion == "<Frases>") return BuscarRespuestaFrase(lector);
+    if (seccion != "<Verbos>") {
+      BuscarRespuesta(lector);
+      return true;
+    }
+    if (BuscarRespuestaVerbos(lector, clave)) return true;
+    // A template that cannot be applied: as if this entry had not matched.
+    lector.situa(trasEntrada);
+  }
+}
+
+void TFormmotor::BuscarRespuesta(LectorPatrones& lector) {
+  separa(TratarLinea(lector.lee().texto));
+}
+
+void TFormmotor::separa(std::string_view texto) {
+  const std::string t = normaliza(texto);
+  const auto n = static_cast<int>(std::count(t.begin(), t.end(), ';'));
+  int k = aleatorio_.sorteo(n + 1);
+  std::size_t inicio = 0;
+  for (; k > 0; --k) inicio = t.find(';', inicio) + 1;
+  const auto fin = t.find(';', inicio);
+  Imprime(std::string_view(t).substr(inicio, fin == std::string::npos ? fin : fin - inicio));
+}
+
+std::optional<std::string> TFormmotor::BuscarRespuestaFraseConcat(LectorPatrones& lector) {
+  auto items = recogeLista(lector);
+  if (!items) return std::nullopt;
+  aleatorio_.resiembra();
+  return (*items)[static_cast<std::size_t>(aleatorio_.sorteo(static_cast<int>(items->size())))];
+}
+
+bool TFormmotor::BuscarRespuestaFrase(LectorPatrones& lector) {
+  const auto frase = BuscarRespuestaFraseConcat(lector);
+  if (!frase) return false;
+  Imprime(*frase);
+  return true;
+}
+
+bool TFormmotor::BuscarRespuestaVerbos(LectorPatrones& lector, std::string_view clave) {
+  auto items = recogeLista(lector);
+  if (!items) return false;
+  aleatorio_.resiembra();
+  const auto& elegida =
+      (*items)[static_cast<std::size_t>(aleatorio_.sorteo(static_cast<int>(items->size())))];
+  const auto plantilla = partePlantilla(elegida);
+  if (!plantilla || plantilla->ancla.empty()) return false;
+  const auto p = clave.find(plantilla->ancla);
+  if (p == std::string_view::npos) return false;
+  const std::string resto = cambiame(clave.substr(p + plantilla->ancla.size()), true);
+  // Counting the anchor's first character lets an anchor that begins with a blank see
+  // a " no" right before it.
+  const bool niega = clave.substr(0, p + 1).find(" no ") != std::string_view::npos;
+  Imprime(plantilla->primero + (niega ? "no" : "") + plantilla->medio + resto +
+          plantilla->ultimo);
+  return true;
+}
+
+std::string TFormmotor::CogeVariable(std::string_view texto, std::size_t abre,
+                                     std::size_t cierra) {
+  const std::string prefijo(texto.substr(0, abre));
+  const std::string sufijo(texto.substr(cierra + 1));
+  const std::string_view nombre = texto.substr(abre + 1, cierra - abre - 1);
+  if (nombre == "usuario") return prefijo + estado_.usuariomotor + sufijo;
+  LectorPatrones lector = abrePatrones();
+  BuscarEnFicheroCategoria(lector, "<Variables>");
+  // A name that "<Variables>" does not hold is replaced by the empty text.
+  if (!BuscarPatronEnFichero(lector, nombre, "</Variables>")) return prefijo + sufijo;
+  return prefijo + TratarLinea(lector.lee().texto) + sufijo;
+}
+
+std::string TFormmotor::sustituyeVariables(std::string texto) {
+  for (int n = 0; n < kMaxSustituciones; ++n) {
+    const auto abre = texto.find('[');
+    if (abre == std::string::npos) break;
+    const auto cierra = texto.find(']');
+    // An unmatched bracket, often from the user's own words, ends the replacement.
+    if (cierra == std::string::npos || cierra < abre) break;
+    texto = CogeVariable(texto, abre, cierra);
+  }
+  return texto;
+}
+
+void TFormmotor::Imprime(std::string_view texto) {
+  std::string t(texto);
+  if (aleatorio_.sorteo(6) == 5) {
+    LectorPatrones lector = abrePatrones();
+    BuscarEnFicheroCategoria(lector, "<Frases>");
+    if (BuscarPatronEnFichero(lector, "habladealgo", "</Frases>")) {
+      if (const auto frase = BuscarRespuestaFraseConcat(lector)) t += ", " + *frase;
+    }
+  }
+  t = sustituyeVariables(std::move(t));
+  normalizaEn(t);
+  propietario_.escribecad(t);
+}
+
+}  // namespace zuk

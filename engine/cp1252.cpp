@@ -1,0 +1,113 @@
+#include "engine/cp1252.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace zuk {
+namespace {
+
+// Code points of bytes 0x80 to 0x9F; the undefined ones keep their own value.
+constexpr std::array<char32_t, 32> kAltos = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char32_t puntoDeByte(unsigned char b) {
+  if (b >= 0x80 && b <= 0x9F) return kAltos[b - 0x80];
+  return b;
+}
+
+std::optional<unsigned char> byteDePunto(char32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
+  for (std::size_t i = 0; i < kAltos.size(); ++i) {
+    if (kAltos[i] == c) return static_cast<unsigned char>(0x80 + i);
+  }
+  return std::nullopt;
+}
+
+void anadeUtf8(std::string& s, char32_t c) {
+  if (c < 0x80) {
+    s += static_cast<char>(c);
+  } else if (c < 0x800) {
+    s += static_cast<char>(0xC0 | (c >> 6));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    s += static_cast<char>(0xE0 | (c >> 12));
+    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// Decodes one UTF-8 character at i; on an invalid sequence returns nullopt and
+// advances by one byte.
+std::optional<char32_t> siguientePunto(std::string_view s, std::size_t& i) {
+  const auto b0 = static_cast<unsigned char>(s[i]);
+  if (b0 < 0x80) {
+    ++i;
+    return b0;
+  }
+  int extra = 0;
+  char32_t c = 0;
+  char32_t minimo = 0;
+  if ((b0 & 0xE0) == 0xC0) {
+    extra = 1, c = b0 & 0x1F, minimo = 0x80;
+  } else if ((b0 & 0xF0) == 0xE0) {
+    extra = 2, c = b0 & 0x0F, minimo = 0x800;
+  } else if ((b0 & 0xF8) == 0xF0) {
+    extra = 3, c = b0 & 0x07, minimo = 0x10000;
+  } else {
+    ++i;
+    return std::nullopt;
+  }
+  if (i + static_cast<std::size_t>(extra) >= s.size()) {
+    ++i;
+    return std::nullopt;
+  }
+  for (int k = 1; k <= extra; ++k) {
+    const auto b = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+    if ((b & 0xC0) != 0x80) {
+      ++i;
+      return std::nullopt;
+    }
+    c = (c << 6) | (b & 0x3F);
+  }
+  if (c < minimo || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    ++i;
+    return std::nullopt;
+  }
+  i += static_cast<std::size_t>(extra) + 1;
+  return c;
+}
+
+}  // namespace
+
+std::string aUtf8(std::string_view cp1252) {
+  std::string s;
+  s.reserve(cp1252.size() + cp1252.size() / 8);
+  for (char ch : cp1252) anadeUtf8(s, puntoDeByte(static_cast<unsigned char>(ch)));
+  return s;
+}
+
+std::string desdeUtf8(std::string_view utf8) {
+  std::string s;
+  s.reserve(utf8.size());
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const auto c = siguientePunto(utf8, i);
+    const auto b = c ? byteDePunto(*c) : std::nullopt;
+    s += b ? static_cast<char>(*b) : '?';
+  }
+  return s;
+}
+
+bool representableEnCp1252(std::string_view utf8) {
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const auto c = siguientePunto(utf8, i);
+    if (!c || !byteDePunto(*c)) return false;
+  }
+  return true;
+}
+
+}  // namespace zuk

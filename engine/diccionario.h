@@ -1,0 +1,50 @@
+#pragma once
+// The dictionary file dic.zuk: headword and definition lines in pairs, scanned from the
+// top; the first matching headword wins. Read through a cache that is checked at every
+// lookup, with the first occurrence of every headword indexed, so a lookup costs the
+// same whether the word is first, last or absent.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/cache_fichero.h"
+
+namespace zuk {
+
+class ImagenDiccionario {
+ public:
+  explicit ImagenDiccionario(std::string_view bytes);
+
+  // The first definition whose headword matches the keyword under the matching rule
+  // (the headword is the text, the keyword the pattern).
+  std::optional<std::string> defineComoPatron(std::string_view clave) const;
+  // The first definition whose headword equals the word exactly, case and accents included.
+  std::optional<std::string> defineExacta(std::string_view palabra) const;
+
+ private:
+  std::vector<std::string> lineas_;
+  std::vector<std::string> normalizadas_;  // of the examined headwords, in order
+  std::unordered_map<std::string, std::size_t> porNormalizada_;
+  std::unordered_map<std::string, std::size_t> porExacta_;
+};
+
+// The result of one lookup: whether the file could be read, and what was found.
+struct BusquedaDiccionario {
+  bool leido = false;
+  std::optional<std::string> definicion;
+};
+
+class Diccionario {
+ public:
+  BusquedaDiccionario comoPatron(const std::string& ruta, std::string_view clave);
+  BusquedaDiccionario exacta(const std::string& ruta, std::string_view palabra);
+
+ private:
+  std::shared_ptr<const ImagenDiccionario> abre(const std::string& ruta);
+  CacheFichero<ImagenDiccionario> cache_;
+};
+
+}  // namespace zuk

@@ -1,0 +1,23 @@
+#pragma once
+// Whole-file reading and writing, and the CR LF lines of the system's files.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zuk {
+
+// Splits file contents into lines. A line ends at LF; a CR just before the LF belongs
+// to the line end. A last line without its end still counts; an empty text has no lines.
+std::vector<std::string> partirLineas(std::string_view contenido);
+
+// Each line followed by CR LF.
+std::string unirLineas(const std::vector<std::string>& lineas);
+
+// The whole file, or nothing when it cannot be opened or read.
+std::optional<std::string> leeFichero(const std::string& ruta);
+
+// Creates or empties the file and writes the bytes; false on any failure.
+bool escribeFichero(const std::string& ruta, std::string_view bytes);
+
+}  // namespace zuk

@@ -1,0 +1,172 @@
+// The decision cascade: which source answers a line.
+#include "engine/motor.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <climits>
+
+#include "engine/normaliza.h"
+#include "engine/preparacion.h"
+
+namespace zuk {
+namespace {
+
+bool contieneAlguna(std::string_view linea, std::initializer_list<std::string_view> piezas) {
+  for (auto p : piezas) {
+    if (linea.find(p) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+bool empiezaPor(std::string_view linea, std::string_view inicio) {
+  return linea.substr(0, inicio.size()) == inicio;
+}
+
+std::string directorioActual() {
+  std::array<char, PATH_MAX> buf{};
+  if (::getcwd(buf.data(), buf.size()) == nullptr) {
+    throw ErrorLectura("No se puede saber el directorio de trabajo.");
+  }
+  return buf.data();
+}
+
+}  // namespace
+
+TFormmotor::TFormmotor(EstadoDialogo& estado, PropietarioMotor& propietario,
+                       Aleatorio& aleatorio)
+    : estado_(estado), propietario_(propietario), aleatorio_(aleatorio) {}
+
+ResultadoMotor TFormmotor::Motor(std::string_view linea, std::string_view usuario) {
+  ResultadoMotor r;
+  try {
+    r.traza = cascada(linea, usuario);
+  } catch (const std::exception& e) {
+    r.traza = {"error", ""};
+    r.error = e.what();
+  }
+  return r;
+}
+
+std::string TFormmotor::sacaclaves(std::string_view texto) {
+  const auto imagen = patrones_.abre(estado_.dirtrabajo + "/bot.qzml");
+  return zuk::sacaclaves(texto, [&](std::string_view w) { return imagen->esNoSignificativa(w); });
+}
+
+bool TFormmotor::sacadedic(std::string_view clave) {
+  const std::string ruta = estado_.dirtrabajo + "/dic.zuk";
+  const auto busqueda = diccionario_.comoPatron(ruta, clave);
+  if (!busqueda.leido) throw ErrorLectura("No se puede leer el diccionario " + ruta + ".");
+  if (!busqueda.definicion) return false;
+  const std::string c(clave);
+  const std::string& d = *busqueda.definicion;
+  switch (aleatorio_.sorteo(4)) {
+    case 0:
+      Imprime("Cuando dices " + c + ", te refieres a " + d);
+      break;
+    case 1:
+      Imprime(c + "... osea " + d);
+      break;
+    case 2:
+      Imprime("Querr\xE1s decir con lo de " + c + ", a " + d);
+      break;
+    default:
+      Imprime("Entendiendo " + c + ", como " + d);
+      break;
+  }
+  return true;
+}
+
+bool TFormmotor::seccion(std::string_view tag, const std::string& linea, Traza& traza) {
+  if (!AccesoXML(tag, linea)) return false;
+  traza = {std::string(tag.substr(1, tag.size() - 2)), patronCoincidente_};
+  return true;
+}
+
+Traza TFormmotor::cascada(std::string_view linea, std::string_view usuario) {
+  estado_.usuariomotor = usuario;
+  estado_.dirtrabajo = directorioActual();
+  std::string l = " " + std::string(linea) + " ";
+  normalizaEn(l);
+  const std::string clave = sacaclaves(l);
+
+  const auto fija = [this](std::string_view nombre) {
+    categoria(nombre);
+    return Traza{std::string(nombre), ""};
+  };
+  if (l == "  ") return fija("nohaescritonada");
+  if (l == " <iniciosesion> ") return fija("saludos");
+  if (l.find('"') != std::string::npos) {
+    Imprime("Operaciones de usuario deshabilitada.");
+    return {"comillas", ""};
+  }
+  if (contieneAlguna(l, {" adios ", " me voy ", " nos vemos ", "hasta luego", " bye ", "ciao",
+                         "hasta otra "})) {
+    return fija("desped");
+  }
+  if (l.size() == 3) return fija("unasolaletra");
+  return EsInterrogativa(l) ? pregunta(l, clave) : afirmacion(l, clave);
+}
+
+Traza TFormmotor::pregunta(const std::string& l, const std::string& clave) {
+  Traza t;
+  if (seccion("<AltaPrioridadI>", l, t) || seccion("<Interrogativos>", l, t) ||
+      seccion("<Afirmativos>", l, t)) {
+    return t;
+  }
+  if (propietario_.buscaconcepto(clave)) return {"concepto", clave};
+  if (sacadedic(clave)) return {"diccionario", clave};
+  if (categoria("fallapregunta")) {
+    // Kept whole, blanks included, as a question to ask back later.
+    propietario_.aalmacenacad(l);
+    propietario_.asimila(l);
+  }
+  return {"fallapregunta", ""};
+}
+
+Traza TFormmotor::afirmacion(const std::string& l, const std::string& clave) {
+  Traza t;
+  if (seccion("<AltaPrioridad>", l, t) || seccion("<Afirmativos>", l, t) ||
+      seccion("<Verbos>", l, t)) {
+    return t;
+  }
+  if (l == " si " || l == " no " || l == " ok " || l == " vale " || l == " bueno " ||
+      l == " claro ") {
+    const int d = aleatorio_.sorteo(8);
+    if (d == 7) {
+      Imprime("Podrias explicar eso algo m\xE1s?");
+      return {"explica", ""};
+    }
+    if (d == 6 && categoria("tema")) return {"tema", ""};
+    if (d < 6 && categoria("sino")) return {"sino", ""};
+  }
+  if (empiezaPor(l, " no") && categoria("unnoalprincipio")) return {"unnoalprincipio", ""};
+  if (empiezaPor(l, " pues")) {
+    Imprime("Ya, ya veo...");
+    return {"pues", ""};
+  }
+  if (empiezaPor(l, " si,") && categoria("sino")) return {"sino", ""};
+  if (contieneAlguna(l, {"gilipollas", "tonto", "cabron", "capullo", "imbecil", "idiota",
+                         "te jodan"}) &&
+      categoria("insultos")) {
+    return {"insultos", ""};
+  }
+  if (propietario_.buscaconcepto(clave)) return {"concepto", clave};
+  if (sacadedic(clave)) return {"diccionario", clave};
+  if (clave.empty()) {
+    propietario_.sacatema();
+    return {"sacatema", ""};
+  }
+  if (aleatorio_.sorteo(3) == 2) {
+    Imprime("..." + clave + "?");
+    estado_.claveaprende = clave;
+    estado_.modoaprende = true;
+    return {"aprende", ""};
+  }
+  propietario_.aalmacenacad(clave);
+  propietario_.asimila(clave);
+  categoria("nocomputa");
+  return {"nocomputa", ""};
+}
+
+}  // namespace zuk

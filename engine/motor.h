@@ -1,0 +1,86 @@
+#pragma once
+// The conversation engine: a user line in, at most one reply out.
+//
+//   line -> Motor (cascade) -> AccesoXML / concepts / dictionary / learning / topic
+//        -> Imprime (added phrase, variables, normalisation) -> owner's escribecad
+//
+// The engine holds no knowledge of its own: it reads the pattern file and the
+// dictionary of the current directory at every lookup, and reaches the concept store,
+// the filing of what it did not understand, the topic step and the output writer
+// through PropietarioMotor. Every draw goes through the application's one Aleatorio.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/aleatorio.h"
+#include "engine/diccionario.h"
+#include "engine/estado_dialogo.h"
+#include "engine/fichero_patrones.h"
+#include "engine/propietario_motor.h"
+
+namespace zuk {
+
+// Which step of the cascade answered, and its detail: the matched entry's pattern for a
+// section, the keyword for a concept or a dictionary word, empty otherwise.
+struct Traza {
+  std::string paso;
+  std::string detalle;
+};
+
+struct ResultadoMotor {
+  Traza traza;
+  std::string error;  // empty when the turn ran; else why it failed (a Spanish sentence)
+  bool ok() const { return error.empty(); }
+};
+
+class TFormmotor {
+ public:
+  TFormmotor(EstadoDialogo& estado, PropietarioMotor& propietario, Aleatorio& aleatorio);
+  TFormmotor(const TFormmotor&) = delete;
+  TFormmotor& operator=(const TFormmotor&) = delete;
+
+  // Handles one line for the user named usuario. A file that cannot be read ends the
+  // turn at once, with no reply and no further change of the dialogue state, and is
+  // reported in the result; the next call works normally. Never throws.
+  ResultadoMotor Motor(std::string_view linea, std::string_view usuario);
+
+  // The operations below read the pattern file or the dictionary of dirtrabajo and
+  // throw ErrorLectura when they cannot; Motor is where that is caught.
+
+  // Looks the key up in the section and answers; true when an entry matched and the
+  // reply was composed. For "<Frases>" the key is a category name.
+  bool AccesoXML(std::string_view seccion, std::string_view clave);
+  // Prints one of the ";"-separated alternatives of the text.
+  void separa(std::string_view texto);
+  // The text with the variable between the "[" at abre and the "]" at cierra replaced.
+  std::string CogeVariable(std::string_view texto, std::size_t abre, std::size_t cierra);
+  // Finishes a reply (added phrase, variables, normalisation) and hands it to escribecad.
+  void Imprime(std::string_view texto);
+  // The first significant word, skipping the pattern file's "<palabrasnosignificativas>".
+  std::string sacaclaves(std::string_view texto);
+  // Answers from the dictionary when the keyword is a headword.
+  bool sacadedic(std::string_view clave);
+
+ private:
+  Traza cascada(std::string_view linea, std::string_view usuario);
+  Traza pregunta(const std::string& linea, const std::string& clave);
+  Traza afirmacion(const std::string& linea, const std::string& clave);
+  bool categoria(std::string_view nombre) { return AccesoXML("<Frases>", nombre); }
+  bool seccion(std::string_view tag, const std::string& linea, Traza& traza);
+
+  LectorPatrones abrePatrones();
+  void BuscarRespuesta(LectorPatrones& lector);
+  bool BuscarRespuestaFrase(LectorPatrones& lector);
+  std::optional<std::string> BuscarRespuestaFraseConcat(LectorPatrones& lector);
+  bool BuscarRespuestaVerbos(LectorPatrones& lector, std::string_view clave);
+  std::string sustituyeVariables(std::string texto);
+
+  EstadoDialogo& estado_;
+  PropietarioMotor& propietario_;
+  Aleatorio& aleatorio_;
+  FicheroPatrones patrones_;
+  Diccionario diccionario_;
+  std::string patronCoincidente_;  // the pattern of the entry AccesoXML matched last
+};
+
+}  // namespace zuk

@@ -1,0 +1,34 @@
+#pragma once
+// Text preparation before anything is compared: questions, the line's keyword and the
+// swap of grammatical person when the user's words are echoed back.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace zuk {
+
+// True when the text holds "?" anywhere; an inverted question mark alone does not count.
+bool EsInterrogativa(std::string_view texto);
+
+// True for the eight keyword separators: blank . ? ¿ , - ¡ !
+bool esSeparadorClave(char c);
+
+// The first word of the text, split at the separators, that is not empty and for which
+// noSignificativa is false; the empty text when there is none. The word list is the
+// caller's: the engine passes its pattern file's list, the front end its known words.
+std::string sacaclaves(std::string_view texto,
+                       const std::function<bool(std::string_view)>& noSignificativa);
+
+// True when the text has at least two characters ending in "ar", "er" or "ir", or at
+// least four ending in "ndo".
+bool esVerbo(std::string_view texto);
+
+// True when the text holds one of the words that look like a verb with an attached
+// pronoun but are not (" arte ", " suerte ", ...).
+bool palabrasNoValidas(std::string_view texto);
+
+// Swaps first and second person, one replacement per step at most. conPronombres adds
+// the engine's last step, which also swaps pronouns attached to a verb ("decirte").
+std::string cambiame(std::string_view texto, bool conPronombres);
+
+}  // namespace zuk

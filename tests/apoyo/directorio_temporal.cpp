@@ -1,0 +1,49 @@
+#include "tests/apoyo/directorio_temporal.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <stdexcept>
+
+#include "engine/codificador.h"
+#include "engine/cp1252.h"
+#include "engine/lineas.h"
+
+namespace zuk::prueba {
+
+DirectorioTemporal::DirectorioTemporal() : anterior_(std::filesystem::current_path()) {
+  static std::atomic<int> contador{0};
+  ruta_ = std::filesystem::temp_directory_path() /
+          ("zuk-prueba-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
+  std::filesystem::remove_all(ruta_);
+  std::filesystem::create_directories(ruta_);
+  std::filesystem::current_path(ruta_);
+}
+
+DirectorioTemporal::~DirectorioTemporal() {
+  std::error_code ec;
+  std::filesystem::current_path(anterior_, ec);
+  std::filesystem::permissions(ruta_, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add, ec);
+  std::filesystem::remove_all(ruta_, ec);
+}
+
+void escribePatrones(const std::string& ruta, const std::vector<std::string>& lineasUtf8) {
+  std::vector<std::string> lineas;
+  for (const auto& l : lineasUtf8) lineas.push_back(codifica(desdeUtf8(l)));
+  if (!escribeFichero(ruta, unirLineas(lineas))) throw std::runtime_error("escribePatrones");
+}
+
+void escribeDiccionario(const std::string& ruta,
+                        const std::vector<std::pair<std::string, std::string>>& pares) {
+  std::vector<std::string> lineas;
+  for (const auto& [palabra, definicion] : pares) {
+    lineas.push_back(desdeUtf8(palabra));
+    lineas.push_back(desdeUtf8(definicion));
+  }
+  if (!escribeFichero(ruta, unirLineas(lineas))) throw std::runtime_error("escribeDiccionario");
+}
+
+std::string w(std::string_view utf8) { return desdeUtf8(utf8); }
+
+}  // namespace zuk::prueba

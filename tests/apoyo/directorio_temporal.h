@@ -1,0 +1,38 @@
+#pragma once
+// Test helpers: a fresh temporary directory that is also the process's current
+// directory while it lives, and writers for the system's file formats.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zuk::prueba {
+
+class DirectorioTemporal {
+ public:
+  DirectorioTemporal();
+  ~DirectorioTemporal();
+  DirectorioTemporal(const DirectorioTemporal&) = delete;
+  DirectorioTemporal& operator=(const DirectorioTemporal&) = delete;
+
+  const std::filesystem::path& ruta() const { return ruta_; }
+  std::string str() const { return ruta_.string(); }
+  std::string fichero(std::string_view nombre) const { return (ruta_ / nombre).string(); }
+
+ private:
+  std::filesystem::path ruta_;
+  std::filesystem::path anterior_;
+};
+
+// bot.qzml from plain UTF-8 lines: each converted to Windows-1252 and scrambled.
+void escribePatrones(const std::string& ruta, const std::vector<std::string>& lineasUtf8);
+
+// dic.zuk from (headword, definition) pairs in UTF-8.
+void escribeDiccionario(const std::string& ruta,
+                        const std::vector<std::pair<std::string, std::string>>& pares);
+
+// Windows-1252 from a UTF-8 literal, for readable expectations.
+std::string w(std::string_view utf8);
+
+}  // namespace zuk::prueba

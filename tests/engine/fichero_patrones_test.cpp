@@ -1,0 +1,120 @@
+// The pattern file's grammar, the matching rule and the reading primitives.
+#include <gtest/gtest.h>
+
+#include "engine/codificador.h"
+#include "engine/fichero_patrones.h"
+#include "engine/lineas.h"
+#include "tests/apoyo/directorio_temporal.h"
+
+namespace zuk {
+namespace {
+
+using prueba::DirectorioTemporal;
+using prueba::w;
+
+TEST(TratarLinea, TakesTheContentBetweenTags) {
+  const struct {
+    const char* linea;
+    const char* contenido;
+  } casos[] = {
+      {"<p>*hola*</p>", "*hola*"}, {"<m>a;b</m>", "a;b"},   {"<Frases>", ""},
+      {"sin etiqueta", ""},        {">", ""},               {"<c>saludos</c>", "saludos"},
+      {"<p></p>", ""},             {"<lista>", ""},         {"x", ""},
+  };
+  for (const auto& c : casos) EXPECT_EQ(TratarLinea(c.linea), c.contenido) << c.linea;
+}
+
+TEST(ComprobarCadena, FollowsTheMatchingRule) {
+  const struct {
+    std::string texto, patron;
+    bool coincide;
+  } casos[] = {
+      {" hola que tal ", "*hola*", true},
+      {" holaaa ", "*hola*", true},
+      {" chola ", "* hola *", false},
+      {" hola ", "* hola *", true},
+      {" hola ", " hola ", true},
+      {" hola tu ", " hola ", false},
+      {" hola ", "*", false},
+      {" hola ", "*h", false},
+      {w(" cancion "), w("*canción*"), true},
+      {w(" canción "), w("*canción*"), true},
+      {w(" cancion "), w("*CANCIÓN*"), false},
+      {"<FRASES>", "<Frases>", true},
+      {" Hola ", "*HOLA*", true},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(ComprobarCadena(c.texto, c.patron), c.coincide) << c.texto << " / " << c.patron;
+  }
+}
+
+class LectorTest : public ::testing::Test {
+ protected:
+  LectorPatrones abre(const std::vector<std::string>& lineas) {
+    prueba::escribePatrones(dir_.fichero("bot.qzml"), lineas);
+    return LectorPatrones(fichero_.abre(dir_.fichero("bot.qzml")));
+  }
+  DirectorioTemporal dir_;
+  FicheroPatrones fichero_;
+};
+
+TEST_F(LectorTest, SectionOpensIgnoringCaseButClosesOnlyExactly) {
+  auto lector = abre({"fuera", "<FRASES>", "<p>*a*</p>", "</FRASES>", "<p>*b*</p>", "x",
+                      "</Frases>", "<p>*c*</p>", "fin"});
+  ASSERT_TRUE(BuscarEnFicheroCategoria(lector, "<Frases>"));
+  EXPECT_EQ(lector.posicion(), 2u);
+  EXPECT_TRUE(BuscarPatronEnFichero(lector, " a ", "</Frases>"));
+  EXPECT_TRUE(BuscarPatronEnFichero(lector, " b ", "</Frases>"));  // past "</FRASES>"
+  EXPECT_FALSE(BuscarPatronEnFichero(lector, " c ", "</Frases>"));
+}
+
+TEST_F(LectorTest, FirstEntryWinsAndTheLastLineIsNeverExamined) {
+  auto lector = abre({"<S>", "<p>*gato*</p>", "<m>uno</m>", "<p>*gato*</p>", "<m>dos</m>",
+                      "<p>*perro*</p>"});
+  ASSERT_TRUE(BuscarEnFicheroCategoria(lector, "<S>"));
+  ASSERT_TRUE(BuscarPatronEnFichero(lector, " el gato ", "</S>"));
+  EXPECT_EQ(TratarLinea(lector.lee().texto), "uno");
+  lector.situa(1);
+  EXPECT_FALSE(BuscarPatronEnFichero(lector, " el perro ", "</S>"));
+  EXPECT_TRUE(lector.alFinal());
+}
+
+TEST_F(LectorTest, MissingSectionEndsAtTheEndOfTheFile) {
+  auto lector = abre({"<A>", "<p>*x*</p>", "<m>y</m>", "</A>"});
+  EXPECT_FALSE(BuscarEnFicheroCategoria(lector, "<B>"));
+  EXPECT_FALSE(BuscarPatronEnFichero(lector, " x ", "</B>"));
+}
+
+TEST_F(LectorTest, AnEditedFileTakesEffectAtTheNextOpen) {
+  auto primero = abre({"<A>", "uno", "</A>"});
+  EXPECT_EQ(primero.imagen().linea(1).texto, "uno");
+  auto segundo = abre({"<A>", "dos y algo mas", "</A>"});
+  EXPECT_EQ(segundo.imagen().linea(1).texto, "dos y algo mas");
+  std::filesystem::remove(dir_.fichero("bot.qzml"));
+  EXPECT_THROW(fichero_.abre(dir_.fichero("bot.qzml")), ErrorLectura);
+}
+
+TEST(Conversiones, CodAndDecodRoundTripAFileExactly) {
+  DirectorioTemporal dir;
+  const std::string plano = w("<Frases>\r\n<c>saludos</c>\r\n¡Hola, qué tal!\r\n\r\n</Frases>\r\n");
+  ASSERT_TRUE(escribeFichero(dir.fichero("botnc.qzml"), plano));
+  EXPECT_EQ(convierteCod(dir.str()), "");
+  const auto cifrado = leeFichero(dir.fichero("bot.qzml"));
+  ASSERT_TRUE(cifrado);
+  EXPECT_EQ(partirLineas(*cifrado).size(), 5u);
+  EXPECT_EQ(decodifica(partirLineas(*cifrado)[2]), w("¡Hola, qué tal!"));
+  std::filesystem::remove(dir.fichero("botnc.qzml"));
+  EXPECT_EQ(convierteDecod(dir.str()), "");
+  EXPECT_EQ(leeFichero(dir.fichero("botnc.qzml")), plano);
+}
+
+TEST(Conversiones, EmptySourceGivesOneEmptyLineAndAMissingOneAnError) {
+  DirectorioTemporal dir;
+  ASSERT_TRUE(escribeFichero(dir.fichero("botnc.qzml"), ""));
+  EXPECT_EQ(convierteCod(dir.str()), "");
+  EXPECT_EQ(leeFichero(dir.fichero("bot.qzml")), "\r\n");
+  EXPECT_NE(convierteDecod(dir.str() + "/no-existe"), "");
+}
+
+}  // namespace
+}  // namespace zuk

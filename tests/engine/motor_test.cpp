@@ -1,0 +1,256 @@
+// The cascade and reply composition, on small pattern files in a temporary directory.
+#include "engine/motor.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/lineas.h"
+#include "tests/apoyo/directorio_temporal.h"
+#include "tests/engine/propietario_grabador.h"
+
+namespace zuk {
+namespace {
+
+using prueba::w;
+
+// Every category holds one reply named after it, so a reply tells which one answered.
+std::vector<std::string> patronesDePrueba() {
+  std::vector<std::string> l = {"<Frases>"};
+  for (const char* c : {"saludos", "nohaescritonada", "desped", "unasolaletra", "fallapregunta",
+                        "sino", "tema", "unnoalprincipio", "insultos", "nocomputa"}) {
+    l.insert(l.end(), {std::string("<c>") + c + "</c>", "<lista>", std::string("R-") + c,
+                       "</lista>"});
+  }
+  l.insert(l.end(), {"<c>habladealgo</c>", "<lista>", "y tu que", "</lista>", "</Frases>",
+                     "<AltaPrioridadI>", "<p>*como te llamas*</p>", "<m>Me llamo [minombre]</m>",
+                     "</AltaPrioridadI>", "<Interrogativos>", "<p>*por que*</p>",
+                     "<m>Porque sí;Porque no;Porque QUIZÁ</m>", "</Interrogativos>",
+                     "<Afirmativos>", "<p>* musica *</p>", "<m>Me encanta la música</m>",
+                     "<p>*saluda*</p>", "<m>hola [usuario]</m>", "<p>*raro*</p>",
+                     "<m>a [nadie] b [x</m>", "<p>*vacio*</p>", "<m>uno;;dos</m>",
+                     "</Afirmativos>", "<AltaPrioridad>", "<p>*buenas*</p>",
+                     "<m>Buenas a ti</m>", "</AltaPrioridad>", "<Verbos>", "<p>* roto *</p>",
+                     "<lista>", "sin marcas[roto", "</lista>", "<p>* quiero *</p>", "<lista>",
+                     "por que <neg> quieres<suc>?[quiero", "</lista>", "</Verbos>", "<Variables>",
+                     "<v>minombre</v>", "<v>Vexo</v>", "<v>bucle</v>", "<v>otra [bucle]</v>",
+                     "</Variables>", "<palabrasnosignificativas>", "el", "la", "de", "que",
+                     "me", "es", "</palabrasnosignificativas>"});
+  return l;
+}
+
+class MotorTest : public ::testing::Test {
+ protected:
+  MotorTest() : aleatorio_(7), motor_(estado_, propietario_, aleatorio_) {
+    prueba::escribePatrones(dir_.fichero("bot.qzml"), patronesDePrueba());
+    prueba::escribeDiccionario(dir_.fichero("dic.zuk"),
+                               {{"abajo", "Hacia un lugar o dirección más bajos [vete a., a la calle]."},
+                                {"cancion", "Composición en verso que se canta."},
+                                {"zurra", "Paliza, azotaina."},
+                                {"zurra", "Segunda acepción que nunca se ve."},
+                                {"Biblia", "Libro sagrado."}});
+  }
+
+  // The one reply of a turn ("" when there was none) and its step.
+  std::pair<std::string, std::string> turno(std::string_view linea,
+                                            std::string_view usuario = "Ana") {
+    propietario_.salidas.clear();
+    const auto r = motor_.Motor(linea, usuario);
+    EXPECT_TRUE(r.ok()) << r.error;
+    EXPECT_LE(propietario_.salidas.size(), 1u) << linea;
+    return {propietario_.salidas.empty() ? "" : propietario_.salidas.front(), r.traza.paso};
+  }
+
+  // The reply without the phrase Imprime adds one time in six.
+  static std::string sinAnadido(std::string s) {
+    const auto p = s.find(", y tu que");
+    return p == std::string::npos ? s : s.substr(0, p);
+  }
+
+  prueba::DirectorioTemporal dir_;
+  EstadoDialogo estado_;
+  prueba::PropietarioGrabador propietario_;
+  Aleatorio aleatorio_;
+  TFormmotor motor_;
+};
+
+TEST_F(MotorTest, CascadeChoosesTheSourceOfTheReply) {
+  propietario_.conceptos = {"movil"};
+  const struct {
+    std::string linea, respuesta, paso;
+  } casos[] = {
+      {"", "r-nohaescritonada", "nohaescritonada"},
+      {"<iniciosesion>", "r-saludos", "saludos"},
+      {"dime \"algo\"", "operaciones de usuario deshabilitada.", "comillas"},
+      {"adios ?", "r-desped", "desped"},
+      {"ciao?", "r-desped", "desped"},
+      {"me voy a dormir", "r-desped", "desped"},
+      {"arrivederciao", "r-desped", "desped"},
+      {"?", "r-unasolaletra", "unasolaletra"},
+      {"x", "r-unasolaletra", "unasolaletra"},
+      {"¿Cómo te llamas?", "me llamo vexo", "AltaPrioridadI"},
+      {"la musica te gusta?", "me encanta la musica", "Afirmativos"},
+      {"me gusta la Música", "me encanta la musica", "Afirmativos"},
+      {"me gusta la MÚSICA", "", "nocomputa"},
+      {"buenas tardes", "buenas a ti", "AltaPrioridad"},
+      {"yo no quiero ir al cine", "por que no quieres ir al cine ?", "Verbos"},
+      {"quiero ir al cine", "por que  quieres ir al cine ?", "Verbos"},
+      {"noche de verano", "r-unnoalprincipio", "unnoalprincipio"},
+      {"pues nada", "ya, ya veo...", "pues"},
+      {"si, claro", "r-sino", "sino"},
+      {"eres tonto", "r-insultos", "insultos"},
+      {"el movil", "concepto de movil", "concepto"},
+      {"que es el movil?", "concepto de movil", "concepto"},
+      {"zurra?", "", "diccionario"},
+      {"el de la", "tema propuesto", "sacatema"},
+      {"es que?", "r-fallapregunta", "fallapregunta"},
+  };
+  for (const auto& c : casos) {
+    const auto [respuesta, paso] = turno(w(c.linea));
+    EXPECT_EQ(paso, c.paso) << c.linea;
+    if (!c.respuesta.empty()) {
+      EXPECT_EQ(sinAnadido(respuesta), w(c.respuesta)) << c.linea;
+    }
+  }
+}
+
+TEST_F(MotorTest, AQuestionNothingAnswersIsStoredWholeAfterTheFallback) {
+  turno("es que?");
+  EXPECT_EQ(propietario_.almacenadas, (std::vector<std::string>{" es que? "}));
+  EXPECT_EQ(propietario_.asimiladas, (std::vector<std::string>{" es que? "}));
+}
+
+TEST_F(MotorTest, AQuestionBeginningWithNoIsNotAStatementThatBeginsWithNo) {
+  EXPECT_EQ(turno("no es que?").second, "fallapregunta");
+}
+
+TEST_F(MotorTest, BareShortAnswersFollowOneOneSix) {
+  std::map<std::string, int> cuenta;
+  for (int i = 0; i < 8000; ++i) ++cuenta[turno("si").second];
+  EXPECT_EQ(cuenta.size(), 3u);
+  EXPECT_NEAR(cuenta["explica"], 1000, 150);
+  EXPECT_NEAR(cuenta["tema"], 1000, 150);
+  EXPECT_NEAR(cuenta["sino"], 6000, 250);
+  const auto siClaro = turno("si claro").second;  // no comma: goes on to the later steps
+  EXPECT_TRUE(siClaro == "aprende" || siClaro == "nocomputa") << siClaro;
+}
+
+TEST_F(MotorTest, UnknownKeywordAsksForAnExplanationOneTimeInThree) {
+  int preguntas = 0;
+  for (int i = 0; i < 3000; ++i) {
+    estado_.modoaprende = false;
+    propietario_.almacenadas.clear();
+    const auto [respuesta, paso] = turno("ornitorrinco salvaje");
+    if (paso == "aprende") {
+      ++preguntas;
+      EXPECT_EQ(sinAnadido(respuesta), "...ornitorrinco?");
+      EXPECT_TRUE(estado_.modoaprende);
+      EXPECT_EQ(estado_.claveaprende, "ornitorrinco");
+    } else {
+      ASSERT_EQ(paso, "nocomputa");
+      EXPECT_EQ(sinAnadido(respuesta), "r-nocomputa");
+      EXPECT_FALSE(estado_.modoaprende);
+      EXPECT_EQ(propietario_.almacenadas, (std::vector<std::string>{"ornitorrinco"}));
+    }
+  }
+  EXPECT_NEAR(preguntas, 1000, 120);
+}
+
+TEST_F(MotorTest, AlternativesAreChosenEvenlyAndMayBeEmpty) {
+  std::map<std::string, int> cuenta;
+  for (int i = 0; i < 3000; ++i) ++cuenta[sinAnadido(turno("por que?").first)];
+  EXPECT_EQ(cuenta.size(), 3u);
+  for (const char* r : {"porque si", "porque no", "porque quizÁ"}) {  // capital Á stays
+    EXPECT_NEAR(cuenta[w(r)], 1000, 120) << r;
+  }
+  std::set<std::string> vistas;
+  for (int i = 0; i < 200; ++i) vistas.insert(sinAnadido(turno("esta vacio").first));
+  EXPECT_EQ(vistas, (std::set<std::string>{"uno", "", "dos"}));
+}
+
+TEST_F(MotorTest, ImprimeAddsAPhraseOneTimeInSix) {
+  int anadidas = 0;
+  for (int i = 0; i < 6000; ++i) {
+    if (turno("buenas").first == "buenas a ti, y tu que") ++anadidas;
+  }
+  EXPECT_NEAR(anadidas, 1000, 120);
+}
+
+TEST_F(MotorTest, VariablesAreReplacedAndBadBracketsEndTheReplacement) {
+  EXPECT_EQ(sinAnadido(turno("saluda", "Ana").first), "hola ana");
+  EXPECT_EQ(sinAnadido(turno("saluda", "").first), "hola ");
+  EXPECT_EQ(sinAnadido(turno("algo raro").first), "a  b [x");
+  EXPECT_EQ(motor_.CogeVariable("[bucle]", 0, 6), "otra [bucle]");
+  propietario_.salidas.clear();
+  motor_.Imprime("[bucle]");  // a value that brings itself back stops
+  ASSERT_EQ(propietario_.salidas.size(), 1u);
+  motor_.Imprime("] antes [usuario]");
+  EXPECT_EQ(sinAnadido(propietario_.salidas.back()), "] antes [usuario]");
+}
+
+TEST_F(MotorTest, AMalformedTemplateIsSkippedAsIfTheEntryHadNotMatched) {
+  EXPECT_NE(turno("esto esta roto").second, "Verbos");
+}
+
+TEST_F(MotorTest, DictionaryAnswersWithTheFirstDefinitionInOneOfFourSentences) {
+  std::set<std::string> frases;
+  for (int i = 0; i < 400; ++i) {
+    const auto [respuesta, paso] = turno("zurra?");
+    ASSERT_EQ(paso, "diccionario");
+    frases.insert(sinAnadido(respuesta));
+  }
+  EXPECT_EQ(frases, (std::set<std::string>{
+                        "cuando dices zurra, te refieres a paliza, azotaina.",
+                        "zurra... osea paliza, azotaina.",
+                        "querras decir con lo de zurra, a paliza, azotaina.",
+                        "entendiendo zurra, como paliza, azotaina."}));
+  const auto abajo = sinAnadido(turno("abajo?").first);
+  EXPECT_EQ(abajo.substr(abajo.size() - 11), "mas bajos .") << abajo;
+  EXPECT_EQ(turno(w("canción?")).second, "diccionario");
+  propietario_.salidas.clear();
+  estado_.dirtrabajo = dir_.str();
+  EXPECT_TRUE(motor_.sacadedic("*ibl*"));
+  EXPECT_NE(propietario_.salidas.front().find("libro sagrado."), std::string::npos);
+}
+
+TEST_F(MotorTest, AMissingFileFailsTheTurnWithoutReplyOrStateChange) {
+  std::filesystem::remove(dir_.fichero("dic.zuk"));
+  propietario_.salidas.clear();
+  const auto r = motor_.Motor("ornitorrinco", "Ana");
+  EXPECT_FALSE(r.ok());
+  EXPECT_EQ(r.traza.paso, "error");
+  EXPECT_TRUE(propietario_.salidas.empty());
+  EXPECT_FALSE(estado_.modoaprende);
+  EXPECT_TRUE(propietario_.almacenadas.empty());
+
+  std::filesystem::remove(dir_.fichero("bot.qzml"));
+  EXPECT_FALSE(motor_.Motor("hola", "Ana").ok());
+  prueba::escribePatrones(dir_.fichero("bot.qzml"), patronesDePrueba());
+  EXPECT_EQ(turno("buenas").second, "AltaPrioridad");
+}
+
+TEST(MotorMalformado, BrokenFilesEndEveryLookupAtTheEndOfTheFile) {
+  const std::vector<std::vector<std::string>> ficheros = {
+      {"<Frases>", "<c>saludos</c>", "<lista>", "uno"},               // list never closed
+      {"<Frases>", "<c>saludos</c>", "<lista>", "</lista>"},          // list without items
+      {"<Frases>", "<c>saludos</c>"},                                 // entry on the last line
+      {"<AltaPrioridad>", "<p>*hola*</p>", "<m>hola</m>"},            // section never closed
+      {"<Verbos>", "<p>*hola*</p>", "<lista>", "a<neg>b<suc>c[", "</lista>", "</Verbos>"},
+      {"\x01\xFF<>>>][;", "", "<<<", "<p>*</p>", "[[[]]]"},
+  };
+  for (const auto& f : ficheros) {
+    prueba::DirectorioTemporal dir;
+    prueba::escribePatrones(dir.fichero("bot.qzml"), f);
+    prueba::escribeDiccionario(dir.fichero("dic.zuk"), {});
+    EstadoDialogo estado;
+    prueba::PropietarioGrabador propietario;
+    Aleatorio aleatorio(1);
+    TFormmotor motor(estado, propietario, aleatorio);
+    for (const char* linea : {"<iniciosesion>", "hola", "hola?", "", "si", "[raro"}) {
+      EXPECT_TRUE(motor.Motor(linea, "").ok()) << linea;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zuk
