@@ -1,0 +1,62 @@
+#include "app/directorio_datos.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "data/recursos.h"
+#include "engine/lineas.h"
+
+namespace zuk {
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path directorioPorDefecto() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg) return fs::path(xdg) / "zuk";
+  const char* home = std::getenv("HOME");
+  return fs::path(home && *home ? home : ".") / ".local" / "share" / "zuk";
+}
+
+}  // namespace
+
+std::optional<std::string> entraEnDirectorioDatos(const std::optional<std::string>& datos,
+                                                  std::string& error) {
+  std::error_code ec;
+  fs::path dir;
+  if (datos) {
+    dir = *datos;
+  } else if (fs::exists("bot.qzml", ec)) {
+    dir = fs::current_path(ec);
+  } else {
+    dir = directorioPorDefecto();
+  }
+  fs::create_directories(dir, ec);
+  if (!fs::is_directory(dir, ec)) {
+    error = "No se puede crear el directorio de datos " + dir.string() + ".";
+    return std::nullopt;
+  }
+  fs::current_path(dir, ec);
+  if (ec) {
+    error = "No se puede entrar en el directorio de datos " + dir.string() + ".";
+    return std::nullopt;
+  }
+  if (!fs::exists("bot.qzml", ec) && !escribeFichero("bot.qzml", recursos::patrones())) {
+    error = "No se puede copiar el fichero de patrones bot.qzml en " + dir.string() + ".";
+    return std::nullopt;
+  }
+  return fs::current_path(ec).string();
+}
+
+bool reservaDirectorio(const std::string& dir) {
+  // The lock lives as long as the process: the descriptor is never closed.
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return true;  // nothing to hold; the files themselves will tell
+  return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+}
+
+}  // namespace zuk

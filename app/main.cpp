@@ -1,0 +1,103 @@
+// zuk: options, the data directory, then the desktop or the console.
+#include <QCoreApplication>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/directorio_datos.h"
+#include "app/opciones_linea.h"
+#include "engine/aleatorio.h"
+#include "engine/cp1252.h"
+#include "engine/fichero_patrones.h"
+#include "services/configuracion_servicios.h"
+#include "services/sesion.h"
+#include "shell/consola.h"
+#include "shell/plataforma_consola.h"
+
+namespace {
+
+using zuk::aUtf8;
+
+int falla(const std::string& mensajeUtf8, int estado) {
+  std::cerr << "zuk: " << mensajeUtf8 << std::endl;
+  return estado;
+}
+
+bool hayPantalla() {
+  const char* x = std::getenv("DISPLAY");
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (w && *w);
+}
+
+std::unique_ptr<zuk::Aleatorio> generador(const zuk::OpcionesLinea& o) {
+  return o.semilla ? std::make_unique<zuk::Aleatorio>(*o.semilla)
+                   : std::make_unique<zuk::Aleatorio>();
+}
+
+int muestraEstadisticas(zuk::Sesion& sesion) {
+  const std::string error = sesion.conocimiento().cargadatos();
+  if (!error.empty()) std::cerr << "Error: " << aUtf8(error) << std::endl;
+  const auto e = sesion.conocimiento().estadisticas();
+  std::cout << "Experiencia: " << e.experiencia << "\n"
+            << "Conc.  conocidos: " << e.conocidos << "\n"
+            << "Adquiridos: " << e.adquiridos << "\n"
+            << "Preg. sin resp.: " << e.sinRespuesta << "\n"
+            << "Palabras no recon.: " << e.noReconocidas << "\n"
+            << aUtf8(e.version) << std::endl;
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  const auto opciones = zuk::analizaOpciones({argv + 1, argv + argc}, error);
+  if (!opciones) return falla(error, 2);
+  if (opciones->ayuda) {
+    std::cout << zuk::kAyuda;
+    return 0;
+  }
+  if (opciones->version) {
+    std::cout << "zuk " << ZUK_VERSION << std::endl;
+    return 0;
+  }
+  const auto dir = zuk::entraEnDirectorioDatos(opciones->datos, error);
+  if (!dir) return falla(error, 1);
+  if (opciones->cod || opciones->decod) {
+    error = opciones->cod ? zuk::convierteCod(*dir) : zuk::convierteDecod(*dir);
+    return error.empty() ? 0 : falla(aUtf8(error), 1);
+  }
+
+  QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("zuk"));
+  auto aleatorio = generador(*opciones);
+  std::string errorServicios;
+  auto servicios = zuk::cargaServicios(*dir, errorServicios);
+  if (!errorServicios.empty()) std::cerr << "Error: " << aUtf8(errorServicios) << std::endl;
+
+  std::unique_ptr<zuk::Sesion> sesion;
+  zuk::PlataformaConsola plataforma(
+      [&sesion](std::string_view texto) { sesion->salida().escribecad(texto); },
+      [&sesion] {
+        sesion->cierra();
+        QCoreApplication::quit();
+      });
+  sesion = std::make_unique<zuk::Sesion>(plataforma, *aleatorio, std::move(servicios));
+  if (opciones->estadisticas) return muestraEstadisticas(*sesion);
+
+  if (!zuk::reservaDirectorio(*dir)) {
+    return falla("ya hay otro Zuk en marcha con los datos de " + *dir +
+                     "; ciérralo antes de abrir este.",
+                 1);
+  }
+  if (!opciones->consola) {
+    std::cerr << (hayPantalla() ? "zuk: la ventana de escritorio aún no está disponible; "
+                                  "la conversación sigue en el terminal."
+                                : "zuk: no hay pantalla; la conversación sigue en el terminal.")
+              << std::endl;
+  }
+  zuk::Consola consola(*sesion, opciones->traza);
+  return consola.ejecuta();
+}

@@ -1,0 +1,91 @@
+#include "app/opciones_linea.h"
+
+#include <charconv>
+
+namespace zuk {
+
+const char* const kAyuda =
+    "Uso: zuk [opciones]\n"
+    "Zuk, tu compañero de conversación.\n"
+    "\n"
+    "  --consola          conversación en el terminal\n"
+    "  --datos DIR        directorio de datos\n"
+    "  --semilla N        repite exactamente una sesión: todo el azar sale de N\n"
+    "  --traza            con --consola: qué paso del motor respondió, en la salida de errores\n"
+    "  --estadisticas     muestra las estadísticas y termina\n"
+    "  --cod              escribe bot.qzml a partir de botnc.qzml y termina\n"
+    "  --decod            escribe botnc.qzml a partir de bot.qzml y termina\n"
+    "  --version          muestra la versión y termina\n"
+    "  --ayuda, --help    muestra esta ayuda y termina\n";
+
+std::optional<OpcionesLinea> analizaOpciones(const std::vector<std::string>& args,
+                                             std::string& error) {
+  OpcionesLinea o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    // "--opcion=valor" or "--opcion valor" for the options that take one.
+    std::string nombre = a;
+    std::optional<std::string> valor;
+    if (const auto igual = a.find('='); a.rfind("--", 0) == 0 && igual != std::string::npos) {
+      nombre = a.substr(0, igual);
+      valor = a.substr(igual + 1);
+    }
+    const auto tomaValor = [&]() -> std::optional<std::string> {
+      if (valor) return valor;
+      if (i + 1 < args.size()) return args[++i];
+      error = "Falta el valor de la opción " + nombre + ".";
+      return std::nullopt;
+    };
+    if (nombre == "--datos") {
+      auto v = tomaValor();
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "El directorio de --datos no puede estar vacío.";
+        return std::nullopt;
+      }
+      o.datos = *v;
+      continue;
+    }
+    if (nombre == "--semilla") {
+      auto v = tomaValor();
+      if (!v) return std::nullopt;
+      std::uint64_t n = 0;
+      const auto [fin, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
+      if (ec != std::errc() || fin != v->data() + v->size() || v->empty()) {
+        error = "La semilla debe ser un número entero no negativo: " + *v + ".";
+        return std::nullopt;
+      }
+      o.semilla = n;
+      continue;
+    }
+    if (valor) {
+      error = "La opción " + nombre + " no lleva valor.";
+      return std::nullopt;
+    }
+    if (a == "--consola") {
+      o.consola = true;
+    } else if (a == "--traza") {
+      o.traza = true;
+    } else if (a == "--estadisticas") {
+      o.estadisticas = true;
+    } else if (a == "--cod") {
+      o.cod = true;
+    } else if (a == "--decod") {
+      o.decod = true;
+    } else if (a == "--version") {
+      o.version = true;
+    } else if (a == "--ayuda" || a == "--help") {
+      o.ayuda = true;
+    } else {
+      error = "Opción desconocida: " + a + ". Prueba zuk --ayuda.";
+      return std::nullopt;
+    }
+  }
+  if (o.cod && o.decod) {
+    error = "--cod y --decod no pueden ir juntas.";
+    return std::nullopt;
+  }
+  return o;
+}
+
+}  // namespace zuk

@@ -1,0 +1,100 @@
+#include "dialogue/despachador.h"
+
+#include <algorithm>
+
+#include "engine/normaliza.h"
+
+namespace zuk {
+namespace {
+
+bool contiene(std::string_view texto, std::string_view pieza) {
+  return texto.find(pieza) != std::string_view::npos;
+}
+
+// Blanks and control characters off both ends.
+std::string_view recorta(std::string_view t) {
+  const auto esBlanco = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+  while (!t.empty() && esBlanco(t.front())) t.remove_prefix(1);
+  while (!t.empty() && esBlanco(t.back())) t.remove_suffix(1);
+  return t;
+}
+
+}  // namespace
+
+std::string limpiaControl(std::string_view texto) {
+  std::string s(texto);
+  std::replace_if(
+      s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; }, ' ');
+  return s;
+}
+
+void Despachador::entrada(std::string_view texto, bool estadistica, bool log) {
+  const std::string t = normaliza(limpiaControl(texto));
+  p_.transcripcion.anadeLinea(p_.estado.nombreusuario + " > " + t);
+  if (estadistica) p_.plataforma.refrescaEstadisticas();
+  if (log) p_.registro.alog(t);
+  motor(t);
+}
+
+void Despachador::txtentradaKeyPress(std::string_view texto) { entrada(texto, true, true); }
+
+void Despachador::txtentradaminKeyPress(std::string_view texto) { entrada(texto, false, true); }
+
+void Despachador::TPortaTimer() {
+  if (!p_.opciones.Entradaporportapapeles1) return;
+  const auto texto = p_.plataforma.leePortapapeles();
+  if (!texto || texto->empty() || *texto == p_.estado.textoportapapeles) return;
+  entrada(*texto, false, false);
+}
+
+void Despachador::guardaExplicacion(const std::string& t) {
+  p_.conocimiento.guardaexplicacion(t);
+}
+
+void Despachador::motor(std::string_view linea) {
+  auto& e = p_.estado;
+  if (linea.size() > kMaxLinea) {
+    p_.salida.escribecad("Eso es demasiado largo para m\xED de una vez: d\xEDmelo en menos palabras.");
+    return;
+  }
+  std::string t = " " + std::string(linea) + " ";
+  normalizaEn(t);
+  if (t == normaliza(" " + e.nombrebot + " ")) {
+    p_.conocimiento.saca("[afirma.dat]");
+    e.modoorden = true;
+    p_.plataforma.estadoModo("Atento...");
+  } else if (e.palabrasbusca == "google") {
+    std::replace(t.begin(), t.end(), ' ', '+');
+    e.palabrasbusca = t;
+    p_.salida.escribecad("Buscando...");
+    p_.plataforma.busqueda(e.palabrasbusca);
+  } else if (e.modoorden) {
+    p_.ordenes.ejecutaorden(t);
+    e.modoorden = false;
+    p_.plataforma.estadoModo("Preparado");
+  } else if (e.modoaprende) {
+    guardaExplicacion(t);
+    p_.conocimiento.saca("[aprende.dat]");
+    e.claveaprende.clear();
+    e.modoaprende = false;
+  } else if ((contiene(t, "me llamo") || contiene(t, "mi nombre")) && !contiene(t, "?")) {
+    const std::string nombre = p_.conocimiento.sacaclaves(t);
+    if (nombre.size() >= 3) {
+      p_.salida.escribecad("lo apunto " + nombre);
+      e.nombreusuario = nombre;
+    } else {
+      p_.salida.escribecad("Bonito nombre...");
+    }
+  } else if (!e.nombreusuario.empty() && contiene(t, e.nombreusuario)) {
+    p_.salida.escribecad("te estas refiriendo a ti mismo?");
+  } else if (contiene(t, " hora ") || contiene(t, " fecha ") || contiene(t, " que dia es ")) {
+    p_.salida.escribecad("Son las " + p_.plataforma.horaLarga() + " del dia " +
+                         p_.plataforma.fechaCorta());
+  } else {
+    const auto r = p_.motor.Motor(recorta(t), e.nombreusuario);
+    if (traza_) traza_(r.traza);
+    if (!r.ok()) p_.plataforma.error(r.error);
+  }
+}
+
+}  // namespace zuk

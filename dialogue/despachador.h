@@ -1,0 +1,68 @@
+#pragma once
+// The input dispatcher: every line that reaches the persona passes through motor.
+//
+//   main box / minimised bar / clipboard -> echo into the transcript (and the log)
+//     -> motor: command mode, search words, explanation, name, time and date
+//     -> otherwise TFormmotor::Motor
+//
+// The three input paths are operations here, so the windows only forward lines.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "dialogue/opciones.h"
+#include "dialogue/ordenes.h"
+#include "dialogue/plataforma.h"
+#include "dialogue/registro.h"
+#include "dialogue/salida_respuestas.h"
+#include "dialogue/transcripcion.h"
+#include "engine/motor.h"
+#include "knowledge/conocimiento.h"
+
+namespace zuk {
+
+// A line longer than this is not dispatched: the persona asks for a shorter one.
+inline constexpr std::size_t kMaxLinea = 4096;
+
+class Despachador {
+ public:
+  struct Partes {
+    EstadoDialogo& estado;
+    const Opciones& opciones;
+    Plataforma& plataforma;
+    Transcripcion& transcripcion;
+    Registro& registro;
+    SalidaRespuestas& salida;
+    Conocimiento& conocimiento;
+    TFormmotor& motor;
+    Ordenes& ordenes;
+  };
+  explicit Despachador(Partes partes) : p_(partes) {}
+
+  // The Enter key in the main input box txtentrada.
+  void txtentradaKeyPress(std::string_view texto);
+  // The Enter key in the minimised input bar txtentradamin.
+  void txtentradaminKeyPress(std::string_view texto);
+  // A tick of TPorta (500 ms): a new clipboard text is taken as a line.
+  void TPortaTimer();
+
+  // Dispatches one line already echoed by its input path.
+  void motor(std::string_view linea);
+
+  // Called with every engine call's trace (the console's --traza).
+  void alTrazar(std::function<void(const Traza&)> observador) { traza_ = std::move(observador); }
+
+ private:
+  // Echoes the line of the user, then dispatches it. Returns the prepared line.
+  void entrada(std::string_view texto, bool estadistica, bool log);
+  void guardaExplicacion(const std::string& t);
+
+  Partes p_;
+  std::function<void(const Traza&)> traza_;
+};
+
+// The line with every control byte turned into a blank: keeps the stored files' lines
+// whole whatever arrives.
+std::string limpiaControl(std::string_view texto);
+
+}  // namespace zuk

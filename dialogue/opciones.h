@@ -1,0 +1,11 @@
+#pragma once
+// The two switches the output writer and the clipboard input read where they are used:
+// the main window's hidden "Voz" check box and the configuration panel's "Activar E/S".
+namespace zuk {
+
+struct Opciones {
+  bool Activarsntesisdevoz1 = false;     // speak every reply
+  bool Entradaporportapapeles1 = false;  // clipboard input and output
+};
+
+}  // namespace zuk

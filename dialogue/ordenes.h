@@ -1,0 +1,14 @@
+#pragma once
+// The command interpreter, as the dispatcher sees it: the line after the persona's name.
+#include <string_view>
+
+namespace zuk {
+
+class Ordenes {
+ public:
+  virtual ~Ordenes() = default;
+  // Carries out the command in the prepared line T; writes its own replies.
+  virtual void ejecutaorden(std::string_view t) = 0;
+};
+
+}  // namespace zuk

@@ -1,0 +1,14 @@
+#include "dialogue/registro.h"
+
+#include "dialogue/ficheros_conversacion.h"
+
+namespace zuk {
+
+void Registro::alog(std::string_view texto) {
+  const std::string error = zuk::alog(estado_.dirdatos, texto);
+  if (error.empty() || avisado_) return;
+  avisado_ = true;
+  plataforma_.error(error);
+}
+
+}  // namespace zuk

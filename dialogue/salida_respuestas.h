@@ -1,0 +1,54 @@
+#pragma once
+// The output writer: every reply of the persona, whoever composed it, leaves through
+// escribecad. Repeat guard, faces, clipboard, speech, transcript line, minimised output
+// window, log. The three timers that finish the picture on screen (typing, idle faces,
+// hiding the minimised output) are ticks the front end delivers.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "dialogue/opciones.h"
+#include "dialogue/plataforma.h"
+#include "dialogue/registro.h"
+#include "dialogue/transcripcion.h"
+#include "engine/aleatorio.h"
+#include "engine/estado_dialogo.h"
+#include "knowledge/escritor.h"
+
+namespace zuk {
+
+class SalidaRespuestas : public Escritor {
+ public:
+  // saca picks a reply of a built-in set and writes it back through escribecad; the
+  // repeat guard asks it for "[cambia.dat]".
+  SalidaRespuestas(EstadoDialogo& estado, const Opciones& opciones, Plataforma& plataforma,
+                   Transcripcion& transcripcion, Registro& registro,
+                   std::function<void(std::string_view)> saca);
+
+  void escribecad(std::string_view texto) override;
+
+  // Called with every persona line added to the transcript ("Vexo > ...").
+  void alEscribir(std::function<void(const std::string&)> observador) {
+    observador_ = std::move(observador);
+  }
+
+  // tuno, every second: counts esperasalida down and hides the minimised output at 0.
+  void tunoTimer();
+  // timercaras: brings an idle face forward; returns the next interval in milliseconds.
+  int timercarasTimer(Aleatorio& aleatorio);
+
+  // Seconds the minimised output stays up for a line of the given length.
+  static int esperaPara(std::size_t longitud);
+
+ private:
+  EstadoDialogo& estado_;
+  const Opciones& opciones_;
+  Plataforma& plataforma_;
+  Transcripcion& transcripcion_;
+  Registro& registro_;
+  std::function<void(std::string_view)> saca_;
+  std::function<void(const std::string&)> observador_;
+  int reemplazos_ = 0;  // depth of the repeat guard's re-entry
+};
+
+}  // namespace zuk

@@ -1,0 +1,96 @@
+#include "shell/consola.h"
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <array>
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+
+#include "engine/cp1252.h"
+
+namespace zuk {
+namespace {
+
+// Signals reach the event loop through a pipe, where handling them is safe.
+int tuberiaSenales[2] = {-1, -1};
+
+void alRecibirSenal(int) {
+  const char c = 's';
+  [[maybe_unused]] const auto n = ::write(tuberiaSenales[1], &c, 1);
+}
+
+void escribeLinea(std::ostream& os, const std::string& cp1252) {
+  os << aUtf8(cp1252) << '\n';
+  os.flush();
+}
+
+}  // namespace
+
+Consola::Consola(Sesion& sesion, bool traza) : sesion_(sesion) {
+  sesion_.salida().alEscribir([](const std::string& linea) { escribeLinea(std::cout, linea); });
+  if (traza) {
+    sesion_.despachador().alTrazar([](const Traza& t) {
+      std::cerr << "traza: " << t.paso << '\t' << aUtf8(t.detalle) << std::endl;
+    });
+  }
+}
+
+int Consola::ejecuta() {
+  if (::pipe(tuberiaSenales) == 0) {
+    senales_ = std::make_unique<QSocketNotifier>(tuberiaSenales[0], QSocketNotifier::Read);
+    QObject::connect(senales_.get(), &QSocketNotifier::activated, this, [this] { termina(); });
+    struct sigaction sa{};
+    sa.sa_handler = alRecibirSenal;
+    sigemptyset(&sa.sa_mask);
+    for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaction(s, &sa, nullptr);
+  }
+  std::signal(SIGPIPE, SIG_IGN);
+  sesion_.arranca();
+  entrada_ = std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);
+  QObject::connect(entrada_.get(), &QSocketNotifier::activated, this, [this] { leeEntrada(); });
+  QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+                   [this] { sesion_.cierra(); });
+  const int estado = QCoreApplication::exec();
+  sesion_.cierra();
+  return estado;
+}
+
+void Consola::leeEntrada() {
+  std::array<char, 65536> bloque{};
+  const ssize_t n = ::read(STDIN_FILENO, bloque.data(), bloque.size());
+  if (n > 0) {
+    pendiente_.append(bloque.data(), static_cast<std::size_t>(n));
+    despachaLineas(false);
+    return;
+  }
+  if (n < 0 && errno == EINTR) return;
+  despachaLineas(true);  // end of input: the last line counts without its line break
+  termina();
+}
+
+void Consola::despachaLineas(bool final) {
+  std::size_t inicio = 0;
+  for (;;) {
+    if (sesion_.cerrada()) return;
+    const auto fin = pendiente_.find('\n', inicio);
+    if (fin == std::string::npos) break;
+    std::string linea = pendiente_.substr(inicio, fin - inicio);
+    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+    inicio = fin + 1;
+    sesion_.despachador().txtentradaKeyPress(desdeUtf8(linea));
+  }
+  pendiente_.erase(0, inicio);
+  if (final && !pendiente_.empty() && !sesion_.cerrada()) {
+    sesion_.despachador().txtentradaKeyPress(desdeUtf8(pendiente_));
+    pendiente_.clear();
+  }
+}
+
+void Consola::termina() {
+  if (entrada_) entrada_->setEnabled(false);
+  QCoreApplication::quit();
+}
+
+}  // namespace zuk

@@ -1,0 +1,56 @@
+#include "shell/plataforma_consola.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLocale>
+#include <QProcess>
+#include <QString>
+#include <iostream>
+
+#include "engine/cp1252.h"
+
+namespace zuk {
+namespace {
+
+QString aQString(std::string_view cp1252) { return QString::fromStdString(aUtf8(cp1252)); }
+
+std::string desdeQString(const QString& s) { return desdeUtf8(s.toStdString()); }
+
+}  // namespace
+
+PlataformaConsola::PlataformaConsola(std::function<void(std::string_view)> escribe,
+                                     std::function<void()> cierra)
+    : escribe_(std::move(escribe)), cierra_(std::move(cierra)) {}
+
+void PlataformaConsola::abre(std::string_view destino) {
+  const QString d = aQString(destino).trimmed();
+  if (d.isEmpty()) return;
+  const QFileInfo fichero(d);
+  if (fichero.isFile() && fichero.isExecutable()) {
+    QProcess::startDetached(fichero.absoluteFilePath(), {});
+  } else {
+    QProcess::startDetached(QStringLiteral("xdg-open"), {d});
+  }
+}
+
+void PlataformaConsola::miracorreo() {
+  escribe_("No tengo configurado ning\xFAn servicio de correo, as\xED que no puedo mirar tu buz\xF3n.");
+}
+
+void PlataformaConsola::busqueda(std::string_view) {
+  escribe_("Todav\xED" "a no s\xE9 buscar en la web desde aqu\xED.");
+}
+
+std::string PlataformaConsola::horaLarga() {
+  return desdeQString(QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat));
+}
+
+std::string PlataformaConsola::fechaCorta() {
+  return desdeQString(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+}
+
+void PlataformaConsola::error(std::string_view mensaje) {
+  std::cerr << "Error: " << aUtf8(mensaje) << std::endl;
+}
+
+}  // namespace zuk

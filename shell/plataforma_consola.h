@@ -1,0 +1,44 @@
+#pragma once
+// The platform of the terminal conversation: no windows, no clipboard, no speech. What
+// it opens it starts directly (a program) or hands to the desktop's opener (addresses,
+// documents, mail links), never through a shell.
+#include <functional>
+
+#include "dialogue/plataforma.h"
+
+namespace zuk {
+
+class PlataformaConsola : public Plataforma {
+ public:
+  // escribe writes a reply through the core's output writer; cierra ends the program.
+  PlataformaConsola(std::function<void(std::string_view)> escribe, std::function<void()> cierra);
+
+  void abre(std::string_view destino) override;
+  void habla(std::string_view) override {}
+  void ponPortapapeles(std::string_view) override {}
+  std::optional<std::string> leePortapapeles() override { return std::nullopt; }
+  void muestraCara(Cara) override {}
+  void muestraSalidaMinimizada(std::string_view) override {}
+  void ocultaSalidaMinimizada() override {}
+  void estadoModo(std::string_view) override {}
+  void refrescaEstadisticas() override {}
+  void miracorreo() override;
+  void busqueda(std::string_view palabras) override;
+  void compruebaActualizacion() override {}
+  void cierra() override { cierra_(); }
+  std::string horaLarga() override;
+  std::string fechaCorta() override;
+  void error(std::string_view mensaje) override;
+
+  std::vector<std::string> voces() override { return {}; }
+  void seleccionaVoz(std::string_view) override {}
+  bool hayLlavero() override { return false; }
+  std::optional<std::string> leeClavePop(std::string_view) override { return std::nullopt; }
+  bool guardaClavePop(std::string_view, std::string_view) override { return false; }
+
+ private:
+  std::function<void(std::string_view)> escribe_;
+  std::function<void()> cierra_;
+};
+
+}  // namespace zuk
