@@ -1,0 +1,184 @@
+// End to end: the real zuk binary in the terminal, in temporary data directories.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <set>
+
+#include "engine/codificador.h"
+#include "engine/cp1252.h"
+#include "engine/lineas.h"
+#include "tests/apoyo/directorio_temporal.h"
+#include "tests/e2e/proceso.h"
+
+namespace zuk {
+namespace {
+
+namespace fs = std::filesystem;
+using prueba::DirectorioTemporal;
+using prueba::ejecutaZuk;
+using prueba::Proceso;
+
+std::set<std::string> ficheros(const fs::path& dir) {
+  std::set<std::string> s;
+  for (const auto& e : fs::directory_iterator(dir)) s.insert(e.path().filename().string());
+  return s;
+}
+
+// The plain lines of a zuk.ini.
+std::vector<std::string> leeIni(const fs::path& dir) {
+  auto lineas = partirLineas(leeFichero((dir / "zuk.ini").string()).value_or(""));
+  for (auto& l : lineas) l = aUtf8(decodifica(l));
+  return lineas;
+}
+
+class Consola : public ::testing::Test {
+ protected:
+  std::vector<std::string> args(std::initializer_list<std::string> mas = {}) {
+    std::vector<std::string> a = {"--consola", "--datos", dir_.str(), "--semilla", "5"};
+    a.insert(a.end(), mas);
+    return a;
+  }
+  DirectorioTemporal dir_;
+};
+
+TEST_F(Consola, FirstStartGreetsAndExitLeavesKnowledgeButNoDictionary) {
+  const auto r = ejecutaZuk(args());
+  ASSERT_EQ(r.estado, 0) << r.errores;
+  ASSERT_EQ(r.lineas.size(), 1u) << r.salida;
+  EXPECT_EQ(r.lineas[0].rfind("Vexo > ", 0), 0u);
+  EXPECT_EQ(ficheros(dir_.ruta()),
+            (std::set<std::string>{"bot.qzml", "zuk.ini", "log.zuk", "servicios.conf"}));
+  EXPECT_EQ(leeIni(dir_.ruta()).size(), 26u);
+  struct stat st{};
+  ASSERT_EQ(::stat(dir_.fichero("zuk.ini").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(Consola, DictionaryExistsWhileRunning) {
+  Proceso p(args());
+  ASSERT_TRUE(p.esperaLineas(1, std::chrono::seconds(10)));
+  EXPECT_TRUE(fs::exists(dir_.ruta() / "dic.zuk"));
+  p.cierraEntrada();
+  EXPECT_EQ(p.espera(), 0);
+  EXPECT_FALSE(fs::exists(dir_.ruta() / "dic.zuk"));
+}
+
+TEST_F(Consola, NameCaptureOrdersAndExit) {
+  const auto r = ejecutaZuk(args(), "me llamo ana\nhasta mañana\nvexo\ndefine casa\nvexo\nsalir\nhola\n");
+  ASSERT_EQ(r.estado, 0) << r.errores;
+  ASSERT_EQ(r.lineas.size(), 6u) << r.salida;
+  EXPECT_EQ(r.lineas[1], "Vexo > lo apunto ana");
+  EXPECT_EQ(r.lineas[2], "Vexo > te estas refiriendo a ti mismo?");
+  EXPECT_EQ(r.lineas[4].substr(0, 16), "Vexo > edificio ") << r.lineas[4];
+  EXPECT_EQ(leeIni(dir_.ruta())[1], "ana");
+}
+
+TEST_F(Consola, TheLogEndsWithTheLineAndItsReply) {
+  const auto r = ejecutaZuk(args(), "hola\n");
+  ASSERT_EQ(r.estado, 0) << r.errores;
+  const auto log = partirLineas(leeFichero(dir_.fichero("log.zuk")).value_or(""));
+  ASSERT_GE(log.size(), 3u);
+  EXPECT_EQ(log[log.size() - 2], "hola");
+  EXPECT_EQ(aUtf8(log.back()), r.lineas.back());
+}
+
+TEST_F(Consola, AWordTaughtInOneRunAnswersInTheNext) {
+  // A seed with which the persona asks about the word at once.
+  std::string semilla;
+  for (int s = 1; s < 60 && semilla.empty(); ++s) {
+    DirectorioTemporal prueba;
+    const auto r = ejecutaZuk(
+        {"--consola", "--datos", prueba.str(), "--semilla", std::to_string(s)}, "flurpo\n");
+    if (!r.lineas.empty() && r.lineas.back() == "Vexo > ...flurpo?") semilla = std::to_string(s);
+  }
+  ASSERT_FALSE(semilla.empty());
+  const auto ensena = ejecutaZuk({"--consola", "--datos", dir_.str(), "--semilla", semilla},
+                                 "flurpo\nun bicho azul de mentira\n");
+  ASSERT_EQ(ensena.estado, 0) << ensena.errores;
+  const auto pregunta = ejecutaZuk(args(), "flurpo\n");
+  ASSERT_EQ(pregunta.estado, 0) << pregunta.errores;
+  EXPECT_NE(pregunta.salida.find("un bicho azul de mentira"), std::string::npos) << pregunta.salida;
+}
+
+TEST_F(Consola, SigtermInTheMiddleStillSaves) {
+  Proceso p(args());
+  p.escribe("me llamo berta\n");
+  ASSERT_TRUE(p.esperaLineas(2, std::chrono::seconds(10))) << p.salida();
+  p.senal(SIGTERM);
+  EXPECT_EQ(p.espera(), 0);
+  EXPECT_EQ(leeIni(dir_.ruta())[1], "berta");
+  EXPECT_FALSE(fs::exists(dir_.ruta() / "dic.zuk"));
+}
+
+TEST_F(Consola, BadInputGetsAnswersAndKeepsTheKnowledge) {
+  ejecutaZuk(args(), "me llamo carmen\n");
+  std::string entrada = "\xFF\xFE mal utf8\n";
+  entrada += std::string("con\0nulo\x01\x02 y control\n", 24);
+  entrada += std::string(3 * 1024 * 1024, 'a') + "\n";
+  entrada += ".,?-!\n\"comillas\"\nsin salto final";
+  const auto r = ejecutaZuk(args(), entrada);
+  ASSERT_EQ(r.estado, 0) << r.errores;
+  EXPECT_GE(r.lineas.size(), 6u) << r.salida.substr(0, 2000);
+  EXPECT_NE(r.salida.find("operaciones de usuario deshabilitada."), std::string::npos);
+  const auto ini = leeIni(dir_.ruta());
+  ASSERT_GE(ini.size(), 26u);
+  EXPECT_EQ(ini[1], "carmen");
+}
+
+TEST_F(Consola, ASecondProgramOnTheSameDirectoryIsRefused) {
+  Proceso primero(args());
+  ASSERT_TRUE(primero.esperaLineas(1, std::chrono::seconds(10)));
+  const auto segundo = ejecutaZuk(args(), "hola\n");
+  EXPECT_EQ(segundo.estado, 1);
+  EXPECT_NE(segundo.errores.find("otro Zuk"), std::string::npos) << segundo.errores;
+  primero.cierraEntrada();
+  EXPECT_EQ(primero.espera(), 0);
+}
+
+TEST_F(Consola, TraceNamesTheStepOfEveryEngineCall) {
+  const auto r = ejecutaZuk(args({"--traza"}), "\n");
+  ASSERT_EQ(r.estado, 0);
+  EXPECT_NE(r.errores.find("traza: nohaescritonada\t"), std::string::npos) << r.errores;
+}
+
+TEST(Opciones, WrongOptionsAndValuesExitWithStatusTwo) {
+  for (const auto& a : std::vector<std::vector<std::string>>{
+           {"--nada"}, {"--semilla", "abc"}, {"--semilla"}, {"--datos"}, {"--cod", "--decod"},
+           {"--consola=si"}}) {
+    const auto r = ejecutaZuk(a);
+    EXPECT_EQ(r.estado, 2) << a[0];
+    EXPECT_EQ(std::count(r.errores.begin(), r.errores.end(), '\n'), 1) << r.errores;
+  }
+  EXPECT_EQ(ejecutaZuk({"--version"}).estado, 0);
+  EXPECT_NE(ejecutaZuk({"--ayuda"}).salida.find("--semilla"), std::string::npos);
+}
+
+TEST(Opciones, CodAndDecodRoundTripThePatternFile) {
+  DirectorioTemporal dir;
+  const auto d = ejecutaZuk({"--datos", dir.str(), "--decod"});
+  ASSERT_EQ(d.estado, 0) << d.errores;
+  const auto original = leeFichero(dir.fichero("bot.qzml"));
+  fs::remove(dir.ruta() / "bot.qzml");
+  fs::copy_file(dir.ruta() / "botnc.qzml", dir.ruta() / "copia");
+  ASSERT_EQ(ejecutaZuk({"--datos", dir.str(), "--cod"}).estado, 0);
+  EXPECT_EQ(leeFichero(dir.fichero("bot.qzml")), original);
+  fs::remove(dir.ruta() / "botnc.qzml");
+  const auto falta = ejecutaZuk({"--datos", dir.str(), "--cod"});
+  EXPECT_EQ(falta.estado, 1);
+  EXPECT_EQ(std::count(falta.errores.begin(), falta.errores.end(), '\n'), 1);
+}
+
+TEST(Opciones, StatisticsOfAFreshFile) {
+  DirectorioTemporal dir;
+  const auto r = ejecutaZuk({"--datos", dir.str(), "--estadisticas"});
+  ASSERT_EQ(r.estado, 0) << r.errores;
+  for (const char* linea : {"Conc.  conocidos: 282", "Adquiridos: 0", "Preg. sin resp.: 1",
+                            "Palabras no recon.: 0"}) {
+    EXPECT_NE(r.salida.find(linea), std::string::npos) << r.salida;
+  }
+}
+
+}  // namespace
+}  // namespace zuk
