@@ -1,7 +1,7 @@
 #pragma once
 // Reuse of what a lookup read before, checked at every lookup: a file is read again
 // unless it is the same file (device and inode), of the same size, modified at the same
-// nanosecond. So every lookup sees the file as it is now, at the cost of one fstat.
+// nanosecond. So every lookup sees the file as it is now, at the cost of one stat.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,14 +20,20 @@ class CacheFichero {
   // nullptr when the file cannot be opened or read.
   template <class Construye>
   std::shared_ptr<const Imagen> obtiene(const std::string& ruta, Construye&& construye) {
+    // A stat of the path is all an unchanged file costs; only a new or changed file is
+    // opened, and checked again through its descriptor against a swap in between.
+    auto& entrada = entradas_[ruta];
+    struct stat st{};
+    if (entrada.imagen && ::stat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        mismo(entrada.st, st)) {
+      return entrada.imagen;
+    }
     const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return nullptr;
-    struct stat st{};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
       ::close(fd);
       return nullptr;
     }
-    auto& entrada = entradas_[ruta];
     if (entrada.imagen && mismo(entrada.st, st)) {
       ::close(fd);
       return entrada.imagen;
@@ -48,7 +54,9 @@ class CacheFichero {
   };
 
   static bool mismo(const struct stat& a, const struct stat& b) {
+    // The mode too: a file made unreadable must fail the next lookup.
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mode == b.st_mode &&
            a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
   }
 

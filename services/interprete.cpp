@@ -29,7 +29,7 @@ void Interprete::ejecutaorden(std::string_view t) {
       estado_.estadocorreo = false;
     }
   } else if (contieneAlguna(t, {"defin"})) {
-    if (!buscaendic(clave)) salida_.escribecad("No encuentro la defici\xF3n de " + clave);
+    if (!buscaendic(clave)) salida_.escribecad("No encuentro la deficici\xF3n de " + clave);
   } else if (contieneAlguna(t, {" busca", " google ", " busqued"})) {
     salida_.escribecad(
         "\xBFQue palabras exactas quieres que busque?... separalas con espacio por favor. "

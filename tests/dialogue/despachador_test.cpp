@@ -1,0 +1,149 @@
+// The dispatcher's branches and the three input paths, on a whole session.
+#include "dialogue/despachador.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/lineas.h"
+#include "tests/dialogue/sesion_prueba.h"
+
+namespace zuk {
+namespace {
+
+using prueba::SesionPrueba;
+using prueba::w;
+
+std::vector<std::string> log(const SesionPrueba& s) {
+  return partirLineas(leeFichero(s.dir.fichero("log.zuk")).value_or(""));
+}
+
+TEST(Despachador, ThePersonasNameAloneEntersCommandMode) {
+  const struct {
+    const char* linea;
+    bool orden;
+  } casos[] = {{"Vexo", true}, {"VEXO", true}, {"vexó", true}, {"vexo ", false},
+               {"vexo hola", false}, {"hola vexo", false}};
+  for (const auto& c : casos) {
+    SesionPrueba s;
+    const auto r = s.di(c.linea);
+    EXPECT_EQ(s.sesion->estado().modoorden, c.orden) << c.linea;
+    if (c.orden) {
+      EXPECT_EQ(s.plataforma.estado, "Atento...");
+      ASSERT_EQ(r.size(), 1u);
+    }
+  }
+}
+
+TEST(Despachador, InCommandModeTheNextLineIsTheCommand) {
+  SesionPrueba s;
+  s.di("vexo");
+  s.di("vexo");  // the name again keeps the mode
+  EXPECT_TRUE(s.sesion->estado().modoorden);
+  EXPECT_EQ(s.di("me llamo ana"), (std::vector<std::string>{"no reconozco esa orden..."}));
+  EXPECT_FALSE(s.sesion->estado().modoorden);
+  EXPECT_EQ(s.plataforma.estado, "Preparado");
+  s.di("vexo");
+  s.di("salir");
+  EXPECT_EQ(s.plataforma.cierres, 1);
+}
+
+TEST(Despachador, SearchWordsReachTheSearchJoinedByPlus) {
+  SesionPrueba s;
+  s.di("vexo");
+  s.di("busca algo");
+  EXPECT_EQ(s.sesion->estado().palabrasbusca, "google");
+  EXPECT_EQ(s.di("gatos siameses"), (std::vector<std::string>{"buscando..."}));
+  EXPECT_EQ(s.plataforma.busquedas, (std::vector<std::string>{"+gatos+siameses+"}));
+}
+
+TEST(Despachador, NameCaptureAndTheUsersNameInALine) {
+  SesionPrueba s;
+  EXPECT_EQ(s.di("me llamo al"), (std::vector<std::string>{"bonito nombre..."}));
+  EXPECT_EQ(s.sesion->estado().nombreusuario, "Usuario");
+  EXPECT_EQ(s.di("Me llamo Ana"), (std::vector<std::string>{"lo apunto ana"}));
+  EXPECT_EQ(s.sesion->estado().nombreusuario, "ana");
+  EXPECT_EQ(s.di("hasta mañana"), (std::vector<std::string>{"te estas refiriendo a ti mismo?"}));
+  s.di("¿como me llamo?");
+  EXPECT_EQ(s.sesion->estado().nombreusuario, "ana");
+}
+
+TEST(Despachador, TimeAndDateNeedTheWholeWord) {
+  SesionPrueba s;
+  EXPECT_EQ(s.di("que hora es"),
+            (std::vector<std::string>{"son las 10:20:30 del dia 22/12/26"}));
+  const auto r = s.di("hora?");
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].find("son las"), std::string::npos);
+}
+
+TEST(Despachador, AnExplanationIsStoredAndFoundAgain) {
+  SesionPrueba s;
+  s.sesion->estado().modoaprende = true;
+  s.sesion->estado().claveaprende = "flurpo";
+  const auto r = s.di("es un bicho que me gusta");
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_FALSE(s.sesion->estado().modoaprende);
+  EXPECT_TRUE(s.sesion->estado().claveaprende.empty());
+  const auto otra = s.di("flurpo");
+  ASSERT_EQ(otra.size(), 1u);
+  EXPECT_EQ(otra[0], " es un bicho que te gusta ");  // in the persona's person
+}
+
+TEST(Despachador, InputPathsDifferInEchoStatisticsAndLog) {
+  SesionPrueba s;
+  s.sesion->despachador().txtentradaKeyPress(w("HOLá"));
+  EXPECT_EQ(s.plataforma.estadisticas, 1);
+  s.sesion->despachador().txtentradaminKeyPress("buenas");
+  EXPECT_EQ(s.plataforma.estadisticas, 1);
+  s.sesion->opciones().Entradaporportapapeles1 = true;
+  s.plataforma.portapapeles = "desde el portapapeles";
+  s.sesion->despachador().TPortaTimer();
+  const auto& t = s.sesion->transcripcion().lineas();
+  EXPECT_NE(std::find(t.begin(), t.end(), "Usuario > hola"), t.end());
+  EXPECT_NE(std::find(t.begin(), t.end(), "Usuario > buenas"), t.end());
+  EXPECT_NE(std::find(t.begin(), t.end(), "Usuario > desde el portapapeles"), t.end());
+  const auto l = log(s);
+  EXPECT_NE(std::find(l.begin(), l.end(), "hola"), l.end());
+  EXPECT_NE(std::find(l.begin(), l.end(), "buenas"), l.end());
+  EXPECT_EQ(std::find(l.begin(), l.end(), "desde el portapapeles"), l.end());
+  // The reply replaced the clipboard's text, so the next tick takes nothing.
+  const auto lineas = t.size();
+  s.sesion->despachador().TPortaTimer();
+  EXPECT_EQ(t.size(), lineas);
+}
+
+TEST(Despachador, AClipboardTextThatGotNoReplyIsTakenAgain) {
+  SesionPrueba s;
+  s.sesion->opciones().Entradaporportapapeles1 = true;
+  std::filesystem::rename(s.dir.fichero("bot.qzml"), s.dir.fichero("otro"));
+  s.plataforma.portapapeles = "hola";
+  const auto& t = s.sesion->transcripcion().lineas();
+  const auto antes = t.size();
+  s.sesion->despachador().TPortaTimer();
+  s.sesion->despachador().TPortaTimer();
+  EXPECT_EQ(t.size(), antes + 2);  // no reply: the same text is taken again
+  std::filesystem::rename(s.dir.fichero("otro"), s.dir.fichero("bot.qzml"));
+  s.sesion->despachador().TPortaTimer();
+  EXPECT_EQ(t.size(), antes + 4);  // the line and its reply, now on the clipboard
+  EXPECT_EQ(s.plataforma.portapapeles, s.sesion->estado().textoportapapeles);
+  s.sesion->despachador().TPortaTimer();
+  EXPECT_EQ(t.size(), antes + 4);
+}
+
+TEST(Despachador, AnEngineFailureIsReportedAndTheNextLineWorks) {
+  SesionPrueba s;
+  std::filesystem::rename(s.dir.fichero("bot.qzml"), s.dir.fichero("otro"));
+  EXPECT_TRUE(s.di("hola").empty());
+  ASSERT_EQ(s.plataforma.errores.size(), 1u);
+  std::filesystem::rename(s.dir.fichero("otro"), s.dir.fichero("bot.qzml"));
+  EXPECT_EQ(s.di("hola").size(), 1u);
+}
+
+TEST(Despachador, ALineTooLongIsRefusedWithAMessage) {
+  SesionPrueba s;
+  const auto r = s.di(std::string(kMaxLinea + 1, 'x'));
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_NE(r[0].find("demasiado largo"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zuk

@@ -1,0 +1,96 @@
+// The command interpreter: which command each line selects, and what it does.
+#include "services/interprete.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/dialogue/sesion_prueba.h"
+
+namespace zuk {
+namespace {
+
+using prueba::SesionPrueba;
+using prueba::w;
+
+// Runs a command line and returns the replies it wrote.
+std::vector<std::string> orden(SesionPrueba& s, std::string_view linea) {
+  s.respuestas();
+  s.sesion->interprete().ejecutaorden(w(linea));
+  return s.respuestas();
+}
+
+// Replies as the output writer leaves them: lower case, without acute accents.
+const std::string kNoReconozco = "no reconozco esa orden...";
+const std::string kBuscando = "buscando aplicacion o pagina para ejecutar.";
+const std::string kNoEncuentro =
+    "no encuentro el programa o pagina al que te refieres, revisa la configuracion... ";
+const std::string kPreguntaBusqueda =
+    "\xBFque palabras exactas quieres que busque?... separalas con espacio por favor. cuantas "
+    "mas palabras a\xF1" "adas, mas exacta sera la web encontrada.";
+
+TEST(Interprete, EachLineSelectsItsCommand) {
+  const struct {
+    const char* linea;
+    std::vector<std::string> respuestas;
+    int cierres, correos;
+    std::vector<std::string> abiertos;
+  } casos[] = {
+      {" salir ", {}, 1, 0, {}},
+      {" salir ya ", {kNoReconozco}, 0, 0, {}},
+      {" ve al correo ", {kBuscando, kNoEncuentro}, 0, 0, {}},
+      {" busca mi correo ", {}, 0, 1, {}},
+      {" mira el correo ", {}, 0, 1, {}},
+      {" mandame un mail ", {}, 0, 0, {"mailto:destinatario@correo.example"}},
+      {" escribe un correo ", {}, 0, 0, {"mailto:destinatario@correo.example"}},
+      {" buscar ", {kPreguntaBusqueda}, 0, 0, {}},
+      {" google ", {kPreguntaBusqueda}, 0, 0, {}},
+      {" googlear ", {kNoReconozco}, 0, 0, {}},
+  };
+  for (const auto& c : casos) {
+    SesionPrueba s;
+    EXPECT_EQ(orden(s, c.linea), c.respuestas) << c.linea;
+    EXPECT_EQ(s.plataforma.cierres, c.cierres) << c.linea;
+    EXPECT_EQ(s.plataforma.correos, c.correos) << c.linea;
+    EXPECT_EQ(s.plataforma.abiertos, c.abiertos) << c.linea;
+  }
+}
+
+TEST(Interprete, TheSearchCommandAwaitsTheWords) {
+  SesionPrueba s;
+  orden(s, " busqueda por favor ");
+  EXPECT_EQ(s.sesion->estado().palabrasbusca, "google");
+}
+
+TEST(Interprete, DefineShowsTheBareDefinition) {
+  SesionPrueba s;
+  const auto casa = orden(s, " define casa ");
+  ASSERT_EQ(casa.size(), 1u);
+  EXPECT_EQ(casa[0].back(), '.');
+  EXPECT_NE(casa[0].find("vive"), std::string::npos) << casa[0];
+  // A define, not a search; the keyword is the first word off the known-word list.
+  EXPECT_EQ(orden(s, " busca la definicion de casa "),
+            (std::vector<std::string>{"no encuentro la deficicion de busca"}));
+  EXPECT_EQ(s.sesion->estado().palabrasbusca, "");
+  EXPECT_EQ(orden(s, " define zzzqx "),
+            (std::vector<std::string>{"no encuentro la deficicion de zzzqx"}));
+  EXPECT_EQ(orden(s, " define "), (std::vector<std::string>{"no encuentro la deficicion de "}));
+}
+
+TEST(Interprete, LaunchOpensEveryShortcutWhoseKeywordOccursInOrder) {
+  SesionPrueba s;
+  s.sesion->conocimiento().datafrase2().reemplaza(
+      9, {"calc.exe [calculadora", "http://uno.example [web", "http://dos.example [mi web",
+          "sin corchete", "/usr/bin/x [Mayusculas"});
+  EXPECT_EQ(orden(s, " abre la calculadora "),
+            (std::vector<std::string>{kBuscando, "ejecutando: calc.exe "}));
+  EXPECT_EQ(s.plataforma.abiertos, (std::vector<std::string>{"calc.exe "}));
+  s.plataforma.abiertos.clear();
+  orden(s, " abre mi web ");
+  EXPECT_EQ(s.plataforma.abiertos,
+            (std::vector<std::string>{"http://uno.example ", "http://dos.example "}));
+  s.plataforma.abiertos.clear();
+  EXPECT_EQ(orden(s, " ejecutar mayusculas "), (std::vector<std::string>{kBuscando, kNoEncuentro}));
+  EXPECT_TRUE(s.plataforma.abiertos.empty());
+}
+
+}  // namespace
+}  // namespace zuk

@@ -1,0 +1,114 @@
+// The output writer: repeat guard, faces, clipboard, minimised output and its countdown,
+// the typing effect and the log.
+#include "dialogue/salida_respuestas.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/lineas.h"
+#include "tests/dialogue/sesion_prueba.h"
+
+namespace zuk {
+namespace {
+
+using prueba::SesionPrueba;
+
+TEST(SalidaRespuestas, TheSameReplyTwiceIsReplacedAndLoggedAfterItsReplacement) {
+  SesionPrueba s;
+  auto& salida = s.sesion->salida();
+  s.respuestas();
+  salida.escribecad("Hola, AMIGO");
+  salida.escribecad("hola, amigo");
+  const auto r = s.respuestas();
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_EQ(r[0], "hola, amigo");
+  const std::vector<std::string> cambia = {"\xBF" "cambiamos de tema?...",
+                                           "\xBFla \xFAltima respuesta no te vale?",
+                                           "no tengo nada mas que a\xF1" "adir en este sentido.",
+                                           "lo cierto es que diria lo mismo...", "..."};
+  EXPECT_NE(std::find(cambia.begin(), cambia.end(), r[1]), cambia.end()) << r[1];
+  const auto log = partirLineas(leeFichero(s.dir.fichero("log.zuk")).value_or(""));
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log[log.size() - 2], "Vexo > " + r[1]);
+  EXPECT_EQ(log.back(), "hola, amigo");
+}
+
+TEST(SalidaRespuestas, FacesFollowTheReplyTheLastTestedStaysInFront) {
+  const struct {
+    const char* respuesta;
+    std::vector<Cara> caras;
+  } casos[] = {
+      {"jaja XD", {Cara::xd}},
+      {"vaya :( xd", {Cara::caraenfado, Cara::xd}},
+      {"un palmeo", {Cara::carapalmeo}},
+      {"nada", {}},
+  };
+  for (const auto& c : casos) {
+    SesionPrueba s;
+    s.plataforma.caras.clear();
+    s.sesion->salida().escribecad(c.respuesta);
+    EXPECT_EQ(s.plataforma.caras, c.caras) << c.respuesta;
+  }
+}
+
+TEST(SalidaRespuestas, ClipboardAndSpeechGetTheBareNormalisedReply) {
+  SesionPrueba s;
+  s.sesion->opciones().Entradaporportapapeles1 = true;
+  s.sesion->opciones().Activarsntesisdevoz1 = true;
+  s.sesion->salida().escribecad("Qu\xE9 TAL");
+  EXPECT_EQ(s.plataforma.portapapeles, "que tal");
+  EXPECT_EQ(s.sesion->estado().textoportapapeles, "que tal");
+  ASSERT_FALSE(s.plataforma.hablado.empty());
+  EXPECT_EQ(s.plataforma.hablado.back(), "que tal");
+}
+
+TEST(SalidaRespuestas, MinimisedOutputStaysUpByLength) {
+  EXPECT_EQ(SalidaRespuestas::esperaPara(9), 1);
+  EXPECT_EQ(SalidaRespuestas::esperaPara(11), 2);
+  EXPECT_EQ(SalidaRespuestas::esperaPara(100), 2);
+  EXPECT_EQ(SalidaRespuestas::esperaPara(200), 3);
+  EXPECT_EQ(SalidaRespuestas::esperaPara(302), 5);
+
+  SesionPrueba s;
+  s.sesion->estado().plano = "segundo";
+  s.sesion->salida().escribecad("hola");
+  EXPECT_EQ(s.plataforma.salidaMinimizada, "Vexo > hola");
+  EXPECT_TRUE(s.plataforma.minimizadaVisible);
+  EXPECT_EQ(s.sesion->estado().esperasalida, 2);
+  int ticks = 0;
+  while (s.plataforma.minimizadaVisible && ticks < 10) {
+    s.sesion->salida().tunoTimer();
+    ++ticks;
+  }
+  EXPECT_EQ(ticks, 3);  // up between 2 and 3 seconds
+  EXPECT_EQ(s.sesion->estado().esperasalida, -1);
+  s.sesion->salida().escribecad(std::string(295, 'a'));
+  EXPECT_EQ(s.sesion->estado().esperasalida, 5);
+}
+
+TEST(SalidaRespuestas, IdleFacesAndTheirInterval) {
+  SesionPrueba s;
+  for (int i = 0; i < 200; ++i) {
+    const int intervalo = s.sesion->salida().timercarasTimer(s.aleatorio);
+    EXPECT_GE(intervalo, 10000);
+    EXPECT_LT(intervalo, 30000);
+  }
+  for (Cara c : s.plataforma.caras) {
+    EXPECT_TRUE(c == Cara::cara1 || c == Cara::cara2 || c == Cara::cara3 || c == Cara::cara4);
+  }
+}
+
+TEST(Transcripcion, TheDisplayTrailsOneCharacterPerTick) {
+  Transcripcion t;
+  t.anadeLinea("ab");
+  t.anadeLinea("c");
+  EXPECT_EQ(t.texto(), "ab\r\nc\r\n");
+  int ticks = 0;
+  while (t.tmrescribeTimer()) ++ticks;
+  // The display's own first line, then the transcript from its second character; the
+  // final line break is not copied.
+  EXPECT_EQ(t.pantalla(), " \r\nb\r\nc");
+  EXPECT_EQ(ticks, 4);
+}
+
+}  // namespace
+}  // namespace zuk

@@ -1,0 +1,50 @@
+#pragma once
+// A whole session in a temporary data directory, with the shipped pattern file, a
+// recording platform and a seeded generator; replies are read off the transcript.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/recursos.h"
+#include "engine/lineas.h"
+#include "services/sesion.h"
+#include "tests/apoyo/directorio_temporal.h"
+#include "tests/dialogue/plataforma_grabadora.h"
+
+namespace zuk::prueba {
+
+class SesionPrueba {
+ public:
+  explicit SesionPrueba(std::uint64_t semilla = 11) : aleatorio(semilla) {
+    escribeFichero(dir.fichero("bot.qzml"), recursos::patrones());
+    sesion = std::make_unique<Sesion>(plataforma, aleatorio, ConfiguracionServicios{});
+    sesion->arranca();
+  }
+
+  // The persona's transcript lines written since the last call, without "Vexo > ".
+  std::vector<std::string> respuestas() {
+    std::vector<std::string> r;
+    const auto& lineas = sesion->transcripcion().lineas();
+    for (; visto_ < lineas.size(); ++visto_) {
+      const std::string prefijo = sesion->estado().nombrebot + " > ";
+      if (lineas[visto_].rfind(prefijo, 0) == 0) r.push_back(lineas[visto_].substr(prefijo.size()));
+    }
+    return r;
+  }
+  // Types a line in the main box and returns the replies it produced.
+  std::vector<std::string> di(std::string_view linea) {
+    respuestas();
+    sesion->despachador().txtentradaKeyPress(w(linea));
+    return respuestas();
+  }
+
+  DirectorioTemporal dir;
+  PlataformaGrabadora plataforma;
+  Aleatorio aleatorio;
+  std::unique_ptr<Sesion> sesion;
+
+ private:
+  std::size_t visto_ = 0;
+};
+
+}  // namespace zuk::prueba

@@ -1,0 +1,91 @@
+// Start-up and shutdown of a session, and the conversation files.
+#include "services/sesion.h"
+
+#include <gtest/gtest.h>
+
+#include "dialogue/ficheros_conversacion.h"
+#include "tests/dialogue/sesion_prueba.h"
+
+namespace zuk {
+namespace {
+
+using prueba::SesionPrueba;
+
+TEST(Sesion, StartUpWritesTheDictionaryHeaderAndGreeting) {
+  SesionPrueba s;
+  EXPECT_EQ(leeFichero(s.dir.fichero("dic.zuk")), std::string(recursos::diccionario()));
+  EXPECT_TRUE(std::filesystem::exists(s.dir.fichero("zuk.ini")));
+  const auto& t = s.sesion->transcripcion().lineas();
+  ASSERT_EQ(t.size(), 3u);
+  EXPECT_EQ(t[0], "#Inicio de la charla: 22/12/26  10:20:30");
+  EXPECT_EQ(t[1], "");
+  EXPECT_EQ(t[2].rfind("Vexo > ", 0), 0u);
+  EXPECT_EQ(s.sesion->estado().salidaanterior, t[2].substr(7));
+  EXPECT_EQ(s.plataforma.actualizaciones, 1);
+  EXPECT_TRUE(s.plataforma.errores.empty());
+}
+
+TEST(Sesion, ShutdownSavesOnceAndRemovesTheDictionary) {
+  SesionPrueba s;
+  s.di("me llamo lucia");
+  s.sesion->cierra();
+  s.sesion->cierra();
+  EXPECT_FALSE(std::filesystem::exists(s.dir.fichero("dic.zuk")));
+  Aleatorio aleatorio(3);
+  prueba::PlataformaGrabadora plataforma;
+  Sesion otra(plataforma, aleatorio, ConfiguracionServicios{});
+  otra.arranca();
+  EXPECT_EQ(otra.estado().nombreusuario, "lucia");
+}
+
+TEST(Sesion, ADictionaryFileThatCannotBeWrittenIsReportedAndStartUpGoesOn) {
+  prueba::DirectorioTemporal dir;
+  escribeFichero(dir.fichero("bot.qzml"), recursos::patrones());
+  std::filesystem::create_directory(dir.fichero("dic.zuk"));  // in the way
+  Aleatorio aleatorio(3);
+  prueba::PlataformaGrabadora plataforma;
+  Sesion s(plataforma, aleatorio, ConfiguracionServicios{});
+  s.arranca();
+  ASSERT_FALSE(plataforma.errores.empty());
+  EXPECT_NE(plataforma.errores[0].find("dic.zuk"), std::string::npos);
+  EXPECT_EQ(s.transcripcion().lineas().size(), 3u);
+}
+
+TEST(FicherosConversacion, SavedConversationReadsBackWithoutTheFinalEmptyLine) {
+  prueba::DirectorioTemporal dir;
+  const std::vector<std::string> lineas = {"#Inicio de la charla: x", "", "Ana > hola",
+                                           "Vexo > que tal?"};
+  ASSERT_EQ(guardaConversacion(dir.fichero("a.cnv"), lineas), "");
+  EXPECT_EQ(leeFichero(dir.fichero("a.cnv")),
+            "#Inicio de la charla: x\r\n\r\nAna > hola\r\nVexo > que tal?\r\n\r\n");
+  std::string visto;
+  ASSERT_EQ(leeConversacion(dir.fichero("a.cnv"), visto), "");
+  EXPECT_EQ(visto, "#Inicio de la charla: x\r\n\r\nAna > hola\r\nVexo > que tal?\r\n");
+  ASSERT_EQ(guardaConversacion(dir.fichero("a.cnv"), {"otra"}), "");  // replaced, no question
+
+  const struct {
+    const char* contenido;
+    const char* visto;
+  } casos[] = {{"una linea sin salto", ""}, {"a\r\nb\r\nc\r\n", "a\r\nb\r\n"}, {"", ""}};
+  for (const auto& c : casos) {
+    escribeFichero(dir.fichero("b.cnv"), c.contenido);
+    ASSERT_EQ(leeConversacion(dir.fichero("b.cnv"), visto), "");
+    EXPECT_EQ(visto, c.visto) << c.contenido;
+  }
+  EXPECT_NE(leeConversacion(dir.fichero("no-existe.cnv"), visto), "");
+  EXPECT_NE(guardaConversacion(dir.fichero("no/existe.cnv"), lineas), "");
+}
+
+TEST(FicherosConversacion, TheLogIsCreatedPrivateAndAppended) {
+  prueba::DirectorioTemporal dir;
+  ASSERT_EQ(alog(dir.str(), "primera"), "");
+  ASSERT_EQ(alog(dir.str(), "segunda"), "");
+  EXPECT_EQ(leeFichero(dir.fichero("log.zuk")), "primera\r\nsegunda\r\n");
+  EXPECT_EQ(std::filesystem::status(dir.fichero("log.zuk")).permissions() &
+                std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_NE(alog(dir.str() + "/no-existe", "x"), "");
+}
+
+}  // namespace
+}  // namespace zuk
