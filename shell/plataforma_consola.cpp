@@ -49,6 +49,17 @@ std::string PlataformaConsola::fechaCorta() {
   return desdeQString(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
 }
 
+// The password is keyed by the data directory, so two installs keep their own.
+std::optional<std::string> PlataformaConsola::leeClavePop(std::string_view dirdatos) {
+  const auto clave = llavero_.lee("pop3:" + aUtf8(dirdatos));
+  if (!clave) return std::nullopt;
+  return desdeUtf8(*clave);
+}
+
+bool PlataformaConsola::guardaClavePop(std::string_view dirdatos, std::string_view clave) {
+  return llavero_.guarda("pop3:" + aUtf8(dirdatos), aUtf8(clave));
+}
+
 void PlataformaConsola::error(std::string_view mensaje) {
   std::cerr << "Error: " << aUtf8(mensaje) << std::endl;
 }

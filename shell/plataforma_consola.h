@@ -1,10 +1,12 @@
 #pragma once
-// The platform of the terminal conversation: no windows, no clipboard, no speech. What
+// The platform of the terminal conversation: no windows, no clipboard, no speech; the
+// desktop's keyring when one answers. What
 // it opens it starts directly (a program) or hands to the desktop's opener (addresses,
 // documents, mail links), never through a shell.
 #include <functional>
 
 #include "dialogue/plataforma.h"
+#include "shell/llavero.h"
 
 namespace zuk {
 
@@ -32,13 +34,14 @@ class PlataformaConsola : public Plataforma {
 
   std::vector<std::string> voces() override { return {}; }
   void seleccionaVoz(std::string_view) override {}
-  bool hayLlavero() override { return false; }
-  std::optional<std::string> leeClavePop(std::string_view) override { return std::nullopt; }
-  bool guardaClavePop(std::string_view, std::string_view) override { return false; }
+  bool hayLlavero() override { return llavero_.disponible(); }
+  std::optional<std::string> leeClavePop(std::string_view dirdatos) override;
+  bool guardaClavePop(std::string_view dirdatos, std::string_view clave) override;
 
  private:
   std::function<void(std::string_view)> escribe_;
   std::function<void()> cierra_;
+  Llavero llavero_;
 };
 
 }  // namespace zuk

@@ -1,0 +1,355 @@
+#include "knowledge/conocimiento.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <filesystem>
+#include <system_error>
+
+#include "data/recursos.h"
+#include "engine/cp1252.h"
+#include "engine/lineas.h"
+#include "engine/normaliza.h"
+#include "engine/preparacion.h"
+#include "knowledge/ficheros_privados.h"
+#include "knowledge/zuk_ini.h"
+
+namespace zuk {
+namespace {
+
+constexpr int kColConocidas = 4;
+constexpr int kColConceptos = 5;
+constexpr int kColPreguntas = 6;
+constexpr int kColPalabras = 7;
+constexpr int kColFondos = 8;
+constexpr int kColAtajos = 9;
+constexpr std::size_t kFondos = 5;
+constexpr std::string_view kFinIncorporados = "....";
+constexpr std::string_view kCabeceraTema = "[tema.dat]";
+
+// The scrambled line, with every byte that would scramble into a line feed written as
+// "?" instead: such bytes (a few control characters, at some positions) would split the
+// line in two and shift every later field when the file is read back.
+std::string cifraLinea(std::string_view plana) {
+  std::string cifrada = Encrypt(plana);
+  if (cifrada.find('\n') == std::string::npos) return cifrada;
+  std::string limpia(plana);
+  for (std::size_t i = 0; i < cifrada.size(); ++i) {
+    if (cifrada[i] == '\n') limpia[i] = '?';
+  }
+  return Encrypt(limpia);
+}
+
+std::string cifra(const std::vector<std::string>& lineas) {
+  std::vector<std::string> cifradas;
+  cifradas.reserve(lineas.size());
+  for (const auto& l : lineas) cifradas.push_back(cifraLinea(l));
+  return unirLineas(cifradas);
+}
+
+constexpr std::size_t kCampos = 8;
+// The fields of lines 2 to 9, in file order.
+std::array<std::string*, kCampos> camposDe(EstadoDialogo& e) {
+  return {&e.nombreusuario, &e.nombrebot, &e.arrsegundo,  &e.servidorpop,
+          &e.usuariopop,    &e.clavepop,  &e.estaratento, &e.rotarfondo};
+}
+constexpr std::size_t kCampoClave = 5;
+
+}  // namespace
+
+Conocimiento::Conocimiento(EstadoDialogo& estado, Aleatorio& azar, Escritor& escritor,
+                           PlataformaConocimiento& plataforma)
+    : estado_(estado),
+      azar_(azar),
+      escritor_(escritor),
+      plataforma_(plataforma),
+      respuestas_(partirLineas(recursos::tabla("respuestas"))) {}
+
+// --- Reply sets ------------------------------------------------------------------
+
+void Conocimiento::saca(std::string_view cabecera) {
+  for (std::size_t h = 0; h < respuestas_.size(); ++h) {
+    if (respuestas_[h] != cabecera) continue;
+    if (h + 1 >= respuestas_.size()) return;
+    const std::string& cuenta = respuestas_[h + 1];
+    int n = 0;
+    const auto [fin, ec] = std::from_chars(cuenta.data(), cuenta.data() + cuenta.size(), n);
+    if (ec != std::errc() || fin != cuenta.data() + cuenta.size() || n < 1) return;
+    const std::size_t linea = h + 2 + static_cast<std::size_t>(azar_.sorteo(n));
+    if (linea < respuestas_.size()) escritor_.escribecad(respuestas_[linea]);
+    return;
+  }
+}
+
+void Conocimiento::sacatema() {
+  const int r = azar_.sorteo(8);
+  if (r <= 3) {
+    saca(kCabeceraTema);
+  } else if (r <= 5) {
+    const std::size_t f = grid_.fin(kColPreguntas);
+    if (f == 0) {
+      saca(kCabeceraTema);
+      return;
+    }
+    const std::string pregunta = grid_.celda(kColPreguntas, f - 1);
+    estado_.modoaprende = true;
+    estado_.claveaprende = pregunta;
+    escritor_.escribecad(pregunta);
+    grid_.ponCelda(kColPreguntas, f - 1, std::string(kFinArchiv));
+  }
+}
+
+// --- Concepts and learning ---------------------------------------------------------
+
+bool Conocimiento::buscaconcepto(std::string_view clave) {
+  if (clave.empty()) return false;
+  const std::size_t fin = grid_.fin(kColConceptos);
+  for (std::size_t fila = 0; fila < fin; ++fila) {
+    const std::string& concepto = grid_.celda(kColConceptos, fila);
+    const auto corchete = concepto.find('[');
+    if (corchete == std::string::npos) continue;
+    if (normaliza(std::string_view(concepto).substr(corchete)).find(clave) == std::string::npos) {
+      continue;
+    }
+    const std::string texto = concepto.substr(0, corchete);
+    escritor_.escribecad(texto);
+    return true;
+  }
+  return false;
+}
+
+void Conocimiento::aalmacenacad(std::string_view texto) { estado_.claveaprende = texto; }
+
+void Conocimiento::asimila(std::string_view texto) {
+  const int columna = EsInterrogativa(texto) ? kColPreguntas : kColPalabras;
+  grid_.anade(columna, std::string(texto));
+}
+
+void Conocimiento::guardaexplicacion(std::string_view linea) {
+  grid_.anade(kColConceptos, cambiame(linea, false) + "[" + estado_.claveaprende);
+}
+
+bool Conocimiento::esConocida(std::string_view palabra) const {
+  const std::size_t fin = grid_.fin(kColConocidas);
+  for (std::size_t fila = 0; fila < fin; ++fila) {
+    if (grid_.celda(kColConocidas, fila) == palabra) return true;
+  }
+  return false;
+}
+
+std::string Conocimiento::sacaclaves(std::string_view texto) const {
+  return zuk::sacaclaves(texto, [this](std::string_view w) { return esConocida(w); });
+}
+
+// --- Settings and knowledge file -----------------------------------------------------
+
+std::string Conocimiento::rutaIni() const {
+  return estado_.dirdatos + "/" + std::string(kNombreIni);
+}
+
+std::string Conocimiento::rutaLog() const {
+  return estado_.dirdatos + "/" + std::string(kNombreLog);
+}
+
+std::string Conocimiento::cargadatos(const std::function<void(int)>& progreso) {
+  std::error_code ec;
+  const auto actual = std::filesystem::current_path(ec);
+  return cargadatosEn(ec ? std::string(".") : actual.string(), progreso);
+}
+
+void Conocimiento::aplicaValoresIniciales() {
+  const auto iniciales = lineasIniciales();
+  const auto campos = camposDe(estado_);
+  for (std::size_t k = 0; k < kCampos; ++k) *campos[k] = iniciales[1 + k];
+  voz_ = false;
+  for (std::size_t r = 0; r < kFondos; ++r) grid_.ponCelda(kColFondos, r, iniciales[10 + r]);
+  grid_.reemplaza(kColAtajos, {});
+  grid_.reemplaza(kColPreguntas, {});
+  grid_.reemplaza(kColPalabras, {});
+}
+
+std::string Conocimiento::cargadatosEn(const std::string& dir,
+                                       const std::function<void(int)>& progreso) {
+  estado_.dirdatos = dir;
+  ficheroIlegible_ = false;
+  claveDelLlavero_ = false;
+  claveLlavero_.clear();
+  llenaDesdeTablas(grid_, progreso);
+  aplicaValoresIniciales();
+
+  const std::string ruta = rutaIni();
+  const std::string sigue = " Zuk sigue con los valores iniciales.";
+  auto lectura = leeFicheroEntero(ruta);
+  if (!lectura.datos && lectura.error == ENOENT) {
+    const std::string error =
+        escribeFicheroAtomico(ruta, cifra(lineasIniciales()), "No se pudo crear");
+    if (!error.empty()) {
+      leeLineas(lineasIniciales());
+      recuperaClave(true);
+      return error + sigue;
+    }
+    lectura = leeFicheroEntero(ruta);
+  }
+  if (!lectura.datos) {
+    ficheroIlegible_ = true;
+    leeLineas(lineasIniciales());
+    recuperaClave(true);
+    return "No se pudo leer " + desdeUtf8(ruta) + ": " + motivoError(lectura.error) + "." + sigue;
+  }
+
+  std::vector<std::string> lineas;
+  for (const auto& l : partirLineas(*lectura.datos)) lineas.push_back(Decrypt(l));
+  recuperaClave(!leeLineas(lineas));
+  return {};
+}
+
+bool Conocimiento::leeLineas(const std::vector<std::string>& lineas) {
+  std::size_t i = 0;
+  const auto lee = [&]() -> const std::string* {
+    return i < lineas.size() ? &lineas[i++] : nullptr;
+  };
+  // Stores lines from fila on until the one that reads "FinArchiv", which becomes the
+  // end row; at the end of the file the end row goes where the next line would have.
+  const auto leeLista = [&](int columna, std::size_t fila) {
+    for (;;) {
+      const std::string* l = lee();
+      if (!l) {
+        grid_.ponCelda(columna, fila, std::string(kFinArchiv));
+        return false;
+      }
+      grid_.ponCelda(columna, fila, *l);
+      if (*l == kFinArchiv) return true;
+      ++fila;
+    }
+  };
+
+  bool claveLeida = false;
+  if (!lee()) return claveLeida;
+  const auto campos = camposDe(estado_);
+  for (std::size_t k = 0; k < kCampos; ++k) {
+    const std::string* l = lee();
+    if (!l) return claveLeida;
+    *campos[k] = *l;
+    if (k == kCampoClave) claveLeida = true;
+  }
+
+  const std::string* voz = lee();
+  if (!voz) return claveLeida;
+  voz_ = false;
+  if (*voz == "habla") {
+    const auto voces = plataforma_.voces();
+    if (!voces.empty()) {
+      plataforma_.seleccionaVoz(voces.front());
+      voz_ = true;
+    }
+  }
+
+  for (std::size_t r = 0; r < kFondos; ++r) {
+    const std::string* l = lee();
+    if (!l) return claveLeida;
+    grid_.ponCelda(kColFondos, r, *l);
+  }
+
+  if (!leeLista(kColAtajos, 0)) return claveLeida;
+  if (!lee()) return claveLeida;
+  if (!leeLista(kColConceptos, grid_.fin(kColConceptos))) return claveLeida;
+  if (!lee()) return claveLeida;
+  if (!leeLista(kColPreguntas, 0)) return claveLeida;
+  if (!lee()) return claveLeida;
+  leeLista(kColPalabras, 0);
+  return claveLeida;
+}
+
+void Conocimiento::recuperaClave(bool siempre) {
+  if (!siempre && !estado_.clavepop.empty()) return;
+  if (!plataforma_.hayLlavero()) return;
+  auto clave = plataforma_.leeClavePop(estado_.dirdatos);
+  if (!clave) return;
+  estado_.clavepop = *clave;
+  claveDelLlavero_ = true;
+  claveLlavero_ = std::move(*clave);
+}
+
+std::vector<std::string> Conocimiento::lineasParaGuardar() {
+  std::string lineaClave = estado_.clavepop;
+  if (plataforma_.hayLlavero()) {
+    if (claveDelLlavero_ && claveLlavero_ == estado_.clavepop) {
+      lineaClave.clear();
+    } else if (plataforma_.guardaClavePop(estado_.dirdatos, estado_.clavepop)) {
+      lineaClave.clear();
+      claveDelLlavero_ = true;
+      claveLlavero_ = estado_.clavepop;
+    }
+  }
+
+  const std::string fin(kFinArchiv);
+  std::vector<std::string> l;
+  l.emplace_back(kCabeceraConfiguracion);
+  const auto campos = camposDe(estado_);
+  for (std::size_t k = 0; k < kCampos; ++k) {
+    l.push_back(k == kCampoClave ? lineaClave : *campos[k]);
+  }
+  l.emplace_back(voz_ ? "habla" : "nohabla");
+  for (std::size_t r = 0; r < kFondos; ++r) l.push_back(grid_.celda(kColFondos, r));
+
+  for (auto& atajo : grid_.filas(kColAtajos)) l.push_back(std::move(atajo));
+  l.push_back(fin);
+
+  l.emplace_back(kCabeceraConceptos);
+  const std::size_t finConceptos = grid_.fin(kColConceptos);
+  std::size_t fila = 0;
+  while (fila < finConceptos && grid_.celda(kColConceptos, fila) != kFinIncorporados) ++fila;
+  for (++fila; fila < finConceptos; ++fila) l.push_back(grid_.celda(kColConceptos, fila));
+  l.push_back(fin);
+
+  l.emplace_back(kCabeceraPreguntas);
+  for (auto& p : grid_.filas(kColPreguntas)) l.push_back(std::move(p));
+  l.push_back(fin);
+
+  l.emplace_back(kCabeceraPalabras);
+  for (auto& p : grid_.filas(kColPalabras)) l.push_back(std::move(p));
+  l.push_back(fin);
+  return l;
+}
+
+std::string Conocimiento::descargadatos() {
+  const std::string ruta = rutaIni();
+  struct stat st {};
+  if (::stat(ruta.c_str(), &st) != 0) {
+    if (errno == ENOENT) return {};
+    return "No se pudo guardar " + desdeUtf8(ruta) + ": " + motivoError(errno) + ".";
+  }
+  if (ficheroIlegible_) {
+    return "No se guard\xF3 " + desdeUtf8(ruta) +
+           ": no se pudo leer al arrancar y se conserva tal como estaba.";
+  }
+  const std::string error = escribeFicheroAtomico(ruta, cifra(lineasParaGuardar()));
+  if (!error.empty()) return error + " Se conserva el zuk.ini anterior.";
+  return {};
+}
+
+// --- Statistics --------------------------------------------------------------------
+
+Estadisticas Conocimiento::estadisticas() const {
+  Estadisticas e;
+  const std::size_t fin = grid_.fin(kColConceptos);
+  e.conocidos = static_cast<int>(fin);
+  std::size_t marca = 0;
+  while (marca < fin && grid_.celda(kColConceptos, marca) != kFinIncorporados) ++marca;
+  const std::size_t aprendidos = marca < fin ? fin - marca - 1 : 0;
+  e.adquiridos = static_cast<int>(aprendidos) - 1;
+  e.sinRespuesta = static_cast<int>(grid_.fin(kColPreguntas));
+  e.noReconocidas = static_cast<int>(grid_.fin(kColPalabras));
+  const auto log = leeFicheroEntero(rutaLog());
+  if (log.datos) {
+    const auto lineas = partirLineas(*log.datos).size();
+    e.experiencia = lineas > 1 ? static_cast<int>(lineas - 1) : 0;
+  }
+  e.version = "Versi\xF3n: " + std::string(kTextoVersion.substr(0, 5));
+  return e;
+}
+
+}  // namespace zuk

@@ -1,0 +1,122 @@
+#pragma once
+// The knowledge store: the knowledge grid and everything that reads or writes it.
+//
+//   built-in tables ─┐                          ┌─ buscaconcepto  (engine)
+//   zuk.ini ─────────┼─ cargadatos → datafrase2 ┼─ aalmacenacad, asimila (engine)
+//                    │                          ├─ saca, sacatema (front end, engine)
+//   zuk.ini ◄────────┴──────── descargadatos ◄──┴─ guardaexplicacion (dispatcher)
+//
+// Sayings go out through the Escritor; the voice list and the keyring come from the
+// PlataformaConocimiento; every random draw comes from the one Aleatorio. The store
+// keeps references to all of them and to the dialogue state, which must outlive it.
+// Everything runs on the user-interface thread. Nothing here throws: operations that
+// can fail return the empty text on success or a Spanish sentence (Windows-1252).
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/aleatorio.h"
+#include "engine/estado_dialogo.h"
+#include "knowledge/datafrase2.h"
+#include "knowledge/escritor.h"
+#include "knowledge/estadisticas.h"
+#include "knowledge/plataforma_conocimiento.h"
+
+namespace zuk {
+
+class Conocimiento {
+ public:
+  Conocimiento(EstadoDialogo& estado, Aleatorio& azar, Escritor& escritor,
+               PlataformaConocimiento& plataforma);
+
+  Conocimiento(const Conocimiento&) = delete;
+  Conocimiento& operator=(const Conocimiento&) = delete;
+
+  Datafrase2& datafrase2() { return grid_; }
+  const Datafrase2& datafrase2() const { return grid_; }
+
+  // --- Reply sets ---------------------------------------------------------------
+  // Writes one reply, drawn uniformly, of the set whose header line equals cabecera
+  // exactly ("[cambia.dat]"). A header missing from the table writes nothing and draws
+  // nothing.
+  void saca(std::string_view cabecera);
+  // Draws 0..7: 0-3 an invitation of "[tema.dat]"; 4-5 the most recent unanswered
+  // question (said, removed from column 6, and made claveaprende with modoaprende on),
+  // or an invitation when there is none; 6-7 nothing.
+  void sacatema();
+
+  // --- Concepts and learning ----------------------------------------------------
+  // Scans column 5 from row 0: the first row whose part from its first "[" on, once
+  // normalised, contains clave has its text before the "[" written unchanged; true
+  // then. Rows without "[" never answer; an empty clave matches nothing.
+  bool buscaconcepto(std::string_view clave);
+  // claveaprende := texto; nothing else.
+  void aalmacenacad(std::string_view texto);
+  // Appends texto to column 6 when it holds "?", else to column 7. Says nothing.
+  void asimila(std::string_view texto);
+  // Stores the user's explanation of claveaprende as a learned concept: appends
+  // cambiame(linea, false) + "[" + claveaprende to column 5. REQUIRES: linea is the
+  // dispatcher's prepared line, normaliza(" " + line + " "). The dispatcher then says a
+  // reply of "[aprende.dat]" and clears claveaprende and modoaprende.
+  void guardaexplicacion(std::string_view linea);
+
+  // The front end's keyword picker: the first word of texto, split at the keyword
+  // separators, that is not one of the known words of column 4 (exact comparison).
+  std::string sacaclaves(std::string_view texto) const;
+  bool esConocida(std::string_view palabra) const;
+
+  // --- Settings and knowledge file ------------------------------------------------
+  // Start-up: dirdatos := the current directory, then cargadatosEn(dirdatos).
+  std::string cargadatos(const std::function<void(int)>& progreso = {});
+  // Fills columns 4 and 5 from the built-in tables (progress 10 ... 100), creates
+  // dir/zuk.ini with the 26 default lines when it is missing, and reads it into the
+  // dialogue state and the grid. A file that ends early keeps what was read (settings
+  // not reached keep their fresh-file values, lists not reached stay empty); every
+  // column keeps its end row. When the file cannot be read or created, the fresh-file
+  // values are used and a Spanish sentence says what happened. dirdatos := dir.
+  std::string cargadatosEn(const std::string& dir, const std::function<void(int)>& progreso = {});
+  // Shutdown: writes the settings and the learned knowledge back to dirdatos/zuk.ini,
+  // replacing it atomically (mode 0600). Writes nothing when the file does not exist,
+  // and does not replace a file that could not be read at start-up (which is reported).
+  // On failure the old file stays and the sentence says why.
+  //
+  // The POP3 password: where the platform has a keyring, the save stores clavepop there
+  // under dirdatos (unless it is the value the keyring already gave) and writes line 7
+  // empty; a keyring that refuses it leaves it on line 7. Loading takes a non-empty
+  // line 7 as the password (a file from before the keyring), else the keyring's.
+  std::string descargadatos();
+
+  // The voice switch ("Voz"): set by the voice rule when loading, read by the output
+  // writer, changed by the configuration panel.
+  bool vozActivada() const { return voz_; }
+  void ponVozActivada(bool activa) { voz_ = activa; }
+
+  // --- Statistics -------------------------------------------------------------------
+  Estadisticas estadisticas() const;
+
+  // dirdatos + "/zuk.ini" and dirdatos + "/log.zuk".
+  std::string rutaIni() const;
+  std::string rutaLog() const;
+
+ private:
+  void aplicaValoresIniciales();
+  // Reads the plain lines into the state and the grid; true when line 7 was reached.
+  bool leeLineas(const std::vector<std::string>& lineas);
+  // Takes the POP3 password from the keyring; unless siempre, only when clavepop is empty.
+  void recuperaClave(bool siempre);
+  std::vector<std::string> lineasParaGuardar();
+
+  EstadoDialogo& estado_;
+  Aleatorio& azar_;
+  Escritor& escritor_;
+  PlataformaConocimiento& plataforma_;
+  Datafrase2 grid_;
+  std::vector<std::string> respuestas_;  // the reply-set table, line by line
+  bool voz_ = false;
+  bool ficheroIlegible_ = false;  // zuk.ini existed at start-up but could not be read
+  bool claveDelLlavero_ = false;  // clavepop came from the keyring, as claveLlavero_
+  std::string claveLlavero_;
+};
+
+}  // namespace zuk

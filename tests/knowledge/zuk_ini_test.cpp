@@ -1,0 +1,583 @@
+#include "knowledge/zuk_ini.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "ayudantes.h"
+#include "engine/cp1252.h"
+#include "engine/lineas.h"
+#include "engine/normaliza.h"
+#include "knowledge/conocimiento.h"
+#include "knowledge/ficheros_privados.h"
+
+namespace zuk {
+namespace {
+
+using prueba::bytesIni;
+using prueba::DirTemporal;
+using prueba::EscritorGrabador;
+using prueba::lineasPlanas;
+using prueba::modoDe;
+using prueba::PlataformaDePrueba;
+using Lineas = std::vector<std::string>;
+
+Lineas cp1252(const Lineas& utf8) {
+  Lineas r;
+  for (const auto& l : utf8) r.push_back(desdeUtf8(l));
+  return r;
+}
+
+// The plain lines of a fresh file, written out here as the file format fixes them.
+Lineas lineasDeUnFicheroNuevo() {
+  return cp1252({"[configuración inicial]",
+                 "Usuario",
+                 "Vexo",
+                 "no",
+                 "pop.correo.example",
+                 "nombreusuario",
+                 "clave",
+                 "no",
+                 "no",
+                 "nohabla",
+                 "-",
+                 "-",
+                 "-",
+                 "-",
+                 "-",
+                 "c:\\windows\\notepad.exe [libreta",
+                 "http://www.zuk.example [tu web",
+                 "FinArchiv",
+                 "[conceptos aprendidos]",
+                 "Un cielo[cielo",
+                 "FinArchiv",
+                 "[preguntas no respondidas]",
+                 "¿Quien eres tu?",
+                 "FinArchiv",
+                 "[palabras no conocidas]",
+                 "FinArchiv"});
+}
+
+// A file with something in every list and settings changed by hand.
+Lineas lineasDeUnFicheroUsado() {
+  return cp1252({"[configuración inicial]",
+                 "Ana María",
+                 "Kira",
+                 "quizas",
+                 "pop.ejemplo.test",
+                 "ana",
+                 "s3cr3t",
+                 "si",
+                 "SI",
+                 "nohabla",
+                 "/home/ana/fondo1.png",
+                 "",
+                 "-",
+                 "/home/ana/ñandú.jpg",
+                 "-",
+                 "/usr/bin/gedit [editor",
+                 "https://duckduckgo.com [buscador",
+                 "xterm [terminal",
+                 "FinArchiv",
+                 "[conceptos aprendidos]",
+                 "Un cielo[cielo",
+                 " es un animal raro [ornitorrinco",
+                 "sin corchete",
+                 "FinArchiv",
+                 "[preguntas no respondidas]",
+                 "¿Quien eres tu?",
+                 " que es un quark? ",
+                 "FinArchiv",
+                 "[palabras no conocidas]",
+                 "ornitorrinco",
+                 "ornitorrinco",
+                 "€uro",
+                 "FinArchiv"});
+}
+
+// One run of the program: its own dialogue state and store over a shared platform.
+struct Sesion {
+  explicit Sesion(PlataformaDePrueba& p) : plataforma(p) {}
+  PlataformaDePrueba& plataforma;
+  EstadoDialogo estado;
+  Aleatorio azar{99};
+  EscritorGrabador escritor;
+  Conocimiento c{estado, azar, escritor, plataforma};
+};
+
+class FicheroIni : public testing::Test {
+ protected:
+  DirTemporal dir;
+  PlataformaDePrueba plataforma;
+  std::string ini = dir.fichero("zuk.ini");
+
+  std::unique_ptr<Sesion> arranca(std::string* aviso = nullptr) {
+    auto s = std::make_unique<Sesion>(plataforma);
+    const std::string r = s->c.cargadatosEn(dir.ruta());
+    if (aviso) {
+      *aviso = r;
+    } else {
+      EXPECT_EQ(r, "");
+    }
+    return s;
+  }
+  void escribe(std::string_view bytes) { ASSERT_TRUE(escribeFichero(ini, bytes)); }
+  std::string contenido() { return leeFichero(ini).value_or("<sin fichero>"); }
+  std::vector<std::string> ficherosDelDirectorio() {
+    std::vector<std::string> nombres;
+    for (const auto& e : std::filesystem::directory_iterator(dir.ruta())) {
+      nombres.push_back(e.path().filename().string());
+    }
+    return nombres;
+  }
+};
+
+// Every list column keeps its end row, and the concepts keep the built-in ones.
+void compruebaColumnasCerradas(const Datafrase2& g) {
+  for (int col : {4, 5, 6, 7, 9}) {
+    EXPECT_EQ(g.celda(col, g.fin(col)), "FinArchiv") << "column " << col;
+  }
+  EXPECT_GE(g.fin(5), 281u);
+  EXPECT_EQ(g.celda(5, 280), "....");
+}
+
+TEST_F(FicheroIni, ElPrimerArranqueEscribeLas26LineasIniciales) {
+  auto s = arranca();
+  const auto esperadas = lineasDeUnFicheroNuevo();
+  ASSERT_EQ(esperadas.size(), 26u);
+  const auto lineas = partirLineas(contenido());
+  ASSERT_EQ(lineas.size(), 26u);
+  for (std::size_t i = 0; i < 26; ++i) {
+    EXPECT_EQ(lineas[i], Encrypt(esperadas[i])) << "line " << i + 1;
+    EXPECT_EQ(lineas[i].size(), esperadas[i].size());
+  }
+  EXPECT_EQ(contenido(), bytesIni(esperadas)) << "byte for byte, CR LF";
+  EXPECT_EQ(lineasIniciales(), esperadas);
+  EXPECT_EQ(modoDe(ini), 0600u);
+}
+
+TEST_F(FicheroIni, ElPrimerArranqueDejaLosValoresIniciales) {
+  auto s = arranca();
+  const auto& e = s->estado;
+  const auto& g = s->c.datafrase2();
+  EXPECT_EQ(e.dirdatos, dir.ruta());
+  EXPECT_EQ(e.nombreusuario, "Usuario");
+  EXPECT_EQ(e.nombrebot, "Vexo");
+  EXPECT_EQ(e.arrsegundo, "no");
+  EXPECT_EQ(e.estaratento, "no");
+  EXPECT_EQ(e.rotarfondo, "no");
+  EXPECT_EQ(e.servidorpop, "pop.correo.example");
+  EXPECT_EQ(e.usuariopop, "nombreusuario");
+  EXPECT_EQ(e.clavepop, "clave");
+  EXPECT_FALSE(s->c.vozActivada());
+  for (std::size_t r = 0; r < 5; ++r) EXPECT_EQ(g.celda(8, r), "-");
+  EXPECT_EQ(g.filas(9),
+            (Lineas{"c:\\windows\\notepad.exe [libreta", "http://www.zuk.example [tu web"}));
+  EXPECT_EQ(g.celda(5, 281), "Un cielo[cielo");
+  EXPECT_EQ(g.fin(5), 282u);
+  EXPECT_EQ(g.filas(6), Lineas{desdeUtf8("¿Quien eres tu?")});
+  EXPECT_EQ(g.fin(7), 0u);
+  compruebaColumnasCerradas(g);
+}
+
+TEST_F(FicheroIni, CargadatosTomaElDirectorioActual) {
+  const auto antes = std::filesystem::current_path();
+  std::filesystem::current_path(dir.ruta());
+  Sesion s(plataforma);
+  std::vector<int> progreso;
+  const std::string r = s.c.cargadatos([&](int v) { progreso.push_back(v); });
+  std::filesystem::current_path(antes);
+  EXPECT_EQ(r, "");
+  EXPECT_EQ(s.estado.dirdatos, std::filesystem::canonical(dir.ruta()).string());
+  EXPECT_EQ(progreso, (std::vector<int>{10, 30, 50, 70, 90, 100}));
+  EXPECT_TRUE(std::filesystem::exists(ini));
+}
+
+struct CasoIda {
+  const char* nombre;
+  Lineas (*lineas)();
+};
+void PrintTo(const CasoIda& c, std::ostream* os) { *os << c.nombre; }
+
+class IdaYVuelta : public FicheroIni, public testing::WithParamInterface<CasoIda> {};
+
+TEST_P(IdaYVuelta, CargarYGuardarSinCambiosReproduceElFichero) {
+  const std::string original = bytesIni(GetParam().lineas());
+  escribe(original);
+  auto s = arranca();
+  EXPECT_EQ(s->c.descargadatos(), "");
+  EXPECT_EQ(contenido(), original);
+  EXPECT_EQ(modoDe(ini), 0600u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conocimiento, IdaYVuelta,
+    testing::Values(CasoIda{"nuevo", lineasDeUnFicheroNuevo},
+                    CasoIda{"usado", lineasDeUnFicheroUsado},
+                    CasoIda{"sinAtajosNiAprendido",
+                            [] {
+                              auto l = lineasDeUnFicheroNuevo();
+                              l.erase(l.begin() + 15,
+                                      l.begin() + 17);  // no shortcuts: line 16 ends them
+                              l.erase(l.begin() + 17);  // no learned concept
+                              return l;
+                            }}),
+    [](const testing::TestParamInfo<CasoIda>& i) { return std::string(i.param.nombre); });
+
+TEST_F(FicheroIni, LosValoresUsadosSeCarganEnSuSitio) {
+  escribe(bytesIni(lineasDeUnFicheroUsado()));
+  auto s = arranca();
+  const auto& e = s->estado;
+  const auto& g = s->c.datafrase2();
+  EXPECT_EQ(e.nombreusuario, desdeUtf8("Ana María"));
+  EXPECT_EQ(e.nombrebot, "Kira");
+  EXPECT_EQ(e.arrsegundo, "quizas") << "a switch keeps its text as read";
+  EXPECT_EQ(e.rotarfondo, "SI");
+  EXPECT_EQ(e.clavepop, "s3cr3t");
+  EXPECT_EQ(g.celda(8, 1), "");
+  EXPECT_EQ(g.celda(8, 3), desdeUtf8("/home/ana/ñandú.jpg"));
+  EXPECT_EQ(g.fin(9), 3u);
+  EXPECT_EQ(g.celda(5, 282), " es un animal raro [ornitorrinco");
+  EXPECT_EQ(g.fin(5), 284u);
+  EXPECT_EQ(g.fin(6), 2u);
+  EXPECT_EQ(g.filas(7), cp1252({"ornitorrinco", "ornitorrinco", "€uro"}));
+}
+
+struct CasoVoz {
+  const char* nombre;
+  const char* linea10;
+  Lineas voces;
+  bool activa;
+  const char* elegida;
+  const char* guardada;
+};
+void PrintTo(const CasoVoz& c, std::ostream* os) { *os << c.nombre; }
+
+class ReglaDeLaVoz : public FicheroIni, public testing::WithParamInterface<CasoVoz> {};
+
+TEST_P(ReglaDeLaVoz, SoloHablaConVocesInstaladasEnciendeLaVoz) {
+  const auto& c = GetParam();
+  auto lineas = lineasDeUnFicheroNuevo();
+  lineas[9] = c.linea10;
+  escribe(bytesIni(lineas));
+  plataforma.vocesInstaladas = c.voces;
+  auto s = arranca();
+  EXPECT_EQ(s->c.vozActivada(), c.activa);
+  EXPECT_EQ(plataforma.vozElegida, c.elegida);
+  ASSERT_EQ(s->c.descargadatos(), "");
+  EXPECT_EQ(lineasPlanas(ini).at(9), c.guardada);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conocimiento, ReglaDeLaVoz,
+    testing::Values(CasoVoz{"hablaConVoces", "habla", {"es", "en"}, true, "es", "habla"},
+                    CasoVoz{"hablaSinVoces", "habla", {}, false, "", "nohabla"},
+                    CasoVoz{"otraCaja", "Habla", {"es"}, false, "", "nohabla"},
+                    CasoVoz{"nohabla", "nohabla", {"es"}, false, "", "nohabla"}),
+    [](const testing::TestParamInfo<CasoVoz>& i) { return std::string(i.param.nombre); });
+
+TEST_F(FicheroIni, LoAprendidoSobreviveAGuardarYVolverACargar) {
+  {
+    auto s = arranca();
+    s->estado.claveaprende = "ornitorrinco";
+    s->c.guardaexplicacion(normaliza(" Es un animal raro "));
+    s->c.aalmacenacad("zarigueya");
+    s->c.asimila("zarigueya");
+    s->c.asimila(" que es un quark? ");
+    ASSERT_EQ(s->c.descargadatos(), "");
+  }
+  auto s = arranca();
+  const auto& g = s->c.datafrase2();
+  EXPECT_EQ(g.celda(5, 281), "Un cielo[cielo");
+  EXPECT_EQ(g.celda(5, 282), " es un animal raro [ornitorrinco");
+  EXPECT_EQ(g.filas(6), (Lineas{desdeUtf8("¿Quien eres tu?"), " que es un quark? "}));
+  EXPECT_EQ(g.filas(7), Lineas{"zarigueya"});
+
+  ASSERT_TRUE(s->c.buscaconcepto("ornitorrinco"));
+  EXPECT_EQ(s->escritor.dichos, Lineas{" es un animal raro "});
+
+  // Learned in the new run: after the stored ones, and saved after them.
+  s->estado.claveaprende = "quark";
+  s->c.guardaexplicacion(" una particula ");
+  ASSERT_EQ(s->c.descargadatos(), "");
+  const auto planas = lineasPlanas(ini);
+  const Lineas esperadas = {"[conceptos aprendidos]", "Un cielo[cielo",
+                            " es un animal raro [ornitorrinco", " una particula [quark",
+                            "FinArchiv"};
+  const auto desde = std::find(planas.begin(), planas.end(), "[conceptos aprendidos]");
+  ASSERT_NE(desde, planas.end());
+  EXPECT_EQ(Lineas(desde, desde + 5), esperadas);
+}
+
+class FicheroCortado : public FicheroIni, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(FicheroCortado, SeQuedaConLoLeidoYCierraCadaColumna) {
+  const std::size_t n = GetParam();
+  const auto completas = lineasDeUnFicheroUsado();
+  const Lineas leidas(completas.begin(), completas.begin() + static_cast<std::ptrdiff_t>(n));
+  escribe(bytesIni(leidas));
+  auto s = arranca();
+  const auto& g = s->c.datafrase2();
+  compruebaColumnasCerradas(g);
+
+  // Settings read are the file's, the rest the fresh file's.
+  const auto iniciales = lineasDeUnFicheroNuevo();
+  const std::string* campos[] = {&s->estado.nombreusuario, &s->estado.nombrebot,
+                                 &s->estado.arrsegundo,    &s->estado.servidorpop,
+                                 &s->estado.usuariopop,    &s->estado.clavepop,
+                                 &s->estado.estaratento,   &s->estado.rotarfondo};
+  for (std::size_t k = 0; k < 8; ++k) {
+    EXPECT_EQ(*campos[k], k + 1 < n ? completas[k + 1] : iniciales[k + 1]) << "line " << k + 2;
+  }
+  // Lists keep the rows they got before the cut.
+  const auto filasLeidas = [&](std::size_t desde, std::size_t hasta) {
+    Lineas r;
+    for (std::size_t i = desde; i < std::min(hasta, n); ++i) r.push_back(completas[i]);
+    return r;
+  };
+  EXPECT_EQ(g.filas(9), filasLeidas(15, 18));
+  Lineas aprendidas;
+  for (std::size_t i = 281; i < g.fin(5); ++i) aprendidas.push_back(g.celda(5, i));
+  EXPECT_EQ(aprendidas, filasLeidas(20, 23));
+  EXPECT_EQ(g.filas(6), filasLeidas(25, 27));
+  EXPECT_EQ(g.filas(7), filasLeidas(29, 32));
+
+  // What was kept saves as a whole file that loads again.
+  ASSERT_EQ(s->c.descargadatos(), "");
+  auto otra = arranca();
+  EXPECT_EQ(otra->c.datafrase2().filas(7), g.filas(7));
+}
+
+INSTANTIATE_TEST_SUITE_P(Conocimiento, FicheroCortado,
+                         testing::Values(0, 1, 4, 9, 10, 13, 15, 17, 19, 21, 24, 26, 30, 32));
+
+TEST_F(FicheroIni, UnaUltimaLineaSinFinDeLineaCuenta) {
+  auto bytes = bytesIni(lineasDeUnFicheroNuevo());
+  bytes.resize(bytes.size() - 2);
+  escribe(bytes);
+  auto s = arranca();
+  EXPECT_EQ(s->c.datafrase2().fin(7), 0u);
+  EXPECT_EQ(s->c.datafrase2().filas(6), Lineas{desdeUtf8("¿Quien eres tu?")});
+}
+
+TEST_F(FicheroIni, CabecerasDistintasNoImportan) {
+  auto lineas = lineasDeUnFicheroUsado();
+  for (std::size_t i : {0, 19, 24, 28}) lineas[i] = "[otra cosa]";
+  escribe(bytesIni(lineas));
+  auto s = arranca();
+  EXPECT_EQ(s->estado.nombrebot, "Kira");
+  EXPECT_EQ(s->c.datafrase2().filas(7), cp1252({"ornitorrinco", "ornitorrinco", "€uro"}));
+}
+
+TEST_F(FicheroIni, LaBasuraSeCargaSinRomperNada) {
+  Aleatorio azar{4242};
+  const auto basura = [&](std::size_t n) {
+    std::string b(n, '\0');
+    for (auto& c : b) c = static_cast<char>(azar.sorteo(256));
+    return b;
+  };
+  const std::string casos[] = {
+      basura(64),
+      basura(20000),
+      std::string(200000, 'x'),                          // one very long line
+      std::string(1000, '\n'),                           // only line ends
+      std::string("\r\r\r\0\0\0", 6) + basura(3000),     // controls and NULs
+      bytesIni(lineasDeUnFicheroNuevo()) + basura(500),  // good file, junk after
+  };
+  for (const auto& bytes : casos) {
+    escribe(bytes);
+    std::string aviso;
+    auto s = arranca(&aviso);
+    EXPECT_EQ(aviso, "");
+    compruebaColumnasCerradas(s->c.datafrase2());
+    ASSERT_EQ(s->c.descargadatos(), "");
+    const std::string guardado = contenido();
+    auto otra = arranca();
+    compruebaColumnasCerradas(otra->c.datafrase2());
+    EXPECT_EQ(otra->estado.nombrebot, s->estado.nombrebot);
+    ASSERT_EQ(otra->c.descargadatos(), "");
+    EXPECT_EQ(contenido(), guardado) << "what was saved reloads and saves the same";
+  }
+}
+
+TEST_F(FicheroIni, UnValorConControlesNoParteLaLineaAlGuardar) {
+  auto s = arranca();
+  // 0x07 at the first position and 0x0C at the second scramble into a line feed.
+  s->estado.nombreusuario =
+      "\x07\x0C"
+      "Ana";
+  ASSERT_EQ(s->c.descargadatos(), "");
+  EXPECT_EQ(partirLineas(contenido()).size(), 26u);
+  auto otra = arranca();
+  EXPECT_EQ(otra->estado.nombreusuario, "??Ana");
+  EXPECT_EQ(otra->estado.nombrebot, "Vexo") << "later fields stay in place";
+}
+
+TEST_F(FicheroIni, UnFicheroIlegibleSeAvisaYNoSeSobrescribe) {
+  std::filesystem::create_directory(ini);  // a directory where zuk.ini should be
+  std::string aviso;
+  auto s = arranca(&aviso);
+  EXPECT_NE(aviso.find("zuk.ini"), std::string::npos) << aviso;
+  EXPECT_NE(aviso.find("No se pudo leer"), std::string::npos) << aviso;
+  EXPECT_EQ(s->estado.nombrebot, "Vexo") << "start-up goes on with the defaults";
+  EXPECT_EQ(s->c.datafrase2().celda(5, 281), "Un cielo[cielo");
+  compruebaColumnasCerradas(s->c.datafrase2());
+
+  const std::string r = s->c.descargadatos();
+  EXPECT_NE(r, "");
+  EXPECT_TRUE(std::filesystem::is_directory(ini));
+}
+
+TEST_F(FicheroIni, SinFicheroAlCerrarNoSeEscribeNada) {
+  auto s = arranca();
+  std::filesystem::remove(ini);
+  EXPECT_EQ(s->c.descargadatos(), "");
+  EXPECT_FALSE(std::filesystem::exists(ini));
+}
+
+TEST_F(FicheroIni, UnFicheroQueNoSePuedeCrearSeAvisaYSigueConLosIniciales) {
+  ::chmod(dir.ruta().c_str(), 0555);
+  const bool ok = prueba::sinPrivilegios([&] {
+    Sesion s(plataforma);
+    const std::string aviso = s.c.cargadatosEn(dir.ruta());
+    return aviso.find("zuk.ini") != std::string::npos && s.estado.nombreusuario == "Usuario" &&
+           s.c.datafrase2().filas(6) == Lineas{desdeUtf8("¿Quien eres tu?")} &&
+           s.c.datafrase2().celda(5, 281) == "Un cielo[cielo" && s.c.descargadatos().empty();
+  });
+  ::chmod(dir.ruta().c_str(), 0700);
+  EXPECT_TRUE(ok) << "reported, defaults in memory, and nothing to save into";
+  EXPECT_TRUE(ficherosDelDirectorio().empty());
+}
+
+// A save that cannot even create its temporary file: the directory is read-only.
+TEST_F(FicheroIni, UnGuardadoFallidoDejaIntactoElFicheroAnterior) {
+  escribe(bytesIni(lineasDeUnFicheroUsado()));
+  const std::string antes = contenido();
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(ini.c_str(), 65534, 65534), 0);
+  }
+  ::chmod(dir.ruta().c_str(), 0555);
+  const bool informado = prueba::sinPrivilegios([&] {
+    Sesion s(plataforma);
+    if (!s.c.cargadatosEn(dir.ruta()).empty()) return false;
+    s.c.asimila("nueva");
+    const std::string r = s.c.descargadatos();
+    return r.find("No se pudo guardar") != std::string::npos &&
+           r.find("zuk.ini") != std::string::npos;
+  });
+  ::chmod(dir.ruta().c_str(), 0700);
+  EXPECT_TRUE(informado) << "the failed save is reported";
+  EXPECT_EQ(contenido(), antes);
+  EXPECT_EQ(ficherosDelDirectorio(), Lineas{"zuk.ini"});
+}
+
+// A save that fails in the middle of writing, as on a full disk: the file-size limit
+// stops the temporary file part way.
+TEST_F(FicheroIni, UnGuardadoCortadoAMitadDejaIntactoElFicheroAnterior) {
+  auto s = arranca();
+  const std::string antes = contenido();
+  for (int i = 0; i < 500; ++i) s->c.asimila("palabra" + std::to_string(i));
+
+  struct rlimit viejo {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &viejo), 0);
+  const auto senal = ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit corto = viejo;
+  corto.rlim_cur = 1024;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &corto), 0);
+  const std::string r = s->c.descargadatos();
+  ::setrlimit(RLIMIT_FSIZE, &viejo);
+  ::signal(SIGXFSZ, senal);
+
+  EXPECT_NE(r.find("No se pudo guardar"), std::string::npos) << r;
+  EXPECT_EQ(contenido(), antes);
+  EXPECT_EQ(ficherosDelDirectorio(), Lineas{"zuk.ini"}) << "no temporary file left behind";
+
+  ASSERT_EQ(s->c.descargadatos(), "") << "with room again the save goes through";
+  EXPECT_EQ(lineasPlanas(ini).at(lineasPlanas(ini).size() - 2), "palabra499");
+}
+
+class ModosDeFichero : public FicheroIni, public testing::WithParamInterface<mode_t> {
+ protected:
+  void SetUp() override { viejo_ = ::umask(GetParam()); }
+  void TearDown() override { ::umask(viejo_); }
+  mode_t viejo_ = 022;
+};
+
+TEST_P(ModosDeFichero, ZukIniYLogZukSonSoloDelDueno) {
+  auto s = arranca();
+  EXPECT_EQ(modoDe(ini), 0600u) << "created";
+  ::chmod(ini.c_str(), 0644);
+  ASSERT_EQ(s->c.descargadatos(), "");
+  EXPECT_EQ(modoDe(ini), 0600u) << "replaced";
+
+  const std::string log = s->c.rutaLog();
+  ASSERT_EQ(anadeFicheroPrivado(log, "hola\r\n"), "");
+  EXPECT_EQ(modoDe(log), 0600u);
+  ASSERT_EQ(anadeFicheroPrivado(log, "Vexo > que tal?\r\n"), "");
+  EXPECT_EQ(leeFichero(log).value_or(""), "hola\r\nVexo > que tal?\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Conocimiento, ModosDeFichero, testing::Values(0, 022, 0277),
+                         [](const testing::TestParamInfo<mode_t>& i) {
+                           char nombre[16];
+                           std::snprintf(nombre, sizeof nombre, "umask%03o", i.param);
+                           return std::string(nombre);
+                         });
+
+TEST_F(FicheroIni, ConLlaveroLaClaveVaAlLlaveroYLaLinea7QuedaVacia) {
+  plataforma.llaveroDisponible = true;
+  {
+    auto s = arranca();
+    EXPECT_EQ(s->estado.clavepop, "clave");
+    ASSERT_EQ(s->c.descargadatos(), "");
+  }
+  EXPECT_EQ(plataforma.llavero[dir.ruta()], "clave");
+  EXPECT_EQ(lineasPlanas(ini).at(6), "");
+  const std::string guardado = contenido();
+
+  auto s = arranca();
+  EXPECT_EQ(s->estado.clavepop, "clave") << "read back from the keyring";
+  const int escrituras = plataforma.escriturasLlavero;
+  ASSERT_EQ(s->c.descargadatos(), "");
+  EXPECT_EQ(contenido(), guardado);
+  EXPECT_EQ(plataforma.escriturasLlavero, escrituras) << "an unchanged password is not rewritten";
+
+  s->estado.clavepop = "nueva";
+  ASSERT_EQ(s->c.descargadatos(), "");
+  EXPECT_EQ(plataforma.llavero[dir.ruta()], "nueva");
+  EXPECT_EQ(lineasPlanas(ini).at(6), "");
+}
+
+TEST_F(FicheroIni, UnaClaveAntiguaEnLaLinea7PasaAlLlavero) {
+  escribe(bytesIni(lineasDeUnFicheroUsado()));
+  plataforma.llaveroDisponible = true;
+  plataforma.llavero[dir.ruta()] = "vieja";
+  auto s = arranca();
+  EXPECT_EQ(s->estado.clavepop, "s3cr3t") << "the file's password still loads";
+  ASSERT_EQ(s->c.descargadatos(), "");
+  EXPECT_EQ(plataforma.llavero[dir.ruta()], "s3cr3t");
+  auto esperadas = lineasDeUnFicheroUsado();
+  esperadas[6] = "";
+  EXPECT_EQ(lineasPlanas(ini), esperadas) << "only line 7 changes";
+}
+
+TEST_F(FicheroIni, SiElLlaveroNoGuardaLaClaveSigueEnLaLinea7) {
+  plataforma.llaveroDisponible = true;
+  plataforma.llaveroAceptaEscrituras = false;
+  auto s = arranca();
+  ASSERT_EQ(s->c.descargadatos(), "");
+  EXPECT_EQ(lineasPlanas(ini).at(6), "clave");
+}
+
+}  // namespace
+}  // namespace zuk
