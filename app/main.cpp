@@ -11,6 +11,7 @@
 #include "engine/aleatorio.h"
 #include "engine/cp1252.h"
 #include "engine/fichero_patrones.h"
+#include "engine/revisa.h"
 #include "services/configuracion_servicios.h"
 #include "services/sesion.h"
 #include "shell/consola.h"
@@ -63,8 +64,12 @@ int main(int argc, char** argv) {
     std::cout << "zuk " << ZUK_VERSION << std::endl;
     return 0;
   }
+  if (opciones->revisa && !opciones->revisa->empty()) {
+    return zuk::ejecutaRevisa(*opciones->revisa, std::cout, std::cerr);
+  }
   const auto dir = zuk::entraEnDirectorioDatos(opciones->datos, error);
   if (!dir) return falla(error, 1);
+  if (opciones->revisa) return zuk::ejecutaRevisa(*dir + "/bot.qzml", std::cout, std::cerr);
   if (opciones->cod || opciones->decod) {
     error = opciones->cod ? zuk::convierteCod(*dir) : zuk::convierteDecod(*dir);
     return error.empty() ? 0 : falla(aUtf8(error), 1);

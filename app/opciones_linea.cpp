@@ -15,6 +15,7 @@ const char* const kAyuda =
     "  --estadisticas     muestra las estadísticas y termina\n"
     "  --cod              escribe bot.qzml a partir de botnc.qzml y termina\n"
     "  --decod            escribe botnc.qzml a partir de bot.qzml y termina\n"
+    "  --revisa [FICHERO] revisa un fichero de patrones (por omisión, el bot.qzml de los datos)\n"
     "  --version          muestra la versión y termina\n"
     "  --ayuda, --help    muestra esta ayuda y termina\n";
 
@@ -56,6 +57,12 @@ std::optional<OpcionesLinea> analizaOpciones(const std::vector<std::string>& arg
         return std::nullopt;
       }
       o.semilla = n;
+      continue;
+    }
+    if (nombre == "--revisa") {
+      // The file is optional: the next argument, unless it is another option.
+      if (!valor && i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) valor = args[++i];
+      o.revisa = valor.value_or("");
       continue;
     }
     if (valor) {

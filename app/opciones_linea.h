@@ -15,6 +15,7 @@ struct OpcionesLinea {
   bool estadisticas = false;
   bool cod = false;
   bool decod = false;
+  std::optional<std::string> revisa;  // the file to check; empty: the data directory's
   bool version = false;
   bool ayuda = false;
 };

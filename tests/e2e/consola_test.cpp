@@ -170,6 +170,20 @@ TEST(Opciones, CodAndDecodRoundTripThePatternFile) {
   EXPECT_EQ(std::count(falta.errores.begin(), falta.errores.end(), '\n'), 1);
 }
 
+TEST(Opciones, TheShippedPatternFileChecksClean) {
+  DirectorioTemporal dir;
+  const auto r = ejecutaZuk({"--datos", dir.str(), "--revisa"});
+  EXPECT_EQ(r.estado, 0) << r.salida << r.errores;
+  EXPECT_EQ(r.salida, "");
+  ASSERT_EQ(ejecutaZuk({"--datos", dir.str(), "--decod"}).estado, 0);
+  EXPECT_EQ(ejecutaZuk({"--revisa", dir.fichero("botnc.qzml")}).estado, 0);
+  escribeFichero(dir.fichero("roto.txt"), "<Frases>\r\n<c>saludos</c>\r\n");
+  const auto roto = ejecutaZuk({"--revisa", dir.fichero("roto.txt")});
+  EXPECT_EQ(roto.estado, 1);
+  EXPECT_NE(roto.salida.find(dir.fichero("roto.txt") + ":"), std::string::npos) << roto.salida;
+  EXPECT_EQ(ejecutaZuk({"--revisa", dir.fichero("no-existe")}).estado, 2);
+}
+
 TEST(Opciones, StatisticsOfAFreshFile) {
   DirectorioTemporal dir;
   const auto r = ejecutaZuk({"--datos", dir.str(), "--estadisticas"});
