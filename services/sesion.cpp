@@ -47,10 +47,16 @@ void Sesion::arranca(const std::function<void(int)>& progreso) {
                             plataforma_.horaLarga());
   transcripcion_.anadeLinea("");
   const auto r = motor_.Motor("<iniciosesion>", "usuario");
+  if (traza_) traza_(r.traza);
   if (!r.ok()) plataforma_.error(r.error);
   estado_.claveaprende.clear();
   estado_.modoaprende = false;
   estado_.modoorden = false;
+}
+
+void Sesion::alTrazar(std::function<void(const Traza&)> observador) {
+  traza_ = observador;
+  despachador_.alTrazar(std::move(observador));
 }
 
 void Sesion::cierra() {

@@ -38,6 +38,9 @@ class Sesion : private PropietarioMotor {
   void cierra();
   bool cerrada() const { return cerrada_; }
 
+  // Called with the trace of every engine call, the greeting's included.
+  void alTrazar(std::function<void(const Traza&)> observador);
+
   EstadoDialogo& estado() { return estado_; }
   Opciones& opciones() { return opciones_; }
   Transcripcion& transcripcion() { return transcripcion_; }
@@ -69,6 +72,7 @@ class Sesion : private PropietarioMotor {
   TFormmotor motor_;
   Interprete interprete_;
   Despachador despachador_;
+  std::function<void(const Traza&)> traza_;
   bool cerrada_ = false;
 };
 

@@ -31,7 +31,7 @@ void escribeLinea(std::ostream& os, const std::string& cp1252) {
 Consola::Consola(Sesion& sesion, bool traza) : sesion_(sesion) {
   sesion_.salida().alEscribir([](const std::string& linea) { escribeLinea(std::cout, linea); });
   if (traza) {
-    sesion_.despachador().alTrazar([](const Traza& t) {
+    sesion_.alTrazar([](const Traza& t) {
       std::cerr << "traza: " << t.paso << '\t' << aUtf8(t.detalle) << std::endl;
     });
   }

@@ -140,7 +140,7 @@ TEST_F(Consola, ASecondProgramOnTheSameDirectoryIsRefused) {
 TEST_F(Consola, TraceNamesTheStepOfEveryEngineCall) {
   const auto r = ejecutaZuk(args({"--traza"}), "\n");
   ASSERT_EQ(r.estado, 0);
-  EXPECT_NE(r.errores.find("traza: nohaescritonada\t"), std::string::npos) << r.errores;
+  EXPECT_EQ(r.errores, "traza: saludos\t\ntraza: nohaescritonada\t\n");
 }
 
 TEST(Opciones, WrongOptionsAndValuesExitWithStatusTwo) {
