@@ -27,6 +27,8 @@ class ImagenDiccionario {
  private:
   std::vector<std::string> lineas_;
   std::vector<std::string> normalizadas_;  // of the examined headwords, in order
+  std::string unidas_;                     // the same, each followed by LF, for one search
+  std::vector<std::size_t> inicios_;       // where each of them starts in unidas_
   std::unordered_map<std::string, std::size_t> porNormalizada_;
   std::unordered_map<std::string, std::size_t> porExacta_;
 };

@@ -1,5 +1,7 @@
 #include "engine/fichero_patrones.h"
 
+#include <algorithm>
+
 #include "engine/codificador.h"
 #include "engine/cp1252.h"
 #include "engine/lineas.h"
@@ -71,12 +73,79 @@ ImagenPatrones::ImagenPatrones(std::vector<std::string> lineas) {
   for (std::size_t i = lineas_.size(); i-- > 0;) {
     primeraPorNormalizada_[lineas_[i].normalizada] = i;
   }
+  indexa();
   // The word list runs from its tag to its closing line or the end of the file.
   const std::string cierre = cierreDe(kNoSignificativas);
   for (std::size_t i = primeraQueCoincide(kNoSignificativas) + 1; i < lineas_.size(); ++i) {
     if (lineas_[i].texto == cierre) break;
     noSignificativas_.insert(lineas_[i].texto);
   }
+}
+
+namespace {
+
+unsigned bigrama(std::string_view t, std::size_t i) {
+  return static_cast<unsigned>(static_cast<unsigned char>(t[i])) << 8 |
+         static_cast<unsigned char>(t[i + 1]);
+}
+
+// The first position of the list from desde on, or nothing.
+const std::size_t* desdePosicion(const std::vector<std::size_t>& v, std::size_t desde) {
+  const auto it = std::lower_bound(v.begin(), v.end(), desde);
+  return it == v.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+void ImagenPatrones::indexa() {
+  for (std::size_t i = 0; i < lineas_.size(); ++i) {
+    const Patron& p = lineas_[i].contenido;
+    porTexto_[lineas_[i].texto].push_back(i);
+    if (p.tipo == Patron::Tipo::Igual) {
+      porIgual_[p.texto].push_back(i);
+    } else if (p.tipo == Patron::Tipo::Contiene && p.texto.size() == 1) {
+      porUno_[static_cast<unsigned char>(p.texto[0])].push_back(i);
+    } else if (p.tipo == Patron::Tipo::Contiene) {
+      porDos_[bigrama(p.texto, 0)].push_back(i);
+    }
+  }
+}
+
+std::size_t ImagenPatrones::primeraEntrada(std::string_view k, std::size_t desde,
+                                           std::size_t hasta) const {
+  std::size_t mejor = hasta;
+  const auto toma = [&](const std::size_t* i) {
+    if (i && *i < mejor) mejor = *i;
+  };
+  if (const auto it = porIgual_.find(std::string(k)); it != porIgual_.end()) {
+    toma(desdePosicion(it->second, desde));
+  }
+  bool visto[256] = {};
+  for (char c : k) {
+    const auto b = static_cast<unsigned char>(c);
+    if (visto[b]) continue;
+    visto[b] = true;
+    if (const auto it = porUno_.find(b); it != porUno_.end()) toma(desdePosicion(it->second, desde));
+  }
+  for (std::size_t j = 0; j + 1 < k.size(); ++j) {
+    const auto it = porDos_.find(bigrama(k, j));
+    if (it == porDos_.end()) continue;
+    const auto& v = it->second;
+    for (auto i = std::lower_bound(v.begin(), v.end(), desde); i != v.end() && *i < mejor; ++i) {
+      if (k.find(lineas_[*i].contenido.texto) != std::string_view::npos) {
+        mejor = *i;
+        break;
+      }
+    }
+  }
+  return mejor;
+}
+
+std::size_t ImagenPatrones::siguienteIgual(std::string_view texto, std::size_t desde) const {
+  const auto it = porTexto_.find(std::string(texto));
+  if (it == porTexto_.end()) return lineas_.size();
+  const std::size_t* i = desdePosicion(it->second, desde);
+  return i ? *i : lineas_.size();
 }
 
 std::size_t ImagenPatrones::primeraQueCoincide(std::string_view tag) const {
@@ -123,12 +192,24 @@ bool BuscarEnFicheroCategoria(LectorPatrones& lector, std::string_view tag) {
 
 bool BuscarPatronEnFichero(LectorPatrones& lector, std::string_view clave,
                            std::string_view cierre) {
-  const std::string k = normaliza(clave);
-  for (;;) {
-    const LineaPatrones& l = lector.lee();
-    if (lector.alFinal() || l.texto == cierre) return false;
-    if (coincide(l.contenido, k)) return true;
+  // Line by line: the closing tag ends the search, and so does the file's last line,
+  // which is read but never examined. The image's index finds the same first entry.
+  const ImagenPatrones& imagen = lector.imagen();
+  const std::size_t n = imagen.size();
+  const std::size_t desde = lector.posicion();
+  if (desde + 1 >= n) {
+    lector.situa(n);
+    return false;
   }
+  const std::size_t cierreEn = imagen.siguienteIgual(cierre, desde);
+  const std::size_t limite = std::min(cierreEn, n - 1);
+  const std::size_t i = imagen.primeraEntrada(normaliza(clave), desde, limite);
+  if (i < limite) {
+    lector.situa(i + 1);
+    return true;
+  }
+  lector.situa(limite + 1);
+  return false;
 }
 
 namespace {

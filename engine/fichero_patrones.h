@@ -61,11 +61,26 @@ class ImagenPatrones {
   std::size_t primeraQueCoincide(std::string_view tag) const;
   // The words of "<palabrasnosignificativas>", compared exactly.
   bool esNoSignificativa(std::string_view palabra) const;
+  // The first line in [desde, hasta) whose content matches the normalised key, or hasta.
+  std::size_t primeraEntrada(std::string_view claveNormalizada, std::size_t desde,
+                             std::size_t hasta) const;
+  // The first line from desde on that is exactly the text, or size().
+  std::size_t siguienteIgual(std::string_view texto, std::size_t desde) const;
 
  private:
+  using Posiciones = std::vector<std::size_t>;
+  void indexa();
+
   std::vector<LineaPatrones> lineas_;
   std::unordered_map<std::string, std::size_t> primeraPorNormalizada_;
   std::unordered_set<std::string> noSignificativas_;
+  // Where each kind of pattern stands, so a lookup looks only at lines that can match:
+  // equality patterns by their text, containment patterns by their first one or two
+  // bytes; every list in line order.
+  std::unordered_map<std::string, Posiciones> porIgual_;
+  std::unordered_map<unsigned char, Posiciones> porUno_;
+  std::unordered_map<unsigned, Posiciones> porDos_;
+  std::unordered_map<std::string, Posiciones> porTexto_;
 };
 
 // Reads bot.qzml through the cache; one per engine.

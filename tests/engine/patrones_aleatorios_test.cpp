@@ -56,5 +56,41 @@ TEST(PatronesAleatorios, EveryTurnEndsOnAnyFile) {
   }
 }
 
+// The entry search, done the plain way: line by line from the reader's position.
+bool buscaLineaALinea(LectorPatrones& lector, std::string_view clave, std::string_view cierre) {
+  for (;;) {
+    const LineaPatrones& l = lector.lee();
+    if (lector.alFinal() || l.texto == cierre) return false;
+    if (ComprobarCadena(clave, TratarLinea(l.texto))) return true;
+  }
+}
+
+TEST(PatronesAleatorios, TheIndexedEntrySearchFindsWhatALineByLineScanFinds) {
+  std::mt19937 gen(77);
+  const std::vector<std::string> lineas = {
+      "<S>", "</S>", "<p>*ho*</p>", "<p>*hola*</p>", "<p>* a *</p>", "<p>*a*</p>", "<p>*?*</p>",
+      "<p> hola </p>", "<p>*ola q*</p>", "<p>**</p>", "<p>*</p>", "<m>x</m>", "<p>*HOLA*</p>",
+      "<p>*l*</p>", "<p></p>", "hola", "<p>*que tal*</p>", "<p>*q*</p>"};
+  const std::vector<std::string> claves = {" hola ", " hola que tal ", " a ", "", " ? ",
+                                           " ola q ", " xyz ", "hola", " l "};
+  for (int f = 0; f < 400; ++f) {
+    std::vector<std::string> fichero;
+    const int n = std::uniform_int_distribution<int>(0, 30)(gen);
+    for (int i = 0; i < n; ++i) fichero.push_back(lineas[gen() % lineas.size()]);
+    const auto imagen = std::make_shared<const ImagenPatrones>(fichero);
+    for (std::size_t desde = 0; desde <= fichero.size(); ++desde) {
+      for (const auto& clave : claves) {
+        LectorPatrones a(imagen), b(imagen);
+        a.situa(desde);
+        b.situa(desde);
+        const bool ra = BuscarPatronEnFichero(a, clave, "</S>");
+        const bool rb = buscaLineaALinea(b, clave, "</S>");
+        ASSERT_EQ(ra, rb) << "fichero " << f << " desde " << desde << " clave '" << clave << "'";
+        ASSERT_EQ(a.posicion(), b.posicion()) << "fichero " << f << " desde " << desde;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zuk
