@@ -6,10 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <map>
 #include <memory>
 #include <string>
+
+#include "engine/lineas.h"
 
 namespace zuk {
 
@@ -39,7 +40,7 @@ class CacheFichero {
       return entrada.imagen;
     }
     std::string bytes;
-    const bool leido = leeTodo(fd, bytes);
+    const bool leido = leeDescriptor(fd, bytes) == 0;
     ::close(fd);
     if (!leido) return nullptr;
     entrada.st = st;
@@ -58,17 +59,6 @@ class CacheFichero {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
            a.st_mode == b.st_mode &&
            a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
-  }
-
-  static bool leeTodo(int fd, std::string& bytes) {
-    char bloque[65536];
-    for (;;) {
-      const ssize_t n = ::read(fd, bloque, sizeof bloque);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) return false;
-      if (n == 0) return true;
-      bytes.append(bloque, static_cast<std::size_t>(n));
-    }
   }
 
   std::map<std::string, Entrada> entradas_;

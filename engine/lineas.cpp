@@ -34,22 +34,24 @@ std::string unirLineas(const std::vector<std::string>& lineas) {
   return s;
 }
 
-std::optional<std::string> leeFichero(const std::string& ruta) {
-  const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::string datos;
+int leeDescriptor(int fd, std::string& bytes) {
   char bloque[65536];
   for (;;) {
     const ssize_t n = ::read(fd, bloque, sizeof bloque);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    datos.append(bloque, static_cast<std::size_t>(n));
+    if (n < 0) return errno;
+    if (n == 0) return 0;
+    bytes.append(bloque, static_cast<std::size_t>(n));
   }
+}
+
+std::optional<std::string> leeFichero(const std::string& ruta) {
+  const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string datos;
+  const int error = leeDescriptor(fd, datos);
   ::close(fd);
+  if (error != 0) return std::nullopt;
   return datos;
 }
 

@@ -14,6 +14,9 @@ std::vector<std::string> partirLineas(std::string_view contenido);
 // Each line followed by CR LF.
 std::string unirLineas(const std::vector<std::string>& lineas);
 
+// Appends everything left to read from the descriptor; 0, or the errno of the failure.
+int leeDescriptor(int fd, std::string& bytes);
+
 // The whole file, or nothing when it cannot be opened or read.
 std::optional<std::string> leeFichero(const std::string& ruta);
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/cp1252.h"
+#include "engine/lineas.h"
 
 namespace zuk {
 namespace {
@@ -151,20 +152,9 @@ LecturaFichero leeFicheroEntero(const std::string& ruta) {
     return r;
   }
   std::string datos;
-  char bloque[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, bloque, sizeof bloque);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      r.error = errno;
-      ::close(fd);
-      return r;
-    }
-    if (n == 0) break;
-    datos.append(bloque, static_cast<std::size_t>(n));
-  }
+  r.error = leeDescriptor(fd, datos);
   ::close(fd);
-  r.datos = std::move(datos);
+  if (r.error == 0) r.datos = std::move(datos);
   return r;
 }
 
