@@ -143,6 +143,38 @@ TEST_F(Consola, TraceNamesTheStepOfEveryEngineCall) {
   EXPECT_EQ(r.errores, "traza: saludos\t\ntraza: nohaescritonada\t\n");
 }
 
+// The POP3 password moves from line 7 of zuk.ini into a real keyring (gnome-keyring in a
+// private D-Bus session) at the first save, and stays there across runs.
+TEST(Llavero, ThePasswordMovesFromTheFileIntoTheKeyring) {
+  for (const char* programa : {"/usr/bin/dbus-run-session", "/usr/bin/gnome-keyring-daemon",
+                               "/usr/bin/secret-tool"}) {
+    if (!fs::exists(programa)) GTEST_SKIP() << programa << " is not installed";
+  }
+  DirectorioTemporal dir;
+  const std::string datos = dir.fichero("datos");
+  // Without a keyring the default password stays on line 7.
+  ASSERT_EQ(ejecutaZuk({"--consola", "--datos", datos}).estado, 0);
+  ASSERT_EQ(leeIni(datos)[6], "clave");
+
+  const std::string guion = dir.fichero("llavero.sh");
+  escribeFichero(guion,
+                 "set -e\n"
+                 "export HOME='" + dir.str() + "' XDG_RUNTIME_DIR='" + dir.str() + "/run'\n"
+                 "mkdir -p \"$XDG_RUNTIME_DIR\" && chmod 700 \"$XDG_RUNTIME_DIR\"\n"
+                 "eval \"$(printf x | gnome-keyring-daemon --unlock --components=secrets)\"\n"
+                 "\"$1\" --consola --datos '" + datos + "' </dev/null >/dev/null\n"
+                 "secret-tool lookup server zuk user 'pop3:" + datos + "' > '" + dir.str() +
+                 "/primera'\n"
+                 "\"$1\" --consola --datos '" + datos + "' </dev/null >/dev/null\n"
+                 "secret-tool lookup server zuk user 'pop3:" + datos + "' > '" + dir.str() +
+                 "/segunda'\n");
+  std::string orden = "dbus-run-session -- sh '" + guion + "' " + ZUK_BINARIO + " 2>/dev/null";
+  ASSERT_EQ(std::system(orden.c_str()), 0);
+  EXPECT_EQ(leeFichero(dir.fichero("primera")), "clave");
+  EXPECT_EQ(leeFichero(dir.fichero("segunda")), "clave");
+  EXPECT_EQ(leeIni(datos)[6], "");
+}
+
 TEST(Opciones, WrongOptionsAndValuesExitWithStatusTwo) {
   for (const auto& a : std::vector<std::vector<std::string>>{
            {"--nada"}, {"--semilla", "abc"}, {"--semilla"}, {"--datos"}, {"--cod", "--decod"},

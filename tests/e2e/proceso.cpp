@@ -29,6 +29,7 @@ Proceso::Proceso(const std::vector<std::string>& args) {
     argv.push_back(nullptr);
     ::unsetenv("DISPLAY");
     ::unsetenv("WAYLAND_DISPLAY");
+    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");  // no keyring but the ones a test starts
     ::execv(binario.c_str(), argv.data());
     ::_exit(127);
   }
