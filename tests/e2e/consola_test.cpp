@@ -44,6 +44,8 @@ class Consola : public ::testing::Test {
 };
 
 TEST_F(Consola, FirstStartGreetsAndExitLeavesKnowledgeButNoDictionary) {
+  ASSERT_EQ(ejecutaZuk({"--datos", dir_.str(), "--revisa"}).estado, 0);  // copies bot.qzml in
+  ASSERT_EQ(ficheros(dir_.ruta()), (std::set<std::string>{"bot.qzml"}));
   const auto r = ejecutaZuk(args());
   ASSERT_EQ(r.estado, 0) << r.errores;
   ASSERT_EQ(r.lineas.size(), 1u) << r.salida;
