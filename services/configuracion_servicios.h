@@ -1,5 +1,6 @@
 #pragma once
-// Settings of the outside services, kept in servicios.conf in the data directory: a
+// Settings of the outside services, kept in servicios.conf in the data directory (UTF-8,
+// as read; the core converts what it uses): a
 // small INI file written with defaults on first start and read at every start. Host
 // names, addresses and paths are settings here, never part of the logic.
 #include <string>

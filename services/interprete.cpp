@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "engine/cp1252.h"
+
 namespace zuk {
 namespace {
 
@@ -22,7 +24,7 @@ void Interprete::ejecutaorden(std::string_view t) {
     lanza(t);
   } else if (contieneAlguna(t, {"correo", "mail"})) {
     if (contieneAlguna(t, {" escribir ", " escribe ", " manda"})) {
-      plataforma_.abre("mailto:" + servicios_.destinatarioCorreoNuevo);
+      plataforma_.abre("mailto:" + desdeUtf8(servicios_.destinatarioCorreoNuevo));
     } else {
       estado_.estadocorreo = true;
       plataforma_.miracorreo();
