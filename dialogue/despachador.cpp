@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/contiene.h"
 #include "engine/normaliza.h"
 
 namespace zuk {
 namespace {
-
-bool contiene(std::string_view texto, std::string_view pieza) {
-  return texto.find(pieza) != std::string_view::npos;
-}
 
 // Blanks and control characters off both ends.
 std::string_view recorta(std::string_view t) {

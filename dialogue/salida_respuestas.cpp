@@ -1,5 +1,6 @@
 #include "dialogue/salida_respuestas.h"
 
+#include "engine/contiene.h"
 #include "engine/normaliza.h"
 
 namespace zuk {
@@ -8,10 +9,6 @@ namespace {
 // The repeat guard re-enters escribecad until a pick differs; past this depth the reply
 // is written even if it repeats, so a table of equal lines cannot recurse forever.
 constexpr int kMaxReemplazos = 16;
-
-bool contiene(std::string_view texto, std::string_view pieza) {
-  return texto.find(pieza) != std::string_view::npos;
-}
 
 }  // namespace
 

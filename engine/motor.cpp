@@ -6,18 +6,12 @@
 #include <array>
 #include <climits>
 
+#include "engine/contiene.h"
 #include "engine/normaliza.h"
 #include "engine/preparacion.h"
 
 namespace zuk {
 namespace {
-
-bool contieneAlguna(std::string_view linea, std::initializer_list<std::string_view> piezas) {
-  for (auto p : piezas) {
-    if (linea.find(p) != std::string_view::npos) return true;
-  }
-  return false;
-}
 
 bool empiezaPor(std::string_view linea, std::string_view inicio) {
   return linea.substr(0, inicio.size()) == inicio;

@@ -2,12 +2,10 @@
 
 #include <array>
 
+#include "engine/contiene.h"
+
 namespace zuk {
 namespace {
-
-bool contiene(std::string_view texto, std::string_view pieza) {
-  return texto.find(pieza) != std::string_view::npos;
-}
 
 // Replaces the first occurrence of de (compared with case) by a.
 void cambiaPrimera(std::string& texto, std::string_view de, std::string_view a) {

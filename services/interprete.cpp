@@ -2,19 +2,10 @@
 
 #include <initializer_list>
 
+#include "engine/contiene.h"
 #include "engine/cp1252.h"
 
 namespace zuk {
-namespace {
-
-bool contieneAlguna(std::string_view t, std::initializer_list<std::string_view> piezas) {
-  for (auto p : piezas) {
-    if (t.find(p) != std::string_view::npos) return true;
-  }
-  return false;
-}
-
-}  // namespace
 
 void Interprete::ejecutaorden(std::string_view t) {
   const std::string clave = conocimiento_.sacaclaves(t);
