@@ -26,10 +26,12 @@ std::string limpiaControl(std::string_view texto) {
 }
 
 void Despachador::entrada(std::string_view texto, bool estadistica, bool log) {
-  const std::string t = normaliza(limpiaControl(texto));
-  p_.transcripcion.anadeLinea(p_.estado.nombreusuario + " > " + t);
+  // A line too long to dispatch is echoed and logged only up to the limit.
+  const std::string t = normaliza(limpiaControl(texto.substr(0, kMaxLinea + 1)));
+  const std::string_view eco = std::string_view(t).substr(0, kMaxLinea);
+  p_.transcripcion.anadeLinea(p_.estado.nombreusuario + " > " + std::string(eco));
   if (estadistica) p_.plataforma.refrescaEstadisticas();
-  if (log) p_.registro.alog(t);
+  if (log) p_.registro.alog(eco);
   motor(t);
 }
 

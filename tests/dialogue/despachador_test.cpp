@@ -140,9 +140,12 @@ TEST(Despachador, AnEngineFailureIsReportedAndTheNextLineWorks) {
 
 TEST(Despachador, ALineTooLongIsRefusedWithAMessage) {
   SesionPrueba s;
-  const auto r = s.di(std::string(kMaxLinea + 1, 'x'));
+  const auto r = s.di(std::string(3 * kMaxLinea, 'x'));
   ASSERT_EQ(r.size(), 1u);
   EXPECT_NE(r[0].find("demasiado largo"), std::string::npos);
+  const auto l = log(s);
+  ASSERT_GE(l.size(), 2u);
+  EXPECT_EQ(l[l.size() - 2], std::string(kMaxLinea, 'x'));  // logged up to the limit
 }
 
 }  // namespace
