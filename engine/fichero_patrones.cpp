@@ -98,6 +98,14 @@ const std::size_t* desdePosicion(const std::vector<std::size_t>& v, std::size_t 
 }  // namespace
 
 void ImagenPatrones::indexa() {
+  // A containment pattern is in the key only if each of its byte pairs is, so it is
+  // filed under its rarest pair: the lists a lookup walks stay short.
+  std::unordered_map<unsigned, std::size_t> frecuencia;
+  for (const auto& l : lineas_) {
+    const Patron& p = l.contenido;
+    if (p.tipo != Patron::Tipo::Contiene) continue;
+    for (std::size_t j = 0; j + 1 < p.texto.size(); ++j) ++frecuencia[bigrama(p.texto, j)];
+  }
   for (std::size_t i = 0; i < lineas_.size(); ++i) {
     const Patron& p = lineas_[i].contenido;
     porTexto_[lineas_[i].texto].push_back(i);
@@ -106,7 +114,12 @@ void ImagenPatrones::indexa() {
     } else if (p.tipo == Patron::Tipo::Contiene && p.texto.size() == 1) {
       porUno_[static_cast<unsigned char>(p.texto[0])].push_back(i);
     } else if (p.tipo == Patron::Tipo::Contiene) {
-      porDos_[bigrama(p.texto, 0)].push_back(i);
+      unsigned rara = bigrama(p.texto, 0);
+      for (std::size_t j = 1; j + 1 < p.texto.size(); ++j) {
+        const unsigned b = bigrama(p.texto, j);
+        if (frecuencia[b] < frecuencia[rara]) rara = b;
+      }
+      porDos_[rara].push_back(i);
     }
   }
 }
@@ -128,6 +141,8 @@ std::size_t ImagenPatrones::primeraEntrada(std::string_view k, std::size_t desde
     if (const auto it = porUno_.find(b); it != porUno_.end()) toma(desdePosicion(it->second, desde));
   }
   for (std::size_t j = 0; j + 1 < k.size(); ++j) {
+    // A pair the key repeats was looked at already.
+    if (std::string_view(k.data(), j + 1).find(k.substr(j, 2)) != std::string_view::npos) continue;
     const auto it = porDos_.find(bigrama(k, j));
     if (it == porDos_.end()) continue;
     const auto& v = it->second;

@@ -75,8 +75,8 @@ class ImagenPatrones {
   std::unordered_map<std::string, std::size_t> primeraPorNormalizada_;
   std::unordered_set<std::string> noSignificativas_;
   // Where each kind of pattern stands, so a lookup looks only at lines that can match:
-  // equality patterns by their text, containment patterns by their first one or two
-  // bytes; every list in line order.
+  // equality patterns by their text, containment patterns by their one byte or their
+  // rarest pair of bytes; every list in line order.
   std::unordered_map<std::string, Posiciones> porIgual_;
   std::unordered_map<unsigned char, Posiciones> porUno_;
   std::unordered_map<unsigned, Posiciones> porDos_;
