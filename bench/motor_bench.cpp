@@ -3,7 +3,7 @@
 //
 // The files are written into a fresh temporary directory, which becomes the working
 // directory for the whole run, so every lookup goes through the engine's real path:
-// open, fstat, compare with what was read before, then the lookup itself.
+// a stat of the file, compared with what was read before, then the lookup itself.
 //
 //   zuk_banco_motor [--lineas=FILE] [Google Benchmark options]
 //
