@@ -72,8 +72,8 @@ void TForm1::creaCaras() {
   };
   cara(Cara::xd);
   (new Piel(this))->setGeometry(rect());
-  for (Cara c : {Cara::caraenfado, Cara::cara1, Cara::cara2, Cara::cara3, Cara::cara4,
-                 Cara::carapalmeo}) {
+  for (Cara c :
+       {Cara::caraenfado, Cara::cara1, Cara::cara2, Cara::cara3, Cara::cara4, Cara::carapalmeo}) {
     cara(c);
   }
 }

@@ -26,17 +26,17 @@ TEST(VentanaPrincipal, EsUnaVentanaSinBordeDe503Por526En177_114) {
 
 TEST(VentanaPrincipal, CadaControlEstaEnSuSitio) {
   const Lugar lugares[] = {
-      {"cara1", {0, 0, 217, 185}},         {"cara2", {0, 0, 217, 185}},
-      {"cara3", {0, 0, 217, 185}},         {"cara4", {0, 0, 217, 185}},
-      {"carapalmeo", {0, 0, 217, 185}},    {"caraenfado", {0, 0, 217, 185}},
-      {"xd", {0, 0, 217, 185}},            {"CoolForm1", {0, 0, 503, 526}},
-      {"salidareal", {16, 184, 361, 73}},  {"txtentrada", {16, 272, 361, 17}},
-      {"Image1", {8, 309, 473, 68}},       {"banner", {8, 304, 473, 65}},
-      {"lblnueva", {240, 160, 105, 16}},   {"Label9", {384, 144, 20, 20}},
-      {"Label10", {384, 168, 20, 20}},     {"Label14", {384, 192, 116, 20}},
-      {"Label17", {384, 216, 108, 16}},    {"Label15", {392, 240, 54, 37}},
-      {"Label18", {392, 264, 54, 37}},     {"Label13", {16, 88, 54, 37}},
-      {"Label16", {80, 40, 54, 37}},       {"Label1", {256, 64, 165, 24}},
+      {"cara1", {0, 0, 217, 185}},        {"cara2", {0, 0, 217, 185}},
+      {"cara3", {0, 0, 217, 185}},        {"cara4", {0, 0, 217, 185}},
+      {"carapalmeo", {0, 0, 217, 185}},   {"caraenfado", {0, 0, 217, 185}},
+      {"xd", {0, 0, 217, 185}},           {"CoolForm1", {0, 0, 503, 526}},
+      {"salidareal", {16, 184, 361, 73}}, {"txtentrada", {16, 272, 361, 17}},
+      {"Image1", {8, 309, 473, 68}},      {"banner", {8, 304, 473, 65}},
+      {"lblnueva", {240, 160, 105, 16}},  {"Label9", {384, 144, 20, 20}},
+      {"Label10", {384, 168, 20, 20}},    {"Label14", {384, 192, 116, 20}},
+      {"Label17", {384, 216, 108, 16}},   {"Label15", {392, 240, 54, 37}},
+      {"Label18", {392, 264, 54, 37}},    {"Label13", {16, 88, 54, 37}},
+      {"Label16", {80, 40, 54, 37}},      {"Label1", {256, 64, 165, 24}},
       {"Label12", {144, 304, 198, 13}},
   };
   TForm1 f;
@@ -127,7 +127,8 @@ TEST(VentanaPrincipal, CarasEnSuOrdenDeSalidaYLaUltimaTraidaDelante) {
   f.muestraCara(Cara::xd);
   for (const char* encima : {"salidareal", "Label13", "Label16"}) {
     EXPECT_LT(hijos.indexOf(f.findChild<QWidget*>("xd")),
-              hijos.indexOf(f.findChild<QWidget*>(encima))) << encima;
+              hijos.indexOf(f.findChild<QWidget*>(encima)))
+        << encima;
   }
 }
 

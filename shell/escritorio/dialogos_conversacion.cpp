@@ -1,0 +1,49 @@
+#include "shell/escritorio/dialogos_conversacion.h"
+
+#include <QFileInfo>
+
+namespace zuk {
+namespace {
+
+QFileDialog* dialogo(QWidget* ventana, const char* nombre, const QString& titulo,
+                     const QString& directorio, QFileDialog::AcceptMode modo) {
+  auto* d = new QFileDialog(ventana, titulo, directorio, QStringLiteral("*.cnv"));
+  d->setObjectName(QString::fromLatin1(nombre));
+  d->setAcceptMode(modo);
+  d->setFileMode(modo == QFileDialog::AcceptSave ? QFileDialog::AnyFile
+                                                 : QFileDialog::ExistingFile);
+  // Qt's own dialog, the same on every desktop, which a test can drive.
+  d->setOption(QFileDialog::DontUseNativeDialog);
+  d->setOption(QFileDialog::DontConfirmOverwrite);
+  d->setWindowModality(Qt::ApplicationModal);
+  return d;
+}
+
+}  // namespace
+
+DialogosConversacion::DialogosConversacion(QWidget* ventana, const QString& directorio)
+    : Save_(dialogo(ventana, "Save", QStringLiteral("Salvar conversación con Zuk"), directorio,
+                    QFileDialog::AcceptSave)),
+      open_(dialogo(ventana, "open", QStringLiteral("Abrir conversación con Zuk"), directorio,
+                    QFileDialog::AcceptOpen)) {
+  QObject::connect(Save_, &QFileDialog::fileSelected, Save_, [this](const QString& ruta) {
+    ultimoNombre_ = QFileInfo(ruta).fileName();
+    if (guarda_) guarda_(ruta);
+  });
+  QObject::connect(open_, &QFileDialog::fileSelected, open_, [this](const QString& ruta) {
+    if (abre_) abre_(ruta);
+  });
+}
+
+void DialogosConversacion::Label13Click(std::function<void(const QString&)> guarda) {
+  guarda_ = std::move(guarda);
+  Save_->selectFile(ultimoNombre_);
+  Save_->open();
+}
+
+void DialogosConversacion::Label16Click(std::function<void(const QString&)> abre) {
+  abre_ = std::move(abre);
+  open_->open();
+}
+
+}  // namespace zuk
