@@ -59,7 +59,7 @@ TEST(SalidaRespuestas, ClipboardAndSpeechGetTheBareNormalisedReply) {
   s.sesion->opciones().Activarsntesisdevoz1 = true;
   s.sesion->partes().salida.escribecad("Qu\xE9 TAL");
   EXPECT_EQ(s.plataforma.portapapeles, "que tal");
-  EXPECT_EQ(s.sesion->partes().estado.textoportapapeles, "que tal");
+  EXPECT_EQ(s.sesion->partes().salida.textoportapapeles(), "que tal");
   ASSERT_FALSE(s.plataforma.hablado.empty());
   EXPECT_EQ(s.plataforma.hablado.back(), "que tal");
 }
@@ -72,20 +72,20 @@ TEST(SalidaRespuestas, MinimisedOutputStaysUpByLength) {
   EXPECT_EQ(SalidaRespuestas::esperaPara(302), 5);
 
   SesionPrueba s;
-  s.sesion->partes().estado.plano = "segundo";
+  s.sesion->ponPlano("segundo");
   s.sesion->partes().salida.escribecad("hola");
   EXPECT_EQ(s.plataforma.salidaMinimizada, "Vexo > hola");
   EXPECT_TRUE(s.plataforma.minimizadaVisible);
-  EXPECT_EQ(s.sesion->partes().estado.esperasalida, 2);
+  EXPECT_EQ(s.sesion->partes().salida.minimizada().esperasalida, 2);
   int ticks = 0;
   while (s.plataforma.minimizadaVisible && ticks < 10) {
     s.sesion->partes().salida.tunoTimer();
     ++ticks;
   }
   EXPECT_EQ(ticks, 3);  // up between 2 and 3 seconds
-  EXPECT_EQ(s.sesion->partes().estado.esperasalida, -1);
+  EXPECT_EQ(s.sesion->partes().salida.minimizada().esperasalida, -1);
   s.sesion->partes().salida.escribecad(std::string(295, 'a'));
-  EXPECT_EQ(s.sesion->partes().estado.esperasalida, 5);
+  EXPECT_EQ(s.sesion->partes().salida.minimizada().esperasalida, 5);
 }
 
 TEST(SalidaRespuestas, IdleFacesAndTheirInterval) {

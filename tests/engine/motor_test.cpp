@@ -19,36 +19,75 @@ std::vector<std::string> patronesDePrueba() {
   std::vector<std::string> l = {"<Frases>"};
   for (const char* c : {"saludos", "nohaescritonada", "desped", "unasolaletra", "fallapregunta",
                         "sino", "tema", "unnoalprincipio", "insultos", "nocomputa"}) {
-    l.insert(l.end(), {std::string("<c>") + c + "</c>", "<lista>", std::string("R-") + c,
-                       "</lista>"});
+    l.insert(l.end(),
+             {std::string("<c>") + c + "</c>", "<lista>", std::string("R-") + c, "</lista>"});
   }
-  l.insert(l.end(), {"<c>habladealgo</c>", "<lista>", "y tu que", "</lista>", "</Frases>",
-                     "<AltaPrioridadI>", "<p>*como te llamas*</p>", "<m>Me llamo [minombre]</m>",
-                     "</AltaPrioridadI>", "<Interrogativos>", "<p>*por que*</p>",
-                     "<m>Porque sí;Porque no;Porque QUIZÁ</m>", "</Interrogativos>",
-                     "<Afirmativos>", "<p>* musica *</p>", "<m>Me encanta la música</m>",
-                     "<p>*saluda*</p>", "<m>hola [usuario]</m>", "<p>*raro*</p>",
-                     "<m>a [nadie] b [x</m>", "<p>*vacio*</p>", "<m>uno;;dos</m>",
-                     "</Afirmativos>", "<AltaPrioridad>", "<p>*buenas*</p>",
-                     "<m>Buenas a ti</m>", "</AltaPrioridad>", "<Verbos>", "<p>* roto *</p>",
-                     "<lista>", "sin marcas[roto", "</lista>", "<p>* quiero *</p>", "<lista>",
-                     "por que <neg> quieres<suc>?[quiero", "</lista>", "</Verbos>", "<Variables>",
-                     "<v>minombre</v>", "<v>Vexo</v>", "<v>bucle</v>", "<v>otra [bucle]</v>",
-                     "</Variables>", "<palabrasnosignificativas>", "el", "la", "de", "que",
-                     "me", "es", "</palabrasnosignificativas>"});
+  l.insert(l.end(), {"<c>habladealgo</c>",
+                     "<lista>",
+                     "y tu que",
+                     "</lista>",
+                     "</Frases>",
+                     "<AltaPrioridadI>",
+                     "<p>*como te llamas*</p>",
+                     "<m>Me llamo [minombre]</m>",
+                     "</AltaPrioridadI>",
+                     "<Interrogativos>",
+                     "<p>*por que*</p>",
+                     "<m>Porque sí;Porque no;Porque QUIZÁ</m>",
+                     "</Interrogativos>",
+                     "<Afirmativos>",
+                     "<p>* musica *</p>",
+                     "<m>Me encanta la música</m>",
+                     "<p>*saluda*</p>",
+                     "<m>hola [usuario]</m>",
+                     "<p>*raro*</p>",
+                     "<m>a [nadie] b [x</m>",
+                     "<p>*vacio*</p>",
+                     "<m>uno;;dos</m>",
+                     "</Afirmativos>",
+                     "<AltaPrioridad>",
+                     "<p>*buenas*</p>",
+                     "<m>Buenas a ti</m>",
+                     "</AltaPrioridad>",
+                     "<Verbos>",
+                     "<p>* roto *</p>",
+                     "<lista>",
+                     "sin marcas[roto",
+                     "</lista>",
+                     "<p>* quiero *</p>",
+                     "<lista>",
+                     "por que <neg> quieres<suc>?[quiero",
+                     "</lista>",
+                     "</Verbos>",
+                     "<Variables>",
+                     "<v>minombre</v>",
+                     "<v>Vexo</v>",
+                     "<v>bucle</v>",
+                     "<v>otra [bucle]</v>",
+                     "</Variables>",
+                     "<palabrasnosignificativas>",
+                     "el",
+                     "la",
+                     "de",
+                     "que",
+                     "me",
+                     "es",
+                     "</palabrasnosignificativas>"});
   return l;
 }
 
 class MotorTest : public ::testing::Test {
  protected:
-  MotorTest() : aleatorio_(7), motor_(estado_, propietario_, aleatorio_) {
+  MotorTest()
+      : aleatorio_(7), motor_(aprendizaje_, propietario_, aleatorio_, diccionario_, dir_.str()) {
     prueba::escribePatrones(dir_.fichero("bot.qzml"), patronesDePrueba());
-    prueba::escribeDiccionario(dir_.fichero("dic.zuk"),
-                               {{"abajo", "Hacia un lugar o dirección más bajos [vete a., a la calle]."},
-                                {"cancion", "Composición en verso que se canta."},
-                                {"zurra", "Paliza, azotaina."},
-                                {"zurra", "Segunda acepción que nunca se ve."},
-                                {"Biblia", "Libro sagrado."}});
+    prueba::escribeDiccionario(
+        dir_.fichero("dic.zuk"),
+        {{"abajo", "Hacia un lugar o dirección más bajos [vete a., a la calle]."},
+         {"cancion", "Composición en verso que se canta."},
+         {"zurra", "Paliza, azotaina."},
+         {"zurra", "Segunda acepción que nunca se ve."},
+         {"Biblia", "Libro sagrado."}});
   }
 
   // The one reply of a turn ("" when there was none) and its step.
@@ -68,9 +107,10 @@ class MotorTest : public ::testing::Test {
   }
 
   prueba::DirectorioTemporal dir_;
-  EstadoDialogo estado_;
+  Aprendizaje aprendizaje_;
   prueba::PropietarioGrabador propietario_;
   Aleatorio aleatorio_;
+  Diccionario diccionario_;
   TFormmotor motor_;
 };
 
@@ -138,18 +178,18 @@ TEST_F(MotorTest, BareShortAnswersFollowOneOneSix) {
 TEST_F(MotorTest, UnknownKeywordAsksForAnExplanationOneTimeInThree) {
   int preguntas = 0;
   for (int i = 0; i < 3000; ++i) {
-    estado_.modoaprende = false;
+    aprendizaje_.modoaprende = false;
     propietario_.almacenadas.clear();
     const auto [respuesta, paso] = turno("ornitorrinco salvaje");
     if (paso == "aprende") {
       ++preguntas;
       EXPECT_EQ(sinAnadido(respuesta), "...ornitorrinco?");
-      EXPECT_TRUE(estado_.modoaprende);
-      EXPECT_EQ(estado_.claveaprende, "ornitorrinco");
+      EXPECT_TRUE(aprendizaje_.modoaprende);
+      EXPECT_EQ(aprendizaje_.claveaprende, "ornitorrinco");
     } else {
       ASSERT_EQ(paso, "nocomputa");
       EXPECT_EQ(sinAnadido(respuesta), "r-nocomputa");
-      EXPECT_FALSE(estado_.modoaprende);
+      EXPECT_FALSE(aprendizaje_.modoaprende);
       EXPECT_EQ(propietario_.almacenadas, (std::vector<std::string>{"ornitorrinco"}));
     }
   }
@@ -199,16 +239,14 @@ TEST_F(MotorTest, DictionaryAnswersWithTheFirstDefinitionInOneOfFourSentences) {
     ASSERT_EQ(paso, "diccionario");
     frases.insert(sinAnadido(respuesta));
   }
-  EXPECT_EQ(frases, (std::set<std::string>{
-                        "cuando dices zurra, te refieres a paliza, azotaina.",
-                        "zurra... osea paliza, azotaina.",
-                        "querras decir con lo de zurra, a paliza, azotaina.",
-                        "entendiendo zurra, como paliza, azotaina."}));
+  EXPECT_EQ(frases, (std::set<std::string>{"cuando dices zurra, te refieres a paliza, azotaina.",
+                                           "zurra... osea paliza, azotaina.",
+                                           "querras decir con lo de zurra, a paliza, azotaina.",
+                                           "entendiendo zurra, como paliza, azotaina."}));
   const auto abajo = sinAnadido(turno("abajo?").first);
   EXPECT_EQ(abajo.substr(abajo.size() - 11), "mas bajos .") << abajo;
   EXPECT_EQ(turno(w("canción?")).second, "diccionario");
   propietario_.salidas.clear();
-  estado_.dirtrabajo = dir_.str();
   EXPECT_TRUE(motor_.sacadedic("*ibl*"));
   EXPECT_NE(propietario_.salidas.front().find("libro sagrado."), std::string::npos);
 }
@@ -220,7 +258,7 @@ TEST_F(MotorTest, AMissingFileFailsTheTurnWithoutReplyOrStateChange) {
   EXPECT_FALSE(r.ok());
   EXPECT_EQ(r.traza.paso, "error");
   EXPECT_TRUE(propietario_.salidas.empty());
-  EXPECT_FALSE(estado_.modoaprende);
+  EXPECT_FALSE(aprendizaje_.modoaprende);
   EXPECT_TRUE(propietario_.almacenadas.empty());
 
   std::filesystem::remove(dir_.fichero("bot.qzml"));
@@ -231,10 +269,10 @@ TEST_F(MotorTest, AMissingFileFailsTheTurnWithoutReplyOrStateChange) {
 
 TEST(MotorMalformado, BrokenFilesEndEveryLookupAtTheEndOfTheFile) {
   const std::vector<std::vector<std::string>> ficheros = {
-      {"<Frases>", "<c>saludos</c>", "<lista>", "uno"},               // list never closed
-      {"<Frases>", "<c>saludos</c>", "<lista>", "</lista>"},          // list without items
-      {"<Frases>", "<c>saludos</c>"},                                 // entry on the last line
-      {"<AltaPrioridad>", "<p>*hola*</p>", "<m>hola</m>"},            // section never closed
+      {"<Frases>", "<c>saludos</c>", "<lista>", "uno"},       // list never closed
+      {"<Frases>", "<c>saludos</c>", "<lista>", "</lista>"},  // list without items
+      {"<Frases>", "<c>saludos</c>"},                         // entry on the last line
+      {"<AltaPrioridad>", "<p>*hola*</p>", "<m>hola</m>"},    // section never closed
       {"<Verbos>", "<p>*hola*</p>", "<lista>", "a<neg>b<suc>c[", "</lista>", "</Verbos>"},
       {"\x01\xFF<>>>][;", "", "<<<", "<p>*</p>", "[[[]]]"},
   };
@@ -242,10 +280,11 @@ TEST(MotorMalformado, BrokenFilesEndEveryLookupAtTheEndOfTheFile) {
     prueba::DirectorioTemporal dir;
     prueba::escribePatrones(dir.fichero("bot.qzml"), f);
     prueba::escribeDiccionario(dir.fichero("dic.zuk"), {});
-    EstadoDialogo estado;
+    Aprendizaje aprendizaje;
     prueba::PropietarioGrabador propietario;
     Aleatorio aleatorio(1);
-    TFormmotor motor(estado, propietario, aleatorio);
+    Diccionario diccionario;
+    TFormmotor motor(aprendizaje, propietario, aleatorio, diccionario, dir.str());
     for (const char* linea : {"<iniciosesion>", "hola", "hola?", "", "si", "[raro"}) {
       EXPECT_TRUE(motor.Motor(linea, "").ok()) << linea;
     }
