@@ -17,7 +17,7 @@ using prueba::w;
 TEST(Persona, EveryWayOfAskingForAMeaningReachesTheDictionary) {
   SesionPrueba s;
   Traza ultima;
-  s.sesion->despachador().alTrazar([&](const Traza& t) { ultima = t; });
+  s.sesion->trazas().suscribe([&](const Traza& t) { ultima = t; });
   for (const char* linea : {"que significa efimero", "¿Qué significa efímero?",
                             "que quiere decir efimero", "que es efimero", "¿qué es efímero?",
                             "el significado de efimero", "que significa la palabra efimero"}) {
@@ -72,7 +72,7 @@ TEST(Persona, AnAddedPhraseNeverFollowsAFullStopOrAQuestionWithAComma) {
   int anadidas = 0;
   for (int vuelta = 0; vuelta < 3; ++vuelta) {
     for (const auto& linea : lineas) {
-      auto& e = s.sesion->estado();
+      auto& e = s.sesion->partes().estado;
       e.modoaprende = e.modoorden = false;
       e.palabrasbusca.clear();
       for (const auto& r : s.di(linea)) {

@@ -57,8 +57,8 @@ TEST(SalidaRespuestas, TheRepeatGuardStopsWhenEveryPickRepeats) {
     ++picks;
     salida->escribecad("otra vez lo mismo");
   };
-  salida = std::make_unique<SalidaRespuestas>(estado, opciones, plataforma, transcripcion, registro,
-                                              sacaLoMismo);
+  salida = std::make_unique<SalidaRespuestas>(estado, opciones, plataforma.plataforma(),
+                                              transcripcion, registro, sacaLoMismo);
   salida->escribecad("otra vez lo mismo");
   ASSERT_EQ(picks, 0);
   salida->escribecad("otra vez lo mismo");
