@@ -30,7 +30,7 @@ void Despachador::entrada(std::string_view texto, bool estadistica, bool log) {
   const std::string t = normaliza(limpiaControl(texto.substr(0, kMaxLinea + 1)));
   const std::string_view eco = std::string_view(t).substr(0, kMaxLinea);
   p_.transcripcion.anadeLinea(p_.estado.nombreusuario + " > " + std::string(eco));
-  if (estadistica) p_.plataforma.refrescaEstadisticas();
+  if (estadistica) p_.plataforma.pantalla.refrescaEstadisticas();
   if (log) p_.registro.alog(eco);
   motor(t);
 }
@@ -41,19 +41,18 @@ void Despachador::txtentradaminKeyPress(std::string_view texto) { entrada(texto,
 
 void Despachador::TPortaTimer() {
   if (!p_.opciones.Entradaporportapapeles1) return;
-  const auto texto = p_.plataforma.leePortapapeles();
+  const auto texto = p_.plataforma.sistema.leePortapapeles();
   if (!texto || texto->empty() || *texto == p_.estado.textoportapapeles) return;
   entrada(*texto, false, false);
 }
 
-void Despachador::guardaExplicacion(const std::string& t) {
-  p_.conocimiento.guardaexplicacion(t);
-}
+void Despachador::guardaExplicacion(const std::string& t) { p_.conocimiento.guardaexplicacion(t); }
 
 void Despachador::motor(std::string_view linea) {
   auto& e = p_.estado;
   if (linea.size() > kMaxLinea) {
-    p_.salida.escribecad("Eso es demasiado largo para m\xED de una vez: d\xEDmelo en menos palabras.");
+    p_.salida.escribecad(
+        "Eso es demasiado largo para m\xED de una vez: d\xEDmelo en menos palabras.");
     return;
   }
   std::string t = " " + std::string(linea) + " ";
@@ -61,16 +60,16 @@ void Despachador::motor(std::string_view linea) {
   if (t == normaliza(" " + e.nombrebot + " ")) {
     p_.conocimiento.saca("[afirma.dat]");
     e.modoorden = true;
-    p_.plataforma.estadoModo("Atento...");
+    p_.plataforma.pantalla.estadoModo("Atento...");
   } else if (e.palabrasbusca == "google") {
     std::replace(t.begin(), t.end(), ' ', '+');
     e.palabrasbusca = t;
     p_.salida.escribecad("Buscando...");
-    p_.plataforma.busqueda(e.palabrasbusca);
+    p_.plataforma.sistema.busqueda(e.palabrasbusca);
   } else if (e.modoorden) {
     p_.ordenes.ejecutaorden(t);
     e.modoorden = false;
-    p_.plataforma.estadoModo("Preparado");
+    p_.plataforma.pantalla.estadoModo("Preparado");
   } else if (e.modoaprende) {
     guardaExplicacion(t);
     p_.conocimiento.saca("[aprende.dat]");
@@ -87,12 +86,12 @@ void Despachador::motor(std::string_view linea) {
   } else if (!e.nombreusuario.empty() && contiene(t, e.nombreusuario)) {
     p_.salida.escribecad("te estas refiriendo a ti mismo?");
   } else if (contiene(t, " hora ") || contiene(t, " fecha ") || contiene(t, " que dia es ")) {
-    p_.salida.escribecad("Son las " + p_.plataforma.horaLarga() + " del dia " +
-                         p_.plataforma.fechaCorta());
+    p_.salida.escribecad("Son las " + p_.plataforma.sistema.horaLarga() + " del dia " +
+                         p_.plataforma.sistema.fechaCorta());
   } else {
     const auto r = p_.motor.Motor(recorta(t), e.nombreusuario);
-    if (traza_) traza_(r.traza);
-    if (!r.ok()) p_.plataforma.error(r.error);
+    p_.trazas.avisa(r.traza);
+    if (!r.ok()) p_.plataforma.sistema.error(r.error);
   }
 }
 

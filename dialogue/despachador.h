@@ -6,10 +6,10 @@
 //     -> otherwise TFormmotor::Motor
 //
 // The three input paths are operations here, so the windows only forward lines.
-#include <functional>
 #include <string>
 #include <string_view>
 
+#include "dialogue/observadores.h"
 #include "dialogue/opciones.h"
 #include "dialogue/ordenes.h"
 #include "dialogue/plataforma.h"
@@ -29,13 +29,15 @@ class Despachador {
   struct Partes {
     EstadoDialogo& estado;
     const Opciones& opciones;
-    Plataforma& plataforma;
+    Plataforma plataforma;
     Transcripcion& transcripcion;
     Registro& registro;
     SalidaRespuestas& salida;
     Conocimiento& conocimiento;
     TFormmotor& motor;
     Ordenes& ordenes;
+    // Told the trace of every engine call the dispatcher makes.
+    const Observadores<Traza>& trazas;
   };
   explicit Despachador(Partes partes) : p_(partes) {}
 
@@ -49,16 +51,12 @@ class Despachador {
   // Dispatches one line already echoed by its input path.
   void motor(std::string_view linea);
 
-  // Called with every engine call's trace (the console's --traza).
-  void alTrazar(std::function<void(const Traza&)> observador) { traza_ = std::move(observador); }
-
  private:
   // Echoes the line of the user, then dispatches it. Returns the prepared line.
   void entrada(std::string_view texto, bool estadistica, bool log);
   void guardaExplicacion(const std::string& t);
 
   Partes p_;
-  std::function<void(const Traza&)> traza_;
 };
 
 // The line with every control byte turned into a blank: keeps the stored files' lines

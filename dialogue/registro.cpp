@@ -8,7 +8,7 @@ void Registro::alog(std::string_view texto) {
   const std::string error = zuk::alog(estado_.dirdatos, texto);
   if (error.empty() || avisado_) return;
   avisado_ = true;
-  plataforma_.error(error);
+  sistema_.error(error);
 }
 
 }  // namespace zuk

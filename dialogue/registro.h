@@ -3,20 +3,19 @@
 // be written is reported once, the first time, and the conversation goes on without it.
 #include <string_view>
 
-#include "dialogue/plataforma.h"
+#include "dialogue/sistema.h"
 #include "engine/estado_dialogo.h"
 
 namespace zuk {
 
 class Registro {
  public:
-  Registro(const EstadoDialogo& estado, Plataforma& plataforma)
-      : estado_(estado), plataforma_(plataforma) {}
+  Registro(const EstadoDialogo& estado, Sistema& sistema) : estado_(estado), sistema_(sistema) {}
   void alog(std::string_view texto);
 
  private:
   const EstadoDialogo& estado_;
-  Plataforma& plataforma_;
+  Sistema& sistema_;
   bool avisado_ = false;
 };
 

@@ -13,7 +13,7 @@ constexpr int kMaxReemplazos = 16;
 }  // namespace
 
 SalidaRespuestas::SalidaRespuestas(EstadoDialogo& estado, const Opciones& opciones,
-                                   Plataforma& plataforma, Transcripcion& transcripcion,
+                                   Plataforma plataforma, Transcripcion& transcripcion,
                                    Registro& registro, std::function<void(std::string_view)> saca)
     : estado_(estado),
       opciones_(opciones),
@@ -39,22 +39,22 @@ void SalidaRespuestas::escribecad(std::string_view texto) {
     registro_.alog(r);
     return;
   }
-  if (contiene(r, "palmeo")) plataforma_.muestraCara(Cara::carapalmeo);
-  if (contiene(r, ":(")) plataforma_.muestraCara(Cara::caraenfado);
-  if (contiene(r, "xd")) plataforma_.muestraCara(Cara::xd);
+  if (contiene(r, "palmeo")) plataforma_.pantalla.muestraCara(Cara::carapalmeo);
+  if (contiene(r, ":(")) plataforma_.pantalla.muestraCara(Cara::caraenfado);
+  if (contiene(r, "xd")) plataforma_.pantalla.muestraCara(Cara::xd);
   if (opciones_.Entradaporportapapeles1) {
     estado_.textoportapapeles = r;
-    plataforma_.ponPortapapeles(r);
+    plataforma_.sistema.ponPortapapeles(r);
   }
   estado_.salidaanterior = r;
-  if (opciones_.Activarsntesisdevoz1) plataforma_.habla(r);
+  if (opciones_.Activarsntesisdevoz1) plataforma_.sistema.habla(r);
   const std::string linea = estado_.nombrebot + " > " + r;
   transcripcion_.anadeLinea(linea);
   if (estado_.plano == "segundo") {
-    plataforma_.muestraSalidaMinimizada(linea);
+    plataforma_.pantalla.muestraSalidaMinimizada(linea);
     estado_.esperasalida = esperaPara(linea.size());
   }
-  if (observador_) observador_(linea);
+  escrituras_.avisa(linea);
   registro_.alog(linea);
 }
 
@@ -62,14 +62,14 @@ void SalidaRespuestas::tunoTimer() {
   if (estado_.esperasalida > 0) {
     --estado_.esperasalida;
   } else if (estado_.esperasalida == 0) {
-    plataforma_.ocultaSalidaMinimizada();
+    plataforma_.pantalla.ocultaSalidaMinimizada();
     estado_.esperasalida = -1;
   }
 }
 
 int SalidaRespuestas::timercarasTimer(Aleatorio& aleatorio) {
   static constexpr Cara kCaras[] = {Cara::cara1, Cara::cara2, Cara::cara3, Cara::cara4};
-  plataforma_.muestraCara(kCaras[aleatorio.sorteo(4)]);
+  plataforma_.pantalla.muestraCara(kCaras[aleatorio.sorteo(4)]);
   return 10000 + aleatorio.sorteo(20000);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "dialogue/observadores.h"
 #include "dialogue/opciones.h"
 #include "dialogue/plataforma.h"
 #include "dialogue/registro.h"
@@ -21,16 +22,14 @@ class SalidaRespuestas : public Escritor {
  public:
   // saca picks a reply of a built-in set and writes it back through escribecad; the
   // repeat guard asks it for "[cambia.dat]".
-  SalidaRespuestas(EstadoDialogo& estado, const Opciones& opciones, Plataforma& plataforma,
+  SalidaRespuestas(EstadoDialogo& estado, const Opciones& opciones, Plataforma plataforma,
                    Transcripcion& transcripcion, Registro& registro,
                    std::function<void(std::string_view)> saca);
 
   void escribecad(std::string_view texto) override;
 
-  // Called with every persona line added to the transcript ("Vexo > ...").
-  void alEscribir(std::function<void(const std::string&)> observador) {
-    observador_ = std::move(observador);
-  }
+  // Told every persona line added to the transcript ("Vexo > ...").
+  Observadores<std::string>& escrituras() { return escrituras_; }
 
   // tuno, every second: counts esperasalida down and hides the minimised output at 0.
   void tunoTimer();
@@ -43,11 +42,11 @@ class SalidaRespuestas : public Escritor {
  private:
   EstadoDialogo& estado_;
   const Opciones& opciones_;
-  Plataforma& plataforma_;
+  Plataforma plataforma_;
   Transcripcion& transcripcion_;
   Registro& registro_;
   std::function<void(std::string_view)> saca_;
-  std::function<void(const std::string&)> observador_;
+  Observadores<std::string> escrituras_;
   int reemplazos_ = 0;  // depth of the repeat guard's re-entry
 };
 

@@ -10,15 +10,15 @@ namespace zuk {
 void Interprete::ejecutaorden(std::string_view t) {
   const std::string clave = conocimiento_.sacaclaves(t);
   if (t == " salir ") {
-    plataforma_.cierra();
+    sistema_.cierra();
   } else if (contieneAlguna(t, {" ejecuta", " carga ", " abre ", " abrir ", " ve "})) {
     lanza(t);
   } else if (contieneAlguna(t, {"correo", "mail"})) {
     if (contieneAlguna(t, {" escribir ", " escribe ", " manda"})) {
-      plataforma_.abre("mailto:" + desdeUtf8(servicios_.destinatarioCorreoNuevo));
+      sistema_.abre("mailto:" + desdeUtf8(servicios_.destinatarioCorreoNuevo));
     } else {
       estado_.estadocorreo = true;
-      plataforma_.miracorreo();
+      sistema_.miracorreo();
       estado_.estadocorreo = false;
     }
   } else if (contieneAlguna(t, {"defin"})) {
@@ -26,7 +26,8 @@ void Interprete::ejecutaorden(std::string_view t) {
   } else if (contieneAlguna(t, {" busca", " google ", " busqued"})) {
     salida_.escribecad(
         "\xBFQue palabras exactas quieres que busque?... separalas con espacio por favor. "
-        "Cuantas m\xE1s palabras a\xF1" "adas, mas exacta ser\xE1 la web encontrada.");
+        "Cuantas m\xE1s palabras a\xF1"
+        "adas, mas exacta ser\xE1 la web encontrada.");
     estado_.palabrasbusca = "google";
   } else {
     salida_.escribecad("No reconozco esa orden...");
@@ -44,7 +45,7 @@ void Interprete::lanza(std::string_view t) {
     if (palabra.empty() || t.find(palabra) == std::string_view::npos) continue;
     const std::string destino = celda.substr(0, p);
     salida_.escribecad("Ejecutando: " + destino);
-    plataforma_.abre(destino);
+    sistema_.abre(destino);
     encontrado = true;
   }
   if (!encontrado) {
@@ -57,7 +58,7 @@ bool Interprete::buscaendic(std::string_view palabra) {
   const std::string ruta = estado_.dirdatos + "/dic.zuk";
   const auto busqueda = diccionario_.exacta(ruta, palabra);
   if (!busqueda.leido) {
-    plataforma_.error("No se puede leer el diccionario " + ruta + ".");
+    sistema_.error("No se puede leer el diccionario " + ruta + ".");
     return true;  // the define command ends without an answer of its own
   }
   if (!busqueda.definicion) return false;

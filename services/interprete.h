@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "dialogue/ordenes.h"
-#include "dialogue/plataforma.h"
+#include "dialogue/sistema.h"
 #include "engine/diccionario.h"
 #include "engine/estado_dialogo.h"
 #include "knowledge/conocimiento.h"
@@ -17,12 +17,12 @@ namespace zuk {
 
 class Interprete : public Ordenes {
  public:
-  Interprete(EstadoDialogo& estado, Conocimiento& conocimiento, Escritor& salida,
-             Plataforma& plataforma, const ConfiguracionServicios& servicios)
+  Interprete(EstadoDialogo& estado, Conocimiento& conocimiento, Escritor& salida, Sistema& sistema,
+             const ConfiguracionServicios& servicios)
       : estado_(estado),
         conocimiento_(conocimiento),
         salida_(salida),
-        plataforma_(plataforma),
+        sistema_(sistema),
         servicios_(servicios) {}
 
   void ejecutaorden(std::string_view t) override;
@@ -38,7 +38,7 @@ class Interprete : public Ordenes {
   EstadoDialogo& estado_;
   Conocimiento& conocimiento_;
   Escritor& salida_;
-  Plataforma& plataforma_;
+  Sistema& sistema_;
   const ConfiguracionServicios& servicios_;
   Diccionario diccionario_;
 };

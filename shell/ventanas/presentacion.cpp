@@ -13,9 +13,8 @@ namespace zuk {
 namespace {
 
 constexpr QSize kTamano{329, 193};
-// The loading strip covers the bottom 20 pixels.
-const QRect kDibujo{0, 0, 329, 148};
-const QRect kRotulo{0, 148, 329, 24};
+const QRect kDibujo{0, 0, 329, 168};
+const QRect kRotulo{0, 168, 329, 25};
 
 // The panel drawn at the screen's pixel ratio, so the picture stays sharp at 200 %.
 QPixmap panel(qreal proporcion) {

@@ -29,7 +29,7 @@ TForm2::TForm2(QWidget* padre)
 
 void TForm2::muestraSobre(const QWidget& presentacion) {
   const QRect marco = presentacion.frameGeometry();
-  move(marco.left() + (marco.width() - width()) / 2, marco.top() + marco.height() - height() - 4);
+  move(marco.left() + (marco.width() - width()) / 2, marco.top() + marco.height());
   show();
   raise();
   repaint();

@@ -13,7 +13,7 @@ class TForm2 : public QWidget {
  public:
   explicit TForm2(QWidget* padre = nullptr);
 
-  // Shows the strip along the lower edge of the splash and paints it at once.
+  // Shows the strip just below the splash, centred under it, and paints it at once.
   void muestraSobre(const QWidget& presentacion);
   // Moves pcarga to valor and repaints it at once (start-up runs before the event loop).
   // At 100 the loading is over: the strip hides and terminada() is emitted.

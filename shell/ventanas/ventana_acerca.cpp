@@ -4,9 +4,9 @@
 
 #include "knowledge/estadisticas.h"
 #include "shell/arte/arte.h"
+#include "shell/arte/imagen_svg.h"
 #include "shell/ventanas/etiqueta_pulsable.h"
 #include "shell/ventanas/fuente_ventanas.h"
-#include "shell/ventanas/imagen_svg.h"
 #include "shell/ventanas/texto_qt.h"
 
 namespace zuk {
@@ -23,7 +23,10 @@ Tfrmacerca::Tfrmacerca(const QString& contacto, QWidget* padre)
 
   auto* dibujo = new ImagenSvg(rutaArte(QStringLiteral("acerca")), this);
   dibujo->setObjectName(QStringLiteral("Image1"));
-  dibujo->setGeometry(168, 4, 84, 84);
+  dibujo->setGeometry(4, 4, 48, 48);
+  auto* franja = new ImagenSvg(rutaArte(QStringLiteral("acerca_franja")), this);
+  franja->setObjectName(QStringLiteral("Image2"));
+  franja->setGeometry(4, 52, 249, 40);
 
   auto* Label1 = new QLabel(QStringLiteral("Vexo"), this);
   Label1->setObjectName(QStringLiteral("Label1"));

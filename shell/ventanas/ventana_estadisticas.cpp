@@ -3,9 +3,9 @@
 #include <QMessageBox>
 
 #include "shell/arte/arte.h"
+#include "shell/arte/imagen_svg.h"
 #include "shell/ventanas/etiqueta_pulsable.h"
 #include "shell/ventanas/fuente_ventanas.h"
-#include "shell/ventanas/imagen_svg.h"
 #include "shell/ventanas/texto_qt.h"
 
 namespace zuk {
@@ -34,7 +34,8 @@ QString preguntaEnvio() {
       "gran utilidad para las próximas versiones. Si deseas continuar pulsa, Sí.");
 }
 
-Test::Test(Sesion& sesion, QWidget* padre) : QWidget(padre, Qt::Tool), sesion_(sesion) {
+Test::Test(const Sesion& sesion, const QString& paginaWeb, QWidget* padre)
+    : QWidget(padre, Qt::Tool), sesion_(sesion) {
   setObjectName(QStringLiteral("Test"));
   setWindowTitle(QStringLiteral("Estadísticas"));
   setFixedSize(kAncho, kAlto);
@@ -48,7 +49,7 @@ Test::Test(Sesion& sesion, QWidget* padre) : QWidget(padre, Qt::Tool), sesion_(s
 
   auto* logo = new ImagenSvg(rutaArte(QStringLiteral("logo")), this);
   logo->setObjectName(QStringLiteral("logo"));
-  logo->setGeometry(8, 8, kAncho - 16, 56);
+  logo->setGeometry((kAncho - 180) / 2, 8, 180, 56);
 
   lblexp_ = fila(QStringLiteral("Experiencia:"), "lblexp", 72);
   lblconc_ = fila(QStringLiteral("Conc.  conocidos"), "lblconc", 72 + kAltoFila);
@@ -60,12 +61,10 @@ Test::Test(Sesion& sesion, QWidget* padre) : QWidget(padre, Qt::Tool), sesion_(s
   Label1_->setObjectName(QStringLiteral("Label1"));
   Label1_->setGeometry(12, 172, kAncho - 24, 16);
 
-  auto* Label19 =
-      enlace(nombreSitio(QString::fromStdString(sesion_.servicios().paginaAutor)), font(), this);
+  auto* Label19 = enlace(nombreSitio(paginaWeb), font(), this);
   Label19->setObjectName(QStringLiteral("Label19"));
   Label19->move(12, 200);
-  connect(Label19, &EtiquetaPulsable::pulsada, this,
-          [this] { emit abre(QString::fromStdString(sesion_.servicios().paginaAutor)); });
+  connect(Label19, &EtiquetaPulsable::pulsada, this, [this, paginaWeb] { emit abre(paginaWeb); });
 
   auto* Label20 = enlace(QStringLiteral("Enviar datos"), font(), this);
   Label20->setObjectName(QStringLiteral("Label20"));
@@ -83,7 +82,7 @@ QLabel* Test::fila(const QString& rotulo, const char* nombre, int y) {
 }
 
 void Test::estadistica() {
-  const Estadisticas e = sesion_.conocimiento().estadisticas();
+  const Estadisticas e = sesion_.estadisticas();
   lblconc_->setNum(e.conocidos);
   lbladq_->setNum(e.adquiridos);
   lblpreg_->setNum(e.sinRespuesta);
@@ -91,9 +90,7 @@ void Test::estadistica() {
   Label1_->setText(aQString(e.version));
 }
 
-void Test::cuentaExperiencia() {
-  lblexp_->setNum(sesion_.conocimiento().estadisticas().experiencia);
-}
+void Test::cuentaExperiencia() { lblexp_->setNum(sesion_.estadisticas().experiencia); }
 
 void Test::muestra() {
   show();

@@ -16,8 +16,9 @@ class EtiquetaPulsable;
 class Test : public QWidget {
   Q_OBJECT
  public:
-  // The session must outlive the window.
-  explicit Test(Sesion& sesion, QWidget* padre = nullptr);
+  // paginaWeb: the maker's web page (a setting of servicios.conf). The session must
+  // outlive the window.
+  Test(const Sesion& sesion, const QString& paginaWeb, QWidget* padre = nullptr);
 
   // Writes every counter but the experience into its label, shown or not.
   void estadistica();
@@ -36,7 +37,7 @@ class Test : public QWidget {
   QLabel* fila(const QString& rotulo, const char* nombre, int y);
   void Label20Click();
 
-  Sesion& sesion_;
+  const Sesion& sesion_;
   QLabel* lblexp_;
   QLabel* lblconc_;
   QLabel* lbladq_;

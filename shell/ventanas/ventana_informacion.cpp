@@ -3,8 +3,8 @@
 #include <QPainter>
 
 #include "shell/arte/arte.h"
+#include "shell/arte/imagen_svg.h"
 #include "shell/ventanas/fuente_ventanas.h"
-#include "shell/ventanas/imagen_svg.h"
 
 namespace zuk {
 
@@ -33,7 +33,7 @@ Tinf::Tinf(QWidget* padre) : QWidget(padre, Qt::Tool) {
 
   auto* dibujo = new ImagenSvg(rutaArte(QStringLiteral("inf")), this);
   dibujo->setObjectName(QStringLiteral("Image1"));
-  dibujo->setGeometry(408, 7, kMarco.right() - 408 - 3, kMarco.height() - 6);
+  dibujo->setGeometry(408, 7, 68, 31);
 }
 
 void Tinf::ponTexto(const QString& texto) { lblinf_->setText(texto); }

@@ -59,15 +59,16 @@ VentanaMotor::VentanaMotor(Sesion& sesion, QWidget* padre)
   connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 
-  sesion_.alTrazar([this](const Traza& t) { anadeTraza(t); });
+  suscripcion_ = sesion_.trazas().suscribe([this](const Traza& t) { anadeTraza(t); });
 }
+
+VentanaMotor::~VentanaMotor() { sesion_.trazas().retira(suscripcion_); }
 
 void VentanaMotor::Button1Click() {
   const QString texto = Edit1_->text();
   Edit1_->clear();
   Memo1_->appendPlainText(texto);
-  const ResultadoMotor r = sesion_.formmotor().Motor(desdeQString(texto), "");
-  anadeTraza(r.traza);
+  const ResultadoMotor r = sesion_.Motor(desdeQString(texto), "");
   if (!r.ok()) emit error(aQString(r.error));
 }
 

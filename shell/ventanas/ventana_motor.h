@@ -22,6 +22,7 @@ class VentanaMotor : public QWidget {
  public:
   // The session must outlive the window; the window follows its traces from now on.
   explicit VentanaMotor(Sesion& sesion, QWidget* padre = nullptr);
+  ~VentanaMotor() override;
 
   // "Ok" and Enter in Edit1.
   void Button1Click();
@@ -41,6 +42,7 @@ class VentanaMotor : public QWidget {
   QLineEdit* Edit1_;
   QPlainTextEdit* Memo1_;
   QTableWidget* trazas_;
+  int suscripcion_;
 };
 
 }  // namespace zuk

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 
 #include "dialogue/ficheros_conversacion.h"
@@ -44,7 +45,7 @@ TEST(Capturas, EveryWindowIsDrawn) {
   s.di("hola");
   s.di("que significa efimero");
 
-  zuk::Test estadisticas(*s.sesion);
+  zuk::Test estadisticas(*s.sesion, QStringLiteral("http://www.zuk.example"));
   estadisticas.muestra();
   captura(estadisticas, "estadisticas");
 
@@ -74,6 +75,15 @@ TEST(Capturas, EveryWindowIsDrawn) {
   tira.avanza(50);
   captura(*presentacion, "presentacion");
   captura(tira, "carga");
+  // Both as they stand on the screen, the strip under the splash.
+  QImage juntas(presentacion->width(), presentacion->height() + tira.height(),
+                QImage::Format_RGB32);
+  juntas.fill(Qt::darkGray);
+  QPainter pintor(&juntas);
+  pintor.drawPixmap(0, 0, presentacion->grab());
+  pintor.drawPixmap(tira.x() - presentacion->x(), tira.y() - presentacion->y(), tira.grab());
+  pintor.end();
+  EXPECT_TRUE(juntas.save(QStringLiteral(ZUK_CAPTURAS "/presentacion-carga.png")));
   presentacion->close();
 }
 

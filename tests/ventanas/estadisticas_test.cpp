@@ -47,7 +47,7 @@ struct Estadistica : testing::Test {
   }
 
   prueba::SesionPrueba s;
-  zuk::Test ventana{*s.sesion};
+  zuk::Test ventana{*s.sesion, QStringLiteral("http://www.zuk.example/")};
 };
 
 TEST_F(Estadistica, StartsWithZerosAndTheVersionCaption) {
@@ -119,7 +119,7 @@ TEST_F(Estadistica, TheSiteLinkAsksToOpenTheMakersPage) {
   ventana.show();
   QTest::mouseClick(ventana.findChild<QLabel*>("Label19"), Qt::LeftButton);
   ASSERT_EQ(abre.count(), 1);
-  EXPECT_EQ(abre.at(0).at(0).toString(), "http://www.zuk.example");
+  EXPECT_EQ(abre.at(0).at(0).toString(), "http://www.zuk.example/");
 }
 
 // Answers the confirmation box that Label20 opens with the given button.

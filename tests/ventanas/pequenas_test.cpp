@@ -86,7 +86,8 @@ TEST(Carga, TheStripFollowsTheLoadingAndClosesTheSplashAtItsEnd) {
   QSignalSpy terminada(&tira, &TForm2::terminada);
   tira.muestraSobre(*presentacion);
   EXPECT_TRUE(tira.isVisible());
-  EXPECT_TRUE(presentacion->frameGeometry().contains(tira.frameGeometry()));
+  EXPECT_EQ(tira.frameGeometry().top(), presentacion->frameGeometry().bottom() + 1);
+  EXPECT_EQ(tira.frameGeometry().center().x(), presentacion->frameGeometry().center().x());
 
   std::vector<int> vistos;
   bool visibleMientras = true;
@@ -97,7 +98,7 @@ TEST(Carga, TheStripFollowsTheLoadingAndClosesTheSplashAtItsEnd) {
   prueba::PlataformaGrabadora plataforma;
   Aleatorio aleatorio(5);
   escribeFichero(dir.fichero("bot.qzml"), recursos::patrones());
-  Sesion sesion(plataforma, aleatorio, ConfiguracionServicios{});
+  Sesion sesion(plataforma.plataforma(), aleatorio, ConfiguracionServicios{});
   sesion.arranca([&tira](int v) { tira.avanza(v); });
 
   EXPECT_EQ(vistos, (std::vector<int>{10, 30, 50, 70, 90, 100}));

@@ -1,6 +1,8 @@
 #pragma once
-// A picture drawn from its SVG on every paint, so it is sharp at any device pixel ratio.
-// A picture that is not there yet draws nothing.
+// A picture control: one SVG picture drawn over the whole widget for the screen's pixel
+// ratio, so it is sharp at any scaling. The drawing is kept until the size or the ratio
+// changes. A picture that is not there draws nothing.
+#include <QImage>
 #include <QSvgRenderer>
 #include <QWidget>
 
@@ -20,6 +22,7 @@ class ImagenSvg : public QWidget {
 
  private:
   QSvgRenderer dibujo_;
+  QImage cache_;
 };
 
 }  // namespace zuk
