@@ -182,6 +182,8 @@ def vexo(expresion, con_cuerpo=True, pie=64):
     e += antena(expresion)
     e += cabeza()
     e += EXPRESIONES[expresion]()
+    if con_cuerpo and expresion == "carapalmeo":
+        e += manos_aplaudiendo()
     return e
 
 
@@ -270,8 +272,8 @@ def cara_sonriente():
             + boca_abierta(ancho=14, hondo=14))
 
 
-def cara_palmeo():
-    manos = [
+def manos_aplaudiendo():
+    return [
         trazo("M -30 64 Q -26 56 -10 52", sw=3.5, stroke=TINTA),
         trazo("M 30 64 Q 26 56 10 52", sw=3.5, stroke=TINTA),
         elipse(-7, 50, 9, 11, fill=NARANJA, stroke=TINTA, sw=3, transform="rotate(-18 -7 50)"),
@@ -279,8 +281,11 @@ def cara_palmeo():
         trazo("M -22 38 L -28 33", sw=2.5), trazo("M -24 48 L -32 48", sw=2.5),
         trazo("M 22 38 L 28 33", sw=2.5), trazo("M 24 48 L 32 48", sw=2.5),
     ]
-    return ojos_felices() + mejillas(0.9) + boca_abierta(ancho=12, hondo=11, lengua=False) + manos \
-        + estrella(-52, -8, 6) + estrella(44, -56, 5)
+
+
+def cara_palmeo():
+    return (ojos_felices() + mejillas(0.9) + boca_abierta(ancho=12, hondo=11, lengua=False)
+            + estrella(-52, -8, 6) + estrella(38, -52, 5))
 
 
 def estrella(cx, cy, r):
@@ -463,10 +468,10 @@ def panel_derecho():
                   "SEGUNDO PLANO", 6)
     # Help and about tiles, stacked as their hot spots are.
     e += [rect(392, 240, 54, 23, rx=7, fill=AMARILLO, stroke=TINTA, sw=2),
-          texto("?", 398, 245, 12, TINTA, 2.6), texto("AYUDA", 411, 248, 6, TINTA, 1.4),
+          texto("?", 398, 245, 12, TINTA, 2.6), texto("AYUDA", 412, 248.5, 5.5, TINTA, 1.3),
           rect(392, 266, 54, 27, rx=7, fill=NARANJA, stroke=TINTA, sw=2),
           circulo(404, 273, 1.8, fill=BLANCO), trazo("M 404 278 L 404 286", stroke=BLANCO, sw=3),
-          texto("ZUK", 414, 276, 6, BLANCO, 1.4)]
+          texto("ACERCA", 411, 276.5, 5.5, BLANCO, 1.3)]
     return e
 
 
@@ -580,8 +585,8 @@ def presentacion():
           rect(x, y, ancho, alto, rx=16, stroke=TINTA, sw=3)]
     e += [texto("ZUK 2001", 180, 50, 18, PANEL, 3.6),
           texto("CHARLA CON VEXO", 181, 84, 8, NARANJA_OSCURO, 1.8),
-          rect(181, 108, 130, 6, rx=3, fill=CARCASA_SOMBRA),
-          rect(181, 108, 52, 6, rx=3, fill=PANTALLA)]
+          burbuja(182, 104, 40, 20)[0]]
+    e += [circulo(196 + i * 6, 114, 1.8, fill=color) for i, color in enumerate((PANTALLA, NARANJA, VERDE))]
     return documento(w, h, e, [degradado("cielo", CIELO_ALTO, CIELO)])
 
 
@@ -604,7 +609,7 @@ def acerca_franja():
     e = [rect(1, 1, w - 2, h - 2, rx=10, fill=CIELO, stroke=TINTA, sw=1.5)]
     orden = ["cara1", "cara2", "cara3", "cara4", "carapalmeo", "caraenfado", "xd"]
     for i, nombre in enumerate(orden):
-        e.append(grupo(vexo(nombre, con_cuerpo=False), transform=desplaza(22 + i * 34.2, 22, 0.29)))
+        e.append(grupo(vexo(nombre, con_cuerpo=False), transform=desplaza(22 + i * 34.2, 24, 0.26)))
     return documento(w, h, e)
 
 
