@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <memory>
+
 #include "engine/lineas.h"
 #include "tests/dialogue/sesion_prueba.h"
 
@@ -33,6 +37,37 @@ TEST(SalidaRespuestas, TheSameReplyTwiceIsReplacedAndLoggedAfterItsReplacement) 
   ASSERT_GE(log.size(), 2u);
   EXPECT_EQ(log[log.size() - 2], "Vexo > " + r[1]);
   EXPECT_EQ(log.back(), "hola, amigo");
+}
+
+// A reply set whose every pick repeats the previous reply: the guard gives up after a
+// bounded number of picks and writes the reply once, instead of recursing without end.
+TEST(SalidaRespuestas, TheRepeatGuardStopsWhenEveryPickRepeats) {
+  prueba::DirectorioTemporal dir;
+  EstadoDialogo estado;
+  estado.nombrebot = "Vexo";
+  estado.dirdatos = dir.str();
+  Opciones opciones;
+  prueba::PlataformaGrabadora plataforma;
+  Transcripcion transcripcion;
+  Registro registro(estado, plataforma);
+  int picks = 0;
+  std::unique_ptr<SalidaRespuestas> salida;
+  const auto sacaLoMismo = [&](std::string_view conjunto) {
+    EXPECT_EQ(conjunto, "[cambia.dat]");
+    ++picks;
+    salida->escribecad("otra vez lo mismo");
+  };
+  salida = std::make_unique<SalidaRespuestas>(estado, opciones, plataforma.plataforma(),
+                                              transcripcion, registro, sacaLoMismo);
+  salida->escribecad("otra vez lo mismo");
+  ASSERT_EQ(picks, 0);
+  salida->escribecad("otra vez lo mismo");
+  EXPECT_EQ(picks, 16);
+  EXPECT_EQ(transcripcion.lineas(),
+            (std::vector<std::string>{"Vexo > otra vez lo mismo", "Vexo > otra vez lo mismo"}));
+  const auto log = partirLineas(leeFichero(dir.fichero("log.zuk")).value_or(""));
+  EXPECT_EQ(std::count(log.begin(), log.end(), "otra vez lo mismo"), 16);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Vexo > otra vez lo mismo"), 2);
 }
 
 TEST(SalidaRespuestas, FacesFollowTheReplyTheLastTestedStaysInFront) {
@@ -88,15 +123,20 @@ TEST(SalidaRespuestas, MinimisedOutputStaysUpByLength) {
   EXPECT_EQ(s.sesion->partes().estado.esperasalida, 5);
 }
 
-TEST(SalidaRespuestas, IdleFacesAndTheirInterval) {
+TEST(SalidaRespuestas, EveryIdleTickShowsOneOfTheFourIdleFaces) {
   SesionPrueba s;
+  s.plataforma.caras.clear();
   for (int i = 0; i < 200; ++i) {
     const int intervalo = s.sesion->partes().salida.timercarasTimer(s.aleatorio);
     EXPECT_GE(intervalo, 10000);
     EXPECT_LT(intervalo, 30000);
   }
-  for (Cara c : s.plataforma.caras) {
-    EXPECT_TRUE(c == Cara::cara1 || c == Cara::cara2 || c == Cara::cara3 || c == Cara::cara4);
+  ASSERT_EQ(s.plataforma.caras.size(), 200u);
+  std::map<Cara, int> vistas;
+  for (Cara c : s.plataforma.caras) ++vistas[c];
+  EXPECT_EQ(vistas.size(), 4u);
+  for (Cara c : {Cara::cara1, Cara::cara2, Cara::cara3, Cara::cara4}) {
+    EXPECT_GT(vistas[c], 20) << static_cast<int>(c);
   }
 }
 
