@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <memory>
+
 #include "engine/lineas.h"
 #include "tests/dialogue/sesion_prueba.h"
 
@@ -35,6 +39,36 @@ TEST(SalidaRespuestas, TheSameReplyTwiceIsReplacedAndLoggedAfterItsReplacement) 
   EXPECT_EQ(log.back(), "hola, amigo");
 }
 
+// A reply set whose every pick repeats the previous reply: the guard gives up after a
+// bounded number of picks and writes the reply once, instead of recursing without end.
+TEST(SalidaRespuestas, TheRepeatGuardStopsWhenEveryPickRepeats) {
+  prueba::DirectorioTemporal dir;
+  Nombres nombres;
+  nombres.nombrebot = "Vexo";
+  Opciones opciones;
+  prueba::PlataformaGrabadora plataforma;
+  Transcripcion transcripcion;
+  Registro registro(dir.str(), plataforma);
+  int picks = 0;
+  std::unique_ptr<SalidaRespuestas> salida;
+  const auto sacaLoMismo = [&](std::string_view conjunto) {
+    EXPECT_EQ(conjunto, "[cambia.dat]");
+    ++picks;
+    salida->escribecad("otra vez lo mismo");
+  };
+  salida = std::make_unique<SalidaRespuestas>(nombres, opciones, plataforma.plataforma(),
+                                              transcripcion, registro, sacaLoMismo);
+  salida->escribecad("otra vez lo mismo");
+  ASSERT_EQ(picks, 0);
+  salida->escribecad("otra vez lo mismo");
+  EXPECT_EQ(picks, 16);
+  EXPECT_EQ(transcripcion.lineas(),
+            (std::vector<std::string>{"Vexo > otra vez lo mismo", "Vexo > otra vez lo mismo"}));
+  const auto log = partirLineas(leeFichero(dir.fichero("log.zuk")).value_or(""));
+  EXPECT_EQ(std::count(log.begin(), log.end(), "otra vez lo mismo"), 16);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Vexo > otra vez lo mismo"), 2);
+}
+
 TEST(SalidaRespuestas, FacesFollowTheReplyTheLastTestedStaysInFront) {
   const struct {
     const char* respuesta;
@@ -59,7 +93,7 @@ TEST(SalidaRespuestas, ClipboardAndSpeechGetTheBareNormalisedReply) {
   s.sesion->opciones().Activarsntesisdevoz1 = true;
   s.sesion->partes().salida.escribecad("Qu\xE9 TAL");
   EXPECT_EQ(s.plataforma.portapapeles, "que tal");
-  EXPECT_EQ(s.sesion->partes().estado.textoportapapeles, "que tal");
+  EXPECT_EQ(s.sesion->partes().salida.textoportapapeles(), "que tal");
   ASSERT_FALSE(s.plataforma.hablado.empty());
   EXPECT_EQ(s.plataforma.hablado.back(), "que tal");
 }
@@ -72,31 +106,36 @@ TEST(SalidaRespuestas, MinimisedOutputStaysUpByLength) {
   EXPECT_EQ(SalidaRespuestas::esperaPara(302), 5);
 
   SesionPrueba s;
-  s.sesion->partes().estado.plano = "segundo";
+  s.sesion->ponPlano("segundo");
   s.sesion->partes().salida.escribecad("hola");
   EXPECT_EQ(s.plataforma.salidaMinimizada, "Vexo > hola");
   EXPECT_TRUE(s.plataforma.minimizadaVisible);
-  EXPECT_EQ(s.sesion->partes().estado.esperasalida, 2);
+  EXPECT_EQ(s.sesion->partes().salida.minimizada().esperasalida, 2);
   int ticks = 0;
   while (s.plataforma.minimizadaVisible && ticks < 10) {
     s.sesion->partes().salida.tunoTimer();
     ++ticks;
   }
   EXPECT_EQ(ticks, 3);  // up between 2 and 3 seconds
-  EXPECT_EQ(s.sesion->partes().estado.esperasalida, -1);
+  EXPECT_EQ(s.sesion->partes().salida.minimizada().esperasalida, -1);
   s.sesion->partes().salida.escribecad(std::string(295, 'a'));
-  EXPECT_EQ(s.sesion->partes().estado.esperasalida, 5);
+  EXPECT_EQ(s.sesion->partes().salida.minimizada().esperasalida, 5);
 }
 
-TEST(SalidaRespuestas, IdleFacesAndTheirInterval) {
+TEST(SalidaRespuestas, EveryIdleTickShowsOneOfTheFourIdleFaces) {
   SesionPrueba s;
+  s.plataforma.caras.clear();
   for (int i = 0; i < 200; ++i) {
     const int intervalo = s.sesion->partes().salida.timercarasTimer(s.aleatorio);
     EXPECT_GE(intervalo, 10000);
     EXPECT_LT(intervalo, 30000);
   }
-  for (Cara c : s.plataforma.caras) {
-    EXPECT_TRUE(c == Cara::cara1 || c == Cara::cara2 || c == Cara::cara3 || c == Cara::cara4);
+  ASSERT_EQ(s.plataforma.caras.size(), 200u);
+  std::map<Cara, int> vistas;
+  for (Cara c : s.plataforma.caras) ++vistas[c];
+  EXPECT_EQ(vistas.size(), 4u);
+  for (Cara c : {Cara::cara1, Cara::cara2, Cara::cara3, Cara::cara4}) {
+    EXPECT_GT(vistas[c], 20) << static_cast<int>(c);
   }
 }
 
