@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
       zuk::errorDeArranque(mensaje);
       return falla(mensaje, 1);
     }
-    return zuk::ejecutaEscritorio(opciones->motor, *aleatorio, std::move(servicios));
+    return zuk::ejecutaEscritorio(*dir, opciones->motor, *aleatorio, std::move(servicios));
   }
 #endif
 

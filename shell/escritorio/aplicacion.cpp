@@ -20,13 +20,13 @@ void errorDeArranque(const std::string& mensajeUtf8) {
   QMessageBox::critical(nullptr, QStringLiteral("Zuk 2001"), QString::fromStdString(mensajeUtf8));
 }
 
-int ejecutaEscritorio(bool motor, Aleatorio& aleatorio, ConfiguracionServicios servicios) {
-  QApplication::setApplicationDisplayName(QStringLiteral("Zuk 2001"));
+int ejecutaEscritorio(const std::string& dirdatos, bool motor, Aleatorio& aleatorio,
+                      ConfiguracionServicios servicios) {
   QApplication::setWindowIcon(QIcon(rutaArte(QStringLiteral("zuk"))));
   preparaFuentes();
   auto* presentacion = new TSplashForm();
   presentacion->muestra();
-  Escritorio escritorio(aleatorio, std::move(servicios));
+  Escritorio escritorio(dirdatos, aleatorio, std::move(servicios));
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, &escritorio.form1(),
                    [&escritorio] { escritorio.sesion().cierra(); });
   escritorio.arranca(presentacion, motor);

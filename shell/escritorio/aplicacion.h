@@ -14,10 +14,11 @@ namespace zuk {
 // windows, placement and always-on-top need it. Without X, Qt takes what there is.
 void eligePlataformaGrafica();
 
-// Runs the desktop conversation in the current directory, which holds the data
-// (REQUIRES: a QApplication exists, and this process holds the directory); motor opens
-// the engine's test window too. Returns the exit status.
-int ejecutaEscritorio(bool motor, Aleatorio& aleatorio, ConfiguracionServicios servicios);
+// Runs the desktop conversation on the data directory dirdatos (REQUIRES: a
+// QApplication exists, and this process holds the directory); motor opens the engine's
+// test window too. Returns the exit status.
+int ejecutaEscritorio(const std::string& dirdatos, bool motor, Aleatorio& aleatorio,
+                      ConfiguracionServicios servicios);
 
 // A failure before the windows exist, in a message box that waits for its answer.
 void errorDeArranque(const std::string& mensajeUtf8);

@@ -1,7 +1,6 @@
 #include "shell/escritorio/escritorio.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QPointer>
 
@@ -26,14 +25,15 @@ QTimer* temporizador(QWidget* ventana, const char* nombre, int intervalo) {
 
 }  // namespace
 
-Escritorio::Escritorio(Aleatorio& aleatorio, ConfiguracionServicios servicios)
+Escritorio::Escritorio(const std::string& dirdatos, Aleatorio& aleatorio,
+                       ConfiguracionServicios servicios)
     : servicios_(servicios),
       pantalla_(form1_),
-      sesion_({sistema_, pantalla_}, aleatorio, std::move(servicios)),
-      est_(sesion_),
+      sesion_(dirdatos, {sistema_, pantalla_}, aleatorio, std::move(servicios)),
+      est_(sesion_, QString::fromStdString(servicios_.paginaAutor)),
       motor_(sesion_),
       acerca_(QString::fromStdString(servicios_.contacto)),
-      dialogos_(&form1_, QDir::currentPath()),
+      dialogos_(&form1_, QFile::decodeName(dirdatos.c_str())),
       tmrescribe_(temporizador(&form1_, "tmrescribe", kTecleo)),
       timercaras_(temporizador(&form1_, "timercaras", kPrimeraCara)),
       tuno_(temporizador(&form1_, "tuno", kCuentaSalida)),

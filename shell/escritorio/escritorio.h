@@ -31,8 +31,8 @@ namespace zuk {
 
 class Escritorio {
  public:
-  // The data directory is the process's current directory, as the session expects.
-  Escritorio(Aleatorio& aleatorio, ConfiguracionServicios servicios);
+  // dirdatos: the data directory, which the session works in.
+  Escritorio(const std::string& dirdatos, Aleatorio& aleatorio, ConfiguracionServicios servicios);
   Escritorio(const Escritorio&) = delete;
   Escritorio& operator=(const Escritorio&) = delete;
 

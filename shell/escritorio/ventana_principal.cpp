@@ -92,6 +92,8 @@ void TForm1::creaTextos() {
   pintaComoPantalla(*txtentrada_);
   txtentrada_->setMouseTracking(true);
   txtentrada_->installEventFilter(this);
+  // The user types as soon as the window comes up.
+  txtentrada_->setFocus();
   connect(txtentrada_, &QLineEdit::returnPressed, this, [this] {
     const QString linea = txtentrada_->text();
     txtentrada_->clear();

@@ -61,7 +61,7 @@ EscritorioPrueba::EscritorioPrueba() {
   escribePatrones(dir.fichero("bot.qzml"), patrones());
   ConfiguracionServicios servicios;
   servicios.paginaAutor = kPaginaAutor;
-  e = std::make_unique<Escritorio>(aleatorio, servicios);
+  e = std::make_unique<Escritorio>(dir.str(), aleatorio, servicios);
   f = &e->form1();
   e->arranca(nullptr, false);
   // The tests tick by hand; one test lets the real timer type.

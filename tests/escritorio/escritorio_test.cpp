@@ -105,7 +105,7 @@ TEST(Escritorio, UnaLineaConEnterSeNormalizaSeEscribeYSeRegistra) {
   EXPECT_TRUE(p.f->txtentrada().text().isEmpty());
   const auto& lineas = p.e->sesion().transcripcion().lineas();
   ASSERT_GE(lineas.size(), 5u);
-  EXPECT_EQ(lineas[3], p.e->sesion().estado().nombreusuario + w(" > cuenta ¿que?"));
+  EXPECT_EQ(lineas[3], p.e->sesion().nombres().nombreusuario + w(" > cuenta ¿que?"));
   EXPECT_EQ(lineas[4], "Vexo > uno dos tres");
   const std::string log = leeFichero(p.dir.fichero("log.zuk")).value_or("");
   EXPECT_NE(log.find(w("cuenta ¿que?\r\nVexo > uno dos tres\r\n")), std::string::npos) << log;
