@@ -22,28 +22,40 @@ QFileDialog* dialogo(QWidget* ventana, const char* nombre, const QString& titulo
 }  // namespace
 
 DialogosConversacion::DialogosConversacion(QWidget* ventana, const QString& directorio)
-    : Save_(dialogo(ventana, "Save", QStringLiteral("Salvar conversación con Zuk"), directorio,
-                    QFileDialog::AcceptSave)),
-      open_(dialogo(ventana, "open", QStringLiteral("Abrir conversación con Zuk"), directorio,
-                    QFileDialog::AcceptOpen)) {
-  QObject::connect(Save_, &QFileDialog::fileSelected, Save_, [this](const QString& ruta) {
-    ultimoNombre_ = QFileInfo(ruta).fileName();
-    if (guarda_) guarda_(ruta);
-  });
-  QObject::connect(open_, &QFileDialog::fileSelected, open_, [this](const QString& ruta) {
-    if (abre_) abre_(ruta);
-  });
+    : ventana_(ventana), directorio_(directorio) {}
+
+QFileDialog& DialogosConversacion::Save() {
+  if (!Save_) {
+    Save_ = dialogo(ventana_, "Save", QStringLiteral("Salvar conversación con Zuk"), directorio_,
+                    QFileDialog::AcceptSave);
+    QObject::connect(Save_, &QFileDialog::fileSelected, Save_, [this](const QString& ruta) {
+      ultimoNombre_ = QFileInfo(ruta).fileName();
+      if (guarda_) guarda_(ruta);
+    });
+  }
+  return *Save_;
+}
+
+QFileDialog& DialogosConversacion::open() {
+  if (!open_) {
+    open_ = dialogo(ventana_, "open", QStringLiteral("Abrir conversación con Zuk"), directorio_,
+                    QFileDialog::AcceptOpen);
+    QObject::connect(open_, &QFileDialog::fileSelected, open_, [this](const QString& ruta) {
+      if (abre_) abre_(ruta);
+    });
+  }
+  return *open_;
 }
 
 void DialogosConversacion::Label13Click(std::function<void(const QString&)> guarda) {
   guarda_ = std::move(guarda);
-  Save_->selectFile(ultimoNombre_);
-  Save_->open();
+  Save().selectFile(ultimoNombre_);
+  Save().open();
 }
 
 void DialogosConversacion::Label16Click(std::function<void(const QString&)> abre) {
   abre_ = std::move(abre);
-  open_->open();
+  open().open();
 }
 
 }  // namespace zuk

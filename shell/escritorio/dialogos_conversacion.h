@@ -3,7 +3,8 @@
 // Zuk") and open ("Abrir conversación con Zuk"), both filtered to "*.cnv". The save
 // dialog proposes "MiConversacion.cnv" the first time and the last name chosen after;
 // an existing file is replaced without a question. Neither waits: the choice arrives
-// later, as the callbacks given.
+// later, as the callbacks given. Each dialog is built when it is first needed, which
+// keeps its cost out of the start-up.
 #include <QFileDialog>
 #include <functional>
 
@@ -19,12 +20,15 @@ class DialogosConversacion {
   // Shows the open dialog; abre gets the chosen path, unless the user cancels.
   void Label16Click(std::function<void(const QString&)> abre);
 
-  QFileDialog& Save() { return *Save_; }
-  QFileDialog& open() { return *open_; }
+  // The dialogs, built if need be.
+  QFileDialog& Save();
+  QFileDialog& open();
 
  private:
-  QFileDialog* Save_;
-  QFileDialog* open_;
+  QWidget* ventana_;
+  QString directorio_;
+  QFileDialog* Save_ = nullptr;
+  QFileDialog* open_ = nullptr;
   QString ultimoNombre_ = QStringLiteral("MiConversacion.cnv");
   std::function<void(const QString&)> guarda_, abre_;
 };
