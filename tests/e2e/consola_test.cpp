@@ -132,6 +132,21 @@ TEST_F(Consola, BadInputGetsAnswersAndKeepsTheKnowledge) {
   EXPECT_EQ(ini[1], "carmen");
 }
 
+// An emoji or a letter of another script is no question mark: the name is captured and
+// nothing is filed among the unanswered questions.
+TEST_F(Consola, CharactersWindows1252LacksDoNotChangeHowALineIsTaken) {
+  const auto r = ejecutaZuk(args(), "me llamo ana 😀\n日本語 hola\n\xFF\xFE\n");
+  ASSERT_EQ(r.estado, 0) << r.errores;
+  ASSERT_GE(r.lineas.size(), 4u) << r.salida;
+  EXPECT_EQ(r.lineas[1], "Vexo > lo apunto ana");
+  const auto ini = leeIni(dir_.ruta());
+  EXPECT_EQ(ini[1], "ana");
+  const auto preguntas = std::find(ini.begin(), ini.end(), "[preguntas no respondidas]");
+  ASSERT_NE(preguntas, ini.end());
+  EXPECT_EQ(*(preguntas + 1), "¿Quien eres tu?");
+  EXPECT_EQ(*(preguntas + 2), "FinArchiv");
+}
+
 TEST_F(Consola, LinesEndedByCrLfAreTakenWithoutTheCr) {
   const auto r = ejecutaZuk(args(), "me llamo ana\r\nvexo\r\nsalir\r\n");
   ASSERT_EQ(r.estado, 0) << r.errores;
