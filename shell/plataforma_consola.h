@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "dialogue/sistema.h"
+#include "shell/fecha_hora.h"
 #include "shell/llavero.h"
 
 namespace zuk {
@@ -40,6 +41,7 @@ class PlataformaConsola : public Sistema {
   std::function<void(std::string_view)> escribe_;
   std::function<void()> cierra_;
   Llavero llavero_;
+  FechaHora fechaHora_;
 };
 
 }  // namespace zuk

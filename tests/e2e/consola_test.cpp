@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <set>
 #include <thread>
 
@@ -145,6 +147,21 @@ TEST_F(Consola, CharactersWindows1252LacksDoNotChangeHowALineIsTaken) {
   ASSERT_NE(preguntas, ini.end());
   EXPECT_EQ(*(preguntas + 1), "¿Quien eres tu?");
   EXPECT_EQ(*(preguntas + 2), "FinArchiv");
+}
+
+// Under the C locale (no Spanish one installed) the time and date still come in
+// Spain's formats: no English month, no zone.
+TEST_F(Consola, TheTimeAndDateAreSpanishUnderTheCLocale) {
+  const std::string antes = std::getenv("LC_ALL") ? std::getenv("LC_ALL") : "";
+  ::setenv("LC_ALL", "C", 1);
+  const auto r = ejecutaZuk(args(), "que hora es\n");
+  antes.empty() ? ::unsetenv("LC_ALL") : ::setenv("LC_ALL", antes.c_str(), 1);
+  ASSERT_EQ(r.estado, 0) << r.errores;
+  ASSERT_EQ(r.lineas.size(), 2u) << r.salida;
+  EXPECT_TRUE(std::regex_match(
+      r.lineas[1], std::regex("Vexo > son las [0-9]{1,2}:[0-9]{2}:[0-9]{2} del dia "
+                              "[0-9]{2}/[0-9]{2}/[0-9]{4}")))
+      << r.lineas[1];
 }
 
 TEST_F(Consola, LinesEndedByCrLfAreTakenWithoutTheCr) {
