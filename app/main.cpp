@@ -71,7 +71,9 @@ int main(int argc, char** argv) {
   if (!dir) return falla(error, 1);
   if (opciones->revisa) return zuk::ejecutaRevisa(*dir + "/bot.qzml", std::cout, std::cerr);
   if (opciones->cod || opciones->decod) {
-    error = opciones->cod ? zuk::convierteCod(*dir) : zuk::convierteDecod(*dir);
+    std::string aviso;
+    error = opciones->cod ? zuk::convierteCod(*dir, aviso) : zuk::convierteDecod(*dir);
+    if (!aviso.empty()) std::cerr << "zuk: " << aUtf8(aviso) << std::endl;
     return error.empty() ? 0 : falla(aUtf8(error), 1);
   }
 

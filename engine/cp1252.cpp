@@ -162,4 +162,15 @@ bool representableEnCp1252(std::string_view utf8) {
   return true;
 }
 
+bool esUtf8NoAscii(std::string_view bytes) {
+  bool noAscii = false;
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const std::size_t antes = i;
+    if (!siguientePunto(bytes, i)) return false;
+    noAscii = noAscii || i - antes > 1;
+  }
+  return noAscii;
+}
+
 }  // namespace zuk

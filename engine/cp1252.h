@@ -24,4 +24,8 @@ std::string desdeUtf8(std::string_view utf8);
 // True when every character of the UTF-8 text has a Windows-1252 byte.
 bool representableEnCp1252(std::string_view utf8);
 
+// True when the bytes are valid UTF-8 holding at least one character beyond ASCII: text
+// saved as UTF-8 where Windows-1252 was due (Windows-1252 accents are not valid UTF-8).
+bool esUtf8NoAscii(std::string_view bytes);
+
 }  // namespace zuk

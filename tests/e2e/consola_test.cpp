@@ -273,6 +273,26 @@ TEST(Opciones, CodAndDecodRoundTripThePatternFile) {
   EXPECT_EQ(std::count(falta.errores.begin(), falta.errores.end(), '\n'), 1);
 }
 
+// The plain pattern file as an editor on Linux saves it: --revisa names the fault,
+// --cod converts it back to the file the engine reads and says so.
+TEST(Opciones, APlainPatternFileSavedAsUtf8IsReportedAndConverted) {
+  DirectorioTemporal dir;
+  ASSERT_EQ(ejecutaZuk({"--datos", dir.str(), "--decod"}).estado, 0);
+  const auto original = leeFichero(dir.fichero("bot.qzml"));
+  auto lineas = partirLineas(leeFichero(dir.fichero("botnc.qzml")).value_or(""));
+  for (auto& l : lineas) l = aUtf8(l);
+  ASSERT_TRUE(escribeFichero(dir.fichero("botnc.qzml"), unirLineas(lineas)));
+
+  const auto revisada = ejecutaZuk({"--revisa", dir.fichero("botnc.qzml")});
+  EXPECT_EQ(revisada.estado, 1);
+  EXPECT_NE(revisada.salida.find("texto en UTF-8"), std::string::npos) << revisada.salida;
+
+  const auto cod = ejecutaZuk({"--datos", dir.str(), "--cod"});
+  EXPECT_EQ(cod.estado, 0) << cod.errores;
+  EXPECT_NE(cod.errores.find("UTF-8"), std::string::npos) << cod.errores;
+  EXPECT_EQ(leeFichero(dir.fichero("bot.qzml")), original);
+}
+
 TEST(Opciones, TheShippedPatternFileChecksClean) {
   DirectorioTemporal dir;
   const auto r = ejecutaZuk({"--datos", dir.str(), "--revisa"});
