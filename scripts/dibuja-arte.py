@@ -603,7 +603,7 @@ def logo():
 
 def acerca():
     e = [circulo(24, 24, 23, fill=CIELO),
-         grupo(vexo("cara1", con_cuerpo=False), transform=desplaza(24, 27, 0.42))]
+         grupo(vexo("cara1", con_cuerpo=False), transform=desplaza(24, 28.5, 0.37))]
     return documento(48, 48, e)
 
 
