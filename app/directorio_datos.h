@@ -2,7 +2,8 @@
 // Where Zuk keeps its files: --datos DIR; else the current directory when it already
 // holds bot.qzml (a portable install); else $XDG_DATA_HOME/zuk (~/.local/share/zuk).
 // Resolved once, before anything else, then made the process's current directory, with
-// the shipped bot.qzml copied in when it is missing.
+// the shipped bot.qzml copied in when it is missing: the one installed beside the program
+// (PREFIX/share/zuk/bot.qzml), or else the copy the program carries.
 #include <optional>
 #include <string>
 
