@@ -73,12 +73,12 @@ void VentanaMotor::Button1Click() {
 }
 
 void VentanaMotor::Button3Click() {
-  const std::string e = convierteCod(sesion_.estado().dirtrabajo);
+  const std::string e = convierteCod(sesion_.dirdatos());
   if (!e.empty()) emit error(aQString(e));
 }
 
 void VentanaMotor::Button2Click() {
-  const std::string e = convierteDecod(sesion_.estado().dirtrabajo);
+  const std::string e = convierteDecod(sesion_.dirdatos());
   if (!e.empty()) emit error(aQString(e));
 }
 

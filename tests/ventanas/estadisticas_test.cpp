@@ -38,7 +38,7 @@ struct Estadistica : testing::Test {
   void ensena(const std::string& palabra, int& aprendidas, int& archivadas) {
     const auto r = s.di(palabra);
     ASSERT_EQ(r.size(), 1u) << palabra;
-    if (s.sesion->estado().modoaprende) {
+    if (s.sesion->partes().aprendizaje.modoaprende) {
       s.di("una cosa que no conozco");
       ++aprendidas;
     } else {

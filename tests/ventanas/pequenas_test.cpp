@@ -98,7 +98,7 @@ TEST(Carga, TheStripFollowsTheLoadingAndClosesTheSplashAtItsEnd) {
   prueba::PlataformaGrabadora plataforma;
   Aleatorio aleatorio(5);
   escribeFichero(dir.fichero("bot.qzml"), recursos::patrones());
-  Sesion sesion(plataforma.plataforma(), aleatorio, ConfiguracionServicios{});
+  Sesion sesion(dir.str(), plataforma.plataforma(), aleatorio, ConfiguracionServicios{});
   sesion.arranca([&tira](int v) { tira.avanza(v); });
 
   EXPECT_EQ(vistos, (std::vector<int>{10, 30, 50, 70, 90, 100}));
