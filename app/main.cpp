@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   if (opciones->revisa && !opciones->revisa->empty()) {
     return zuk::ejecutaRevisa(*opciones->revisa, std::cout, std::cerr);
   }
-  const auto dir = zuk::entraEnDirectorioDatos(opciones->datos, error);
+  const auto dir = zuk::preparaDirectorioDatos(opciones->datos, error);
   if (!dir) return falla(error, 1);
   if (opciones->revisa) return zuk::ejecutaRevisa(*dir + "/bot.qzml", std::cout, std::cerr);
   if (opciones->cod || opciones->decod) {
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
   // session exists.
   zuk::PlataformaConsola sistema;
   zuk::SinPantalla pantalla;
-  zuk::Sesion sesion({sistema, pantalla}, *aleatorio, std::move(servicios));
+  zuk::Sesion sesion(*dir, {sistema, pantalla}, *aleatorio, std::move(servicios));
   sistema.conecta([&sesion](std::string_view texto) { sesion.escribecad(texto); },
                   [&sesion] {
                     sesion.cierra();

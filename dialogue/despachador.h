@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "dialogue/estado_busqueda.h"
 #include "dialogue/observadores.h"
 #include "dialogue/opciones.h"
 #include "dialogue/ordenes.h"
@@ -27,7 +28,9 @@ inline constexpr std::size_t kMaxLinea = 4096;
 class Despachador {
  public:
   struct Partes {
-    EstadoDialogo& estado;
+    Nombres& nombres;  // nombreusuario is changed by the name capture
+    Aprendizaje& aprendizaje;
+    EstadoBusqueda& busqueda;
     const Opciones& opciones;
     Plataforma plataforma;
     Transcripcion& transcripcion;
@@ -51,12 +54,18 @@ class Despachador {
   // Dispatches one line already echoed by its input path.
   void motor(std::string_view linea);
 
+  // Command mode: the persona's name alone makes the next line a command.
+  bool modoorden() const { return modoorden_; }
+  // Start-up: out of command mode.
+  void reinicia() { modoorden_ = false; }
+
  private:
   // Echoes the line of the user, then dispatches it. Returns the prepared line.
   void entrada(std::string_view texto, bool estadistica, bool log);
   void guardaExplicacion(const std::string& t);
 
   Partes p_;
+  bool modoorden_ = false;
 };
 
 // The line with every control byte turned into a blank: keeps the stored files' lines

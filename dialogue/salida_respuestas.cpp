@@ -12,10 +12,10 @@ constexpr int kMaxReemplazos = 16;
 
 }  // namespace
 
-SalidaRespuestas::SalidaRespuestas(EstadoDialogo& estado, const Opciones& opciones,
+SalidaRespuestas::SalidaRespuestas(const Nombres& nombres, const Opciones& opciones,
                                    Plataforma plataforma, Transcripcion& transcripcion,
                                    Registro& registro, std::function<void(std::string_view)> saca)
-    : estado_(estado),
+    : nombres_(nombres),
       opciones_(opciones),
       plataforma_(plataforma),
       transcripcion_(transcripcion),
@@ -32,7 +32,7 @@ int SalidaRespuestas::esperaPara(std::size_t longitud) {
 
 void SalidaRespuestas::escribecad(std::string_view texto) {
   std::string r = normaliza(texto);
-  if (r == estado_.salidaanterior && reemplazos_ < kMaxReemplazos) {
+  if (r == salidaanterior_ && reemplazos_ < kMaxReemplazos) {
     ++reemplazos_;
     saca_("[cambia.dat]");
     --reemplazos_;
@@ -43,27 +43,27 @@ void SalidaRespuestas::escribecad(std::string_view texto) {
   if (contiene(r, ":(")) plataforma_.pantalla.muestraCara(Cara::caraenfado);
   if (contiene(r, "xd")) plataforma_.pantalla.muestraCara(Cara::xd);
   if (opciones_.Entradaporportapapeles1) {
-    estado_.textoportapapeles = r;
+    textoportapapeles_ = r;
     plataforma_.sistema.ponPortapapeles(r);
   }
-  estado_.salidaanterior = r;
+  salidaanterior_ = r;
   if (opciones_.Activarsntesisdevoz1) plataforma_.sistema.habla(r);
-  const std::string linea = estado_.nombrebot + " > " + r;
+  const std::string linea = nombres_.nombrebot + " > " + r;
   transcripcion_.anadeLinea(linea);
-  if (estado_.plano == "segundo") {
+  if (minimizada_.plano == "segundo") {
     plataforma_.pantalla.muestraSalidaMinimizada(linea);
-    estado_.esperasalida = esperaPara(linea.size());
+    minimizada_.esperasalida = esperaPara(linea.size());
   }
   escrituras_.avisa(linea);
   registro_.alog(linea);
 }
 
 void SalidaRespuestas::tunoTimer() {
-  if (estado_.esperasalida > 0) {
-    --estado_.esperasalida;
-  } else if (estado_.esperasalida == 0) {
+  if (minimizada_.esperasalida > 0) {
+    --minimizada_.esperasalida;
+  } else if (minimizada_.esperasalida == 0) {
     plataforma_.pantalla.ocultaSalidaMinimizada();
-    estado_.esperasalida = -1;
+    minimizada_.esperasalida = -1;
   }
 }
 

@@ -136,6 +136,9 @@ LETRAS = {
     "!": [[(2, 0), (2, 4)]],
 }
 PUNTOS = {"?": [(2, 6)], "!": [(2, 6)], ".": [(2, 6)]}
+# Accented capitals: the plain letter with an acute stroke above the cap height.
+for _acentuada, _base in zip("ÁÉÍÓÚ", "AEIOU"):
+    LETRAS[_acentuada] = LETRAS[_base] + [[(1.6, -1.1), (2.9, -2.3)]]
 AVANCE = 6
 AVANCE_BLANCO = 4
 
@@ -182,6 +185,8 @@ def vexo(expresion, con_cuerpo=True, pie=64):
     e += antena(expresion)
     e += cabeza()
     e += EXPRESIONES[expresion]()
+    if con_cuerpo and expresion == "carapalmeo":
+        e += manos_aplaudiendo()
     return e
 
 
@@ -189,8 +194,8 @@ def torso(pie):
     return [
         relleno(f"M -34 {pie} L -34 58 Q -34 36 -12 36 L 12 36 Q 34 36 34 58 L 34 {pie} Z", PANEL_CLARO,
                 stroke=TINTA, stroke_width=3.5, stroke_linejoin="round"),
-        circulo(0, 62, 7, fill=AMARILLO, stroke=TINTA, sw=2.5),
-        circulo(-2, 60, 2, fill=BLANCO),
+        circulo(0, 52, 5.5, fill=AMARILLO, stroke=TINTA, sw=2.2),
+        circulo(-1.6, 50.4, 1.6, fill=BLANCO),
     ]
 
 
@@ -251,11 +256,11 @@ def cara_pensativo():
     return (ojos_abiertos(mirada=(3, -5))
             + [trazo("M -23 -24 L -7 -22", sw=2.5), trazo("M 7 -25 Q 15 -31 23 -26", sw=2.5)]
             + [trazo("M -6 23 Q 3 20 11 22", sw=3)]
-            + [circulo(44, -50, 3, fill=BLANCO, stroke=TINTA, sw=2),
-               circulo(50, -62, 4.5, fill=BLANCO, stroke=TINTA, sw=2),
-               circulo(42, -80, 8, fill=BLANCO, stroke=TINTA, sw=2.2),
-               circulo(38, -80, 1.4, fill=TINTA), circulo(42, -80, 1.4, fill=TINTA),
-               circulo(46, -80, 1.4, fill=TINTA)])
+            + [circulo(33, -43, 2.6, fill=BLANCO, stroke=TINTA, sw=1.8),
+               circulo(39, -55, 4, fill=BLANCO, stroke=TINTA, sw=2),
+               elipse(35, -76, 11, 8.5, fill=BLANCO, stroke=TINTA, sw=2.2),
+               circulo(30.5, -76, 1.5, fill=TINTA), circulo(35, -76, 1.5, fill=TINTA),
+               circulo(39.5, -76, 1.5, fill=TINTA)])
 
 
 def cara_de_lado():
@@ -270,8 +275,8 @@ def cara_sonriente():
             + boca_abierta(ancho=14, hondo=14))
 
 
-def cara_palmeo():
-    manos = [
+def manos_aplaudiendo():
+    return [
         trazo("M -30 64 Q -26 56 -10 52", sw=3.5, stroke=TINTA),
         trazo("M 30 64 Q 26 56 10 52", sw=3.5, stroke=TINTA),
         elipse(-7, 50, 9, 11, fill=NARANJA, stroke=TINTA, sw=3, transform="rotate(-18 -7 50)"),
@@ -279,8 +284,11 @@ def cara_palmeo():
         trazo("M -22 38 L -28 33", sw=2.5), trazo("M -24 48 L -32 48", sw=2.5),
         trazo("M 22 38 L 28 33", sw=2.5), trazo("M 24 48 L 32 48", sw=2.5),
     ]
-    return ojos_felices() + mejillas(0.9) + boca_abierta(ancho=12, hondo=11, lengua=False) + manos \
-        + estrella(-52, -8, 6) + estrella(44, -56, 5)
+
+
+def cara_palmeo():
+    return (ojos_felices() + mejillas(0.9) + boca_abierta(ancho=12, hondo=11, lengua=False)
+            + estrella(-52, -8, 6) + estrella(38, -52, 5))
 
 
 def estrella(cx, cy, r):
@@ -302,9 +310,9 @@ def cara_enfado():
                        stroke_width=2, stroke_linejoin="round")]
             + mejillas(0.6, ROJO)
             + [trazo("M -12 27 Q 0 17 12 27", sw=3.2), trazo(vena, stroke=ROJO, sw=2.6)]
-            + [trazo("M 30 -64 q 4 -8 12 -4 q 6 -6 10 2 q 6 4 0 8 q -6 6 -12 0 q -8 2 -10 -6 Z",
+            + [trazo("M 25 -54 q 4 -8 12 -4 q 6 -6 10 2 q 6 4 0 8 q -6 6 -12 0 q -8 2 -10 -6 Z",
                      fill="#5b6478", sw=2.2),
-               trazo("M 36 -62 L 46 -58", stroke=AMARILLO, sw=1.6)])
+               trazo("M 31 -52 L 36 -48 L 34 -46 L 41 -42", stroke=AMARILLO, sw=1.6)])
 
 
 def cara_risa():
@@ -455,7 +463,7 @@ def panel_derecho():
     e += boton_redondo(394, 178, 9.5, PANEL_CLARO,
                        [rect(389, 177, 3, 5, fill=BLANCO), rect(393, 173, 3, 9, fill=AMARILLO),
                         rect(397, 175, 3, 7, fill=BLANCO)])
-    e += [texto("SALIR", 410, 151, 7, PANEL, 1.5), texto("DATOS", 410, 175, 7, PANEL, 1.5)]
+    e += [texto("SALIR", 410, 151, 7, PANEL, 1.5), texto("ESTADÍSTICAS", 410, 175.5, 6.5, PANEL, 1.4)]
     # Wide keys: configuration and background mode.
     e += pastilla(384, 192, 111, 20, PANEL_CLARO, engranaje(394, 201.5, 7), "CONFIGURAR", 7)
     e += pastilla(384, 216, 108, 16, PANEL_CLARO,
@@ -463,15 +471,15 @@ def panel_derecho():
                   "SEGUNDO PLANO", 6)
     # Help and about tiles, stacked as their hot spots are.
     e += [rect(392, 240, 54, 23, rx=7, fill=AMARILLO, stroke=TINTA, sw=2),
-          texto("?", 398, 245, 12, TINTA, 2.6), texto("AYUDA", 411, 248, 6, TINTA, 1.4),
+          texto("?", 398, 245, 12, TINTA, 2.6), texto("AYUDA", 412, 248.5, 5.5, TINTA, 1.3),
           rect(392, 266, 54, 27, rx=7, fill=NARANJA, stroke=TINTA, sw=2),
           circulo(404, 273, 1.8, fill=BLANCO), trazo("M 404 278 L 404 286", stroke=BLANCO, sw=3),
-          texto("ZUK", 414, 276, 6, BLANCO, 1.4)]
+          texto("ACERCA", 411, 276.5, 5.5, BLANCO, 1.3)]
     return e
 
 
 def franja_inferior():
-    return [rect(144, 302, 198, 12, rx=5, fill=AMARILLO, stroke=TINTA, sw=1.6)]
+    return [rect(144, 304, 198, 12, rx=5, fill=AMARILLO, stroke=TINTA, sw=2)]
 
 
 def defs_piel():
@@ -494,18 +502,21 @@ def cara(nombre):
 # ---------------------------------------------------------------- small pictures
 
 def imagen1():
-    w, h = 473, 68
-    e = [rect(0, 0, w, h, fill="url(#dia)"),
-         relleno("M 0 46 Q 80 30 170 44 Q 260 58 340 40 Q 410 26 473 38 L 473 68 L 0 68 Z", "#9fdcb6"),
-         relleno("M 0 56 Q 110 44 230 56 Q 350 68 473 52 L 473 68 L 0 68 Z", "#6cc48f"),
+    """The lower strip's landscape. Its last rows stay transparent: the strip ends at
+    row 63 of the picture and its frame shows there."""
+    w, h, suelo = 473, 68, 63
+    e = [rect(0, 0, w, suelo, fill="url(#dia)"),
+         relleno(f"M 0 46 Q 80 30 170 44 Q 260 58 340 40 Q 410 26 473 38 L 473 {suelo} L 0 {suelo} Z", "#9fdcb6"),
+         relleno(f"M 0 56 Q 110 44 230 56 Q 350 68 473 52 L 473 {suelo} L 0 {suelo} Z", "#6cc48f"),
          circulo(430, 20, 10, fill=AMARILLO, stroke=TINTA, sw=1.6)]
     e += nube(28, 14, 1.1) + nube(360, 10, 0.9) + nube(214, 26, 0.7)
     e += burbuja(70, 26, 30, 14) + burbuja(300, 30, 24, 12)
     e += [grupo(vexo("cara4", con_cuerpo=False), transform=desplaza(120, 44, 0.24)),
           grupo(vexo("cara1", con_cuerpo=False), transform=desplaza(380, 48, 0.2))]
-    e += [relleno("M 136 0 L 334 0 L 334 4 Q 334 9 329 9 L 141 9 Q 136 9 136 4 Z", AMARILLO),
-          trazo("M 136 0 L 136 4 Q 136 9 141 9 L 329 9 Q 334 9 334 4 L 334 0", sw=1.6),
-          texto_centrado("WEB DE ZUK", 235, 2, 5, TINTA, 1.1)]
+    # The link tab to the maker's page, begun by the skin just above the picture.
+    e += [relleno("M 137 0 L 333 0 L 333 4 Q 333 8 329 8 L 141 8 Q 137 8 137 4 Z", AMARILLO),
+          trazo("M 137 0 L 137 4 Q 137 8 141 8 L 329 8 Q 333 8 333 4 L 333 0", sw=2),
+          texto_centrado("WEB DE ZUK", 235, 1, 5, TINTA, 1.1)]
     return documento(w, h, e, [degradado("dia", CIELO_ALTO, "#e4f6fd")])
 
 
@@ -519,7 +530,18 @@ def burbuja(x, y, w, h):
 
 
 def icono():
-    e = [grupo(vexo("cara1", con_cuerpo=False), transform=desplaza(24, 27.5, 0.42))]
+    """Vexo's head redrawn for 16 to 48 pixels: fewer, bolder shapes than the faces."""
+    e = [rect(2, 21, 7, 13, rx=2.5, fill=NARANJA_OSCURO, stroke=TINTA, sw=2.4),
+         rect(39, 21, 7, 13, rx=2.5, fill=NARANJA_OSCURO, stroke=TINTA, sw=2.4),
+         trazo("M 24 9 Q 25 5.5 29 4.5", sw=2.4),
+         circulo(31.5, 5, 3.6, fill=AMARILLO, stroke=TINTA, sw=2),
+         circulo(24, 27.5, 18.5, fill=NARANJA, stroke=TINTA, sw=3),
+         elipse(24, 34, 12.5, 8.5, fill=CREMA),
+         elipse(17, 24.5, 5.2, 6.2, fill=BLANCO, stroke=TINTA, sw=1.8),
+         elipse(31, 24.5, 5.2, 6.2, fill=BLANCO, stroke=TINTA, sw=1.8),
+         circulo(17.6, 25.4, 3, fill=TINTA), circulo(31.6, 25.4, 3, fill=TINTA),
+         circulo(18.6, 24.2, 1, fill=BLANCO), circulo(32.6, 24.2, 1, fill=BLANCO),
+         trazo("M 19 34 Q 24 39 29 34", sw=2.6)]
     return documento(48, 48, e)
 
 
@@ -566,22 +588,22 @@ def presentacion():
           rect(x, y, ancho, alto, rx=16, stroke=TINTA, sw=3)]
     e += [texto("ZUK 2001", 180, 50, 18, PANEL, 3.6),
           texto("CHARLA CON VEXO", 181, 84, 8, NARANJA_OSCURO, 1.8),
-          rect(181, 108, 130, 6, rx=3, fill=CARCASA_SOMBRA),
-          rect(181, 108, 52, 6, rx=3, fill=PANTALLA)]
+          burbuja(182, 104, 40, 20)[0]]
+    e += [circulo(196 + i * 6, 114, 1.8, fill=color) for i, color in enumerate((PANTALLA, NARANJA, VERDE))]
     return documento(w, h, e, [degradado("cielo", CIELO_ALTO, CIELO)])
 
 
 def logo():
     w, h = 180, 56
-    e = [grupo(vexo("cara4", con_cuerpo=False), transform=desplaza(28, 31, 0.52)),
+    e = [grupo(vexo("cara4", con_cuerpo=False), transform=desplaza(27, 34.5, 0.46)),
          texto("ZUK 2001", 60, 14, 16, PANEL, 3),
-         texto("ESTADISTICAS", 61, 38, 6, NARANJA_OSCURO, 1.4)]
+         texto("ESTADÍSTICAS", 61, 39, 6, NARANJA_OSCURO, 1.4)]
     return documento(w, h, e)
 
 
 def acerca():
     e = [circulo(24, 24, 23, fill=CIELO),
-         grupo(vexo("cara1", con_cuerpo=False), transform=desplaza(24, 27, 0.42))]
+         grupo(vexo("cara1", con_cuerpo=False), transform=desplaza(24, 28.5, 0.37))]
     return documento(48, 48, e)
 
 
@@ -590,13 +612,13 @@ def acerca_franja():
     e = [rect(1, 1, w - 2, h - 2, rx=10, fill=CIELO, stroke=TINTA, sw=1.5)]
     orden = ["cara1", "cara2", "cara3", "cara4", "carapalmeo", "caraenfado", "xd"]
     for i, nombre in enumerate(orden):
-        e.append(grupo(vexo(nombre, con_cuerpo=False), transform=desplaza(22 + i * 34.2, 22, 0.29)))
+        e.append(grupo(vexo(nombre, con_cuerpo=False), transform=desplaza(22 + i * 34.2, 24, 0.26)))
     return documento(w, h, e)
 
 
 def inf():
     w, h = 68, 31
-    e = [grupo(vexo("cara1", con_cuerpo=False), transform=desplaza(18, 17, 0.27)),
+    e = [grupo(vexo("cara1", con_cuerpo=False), transform=desplaza(18, 19.5, 0.25)),
          trazo("M 38 10 Q 42 15.5 38 21", stroke=PANTALLA, sw=2.2),
          trazo("M 44 6 Q 50 15.5 44 25", stroke=PANTALLA, sw=2.2),
          trazo("M 50 2 Q 58 15.5 50 29", stroke=PANTALLA, sw=2.2)]

@@ -1,9 +1,6 @@
 #include "services/sesion.h"
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <filesystem>
 
 #include "data/recursos.h"
 #include "engine/cp1252.h"
@@ -11,33 +8,36 @@
 
 namespace zuk {
 
-Sesion::Sesion(Plataforma plataforma, Aleatorio& aleatorio, ConfiguracionServicios servicios)
+Sesion::Sesion(std::string dirdatos, Plataforma plataforma, Aleatorio& aleatorio,
+               ConfiguracionServicios servicios)
     : plataforma_(plataforma),
       aleatorio_(aleatorio),
       servicios_(std::move(servicios)),
-      registro_(estado_, plataforma_.sistema),
-      salida_(estado_, opciones_, plataforma_, transcripcion_, registro_,
+      dirdatos_(std::move(dirdatos)),
+      registro_(dirdatos_, plataforma_.sistema),
+      salida_(ajustes_.nombres, opciones_, plataforma_, transcripcion_, registro_,
               [this](std::string_view cabecera) { conocimiento_.saca(cabecera); }),
-      conocimiento_(estado_, aleatorio_, salida_, plataforma_.sistema),
-      motor_(estado_, *this, aleatorio_),
-      interprete_(estado_, conocimiento_, salida_, plataforma_.sistema, servicios_),
-      despachador_({estado_, opciones_, plataforma_, transcripcion_, registro_, salida_,
-                    conocimiento_, motor_, interprete_, trazas_}) {}
+      conocimiento_(ajustes_, aprendizaje_, aleatorio_, salida_, plataforma_.sistema, dirdatos_),
+      motor_(aprendizaje_, *this, aleatorio_, diccionario_, dirdatos_),
+      interprete_({busqueda_, correo_, conocimiento_, salida_, plataforma_.sistema, servicios_,
+                   diccionario_, dirdatos_}),
+      despachador_({ajustes_.nombres, aprendizaje_, busqueda_, opciones_, plataforma_,
+                    transcripcion_, registro_, salida_, conocimiento_, motor_, interprete_,
+                    trazas_}) {}
+
+std::string Sesion::rutaDic() const { return dirdatos_ + "/dic.zuk"; }
 
 void Sesion::sacadic() {
-  if (!escribeFichero("dic.zuk", recursos::diccionario())) {
+  if (!escribeFichero(rutaDic(), recursos::diccionario())) {
     plataforma_.sistema.error("No se puede escribir el diccionario dic.zuk en " +
-                              desdeUtf8(std::filesystem::current_path().string()) + ".");
+                              desdeUtf8(dirdatos_) + ".");
   }
 }
 
 void Sesion::arranca(const std::function<void(int)>& progreso) {
-  estado_.correosesperando = 0;
-  estado_.palabrasbusca.clear();
-  estado_.estadocorreo = false;
+  correo_ = {};
+  busqueda_.palabrasbusca.clear();
   sacadic();
-  std::error_code ec;
-  estado_.dirtrabajo = std::filesystem::current_path(ec).string();
   const std::string error = conocimiento_.cargadatos(progreso);
   if (!error.empty()) plataforma_.sistema.error(error);
   opciones_.Activarsntesisdevoz1 = conocimiento_.vozActivada();
@@ -48,9 +48,8 @@ void Sesion::arranca(const std::function<void(int)>& progreso) {
   transcripcion_.anadeLinea("");
   const auto r = Motor("<iniciosesion>", "usuario");
   if (!r.ok()) plataforma_.sistema.error(r.error);
-  estado_.claveaprende.clear();
-  estado_.modoaprende = false;
-  estado_.modoorden = false;
+  aprendizaje_ = {};
+  despachador_.reinicia();
 }
 
 std::string Sesion::cargadatos() { return conocimiento_.cargadatos(); }
@@ -67,7 +66,7 @@ void Sesion::cierra() {
   conocimiento_.ponVozActivada(opciones_.Activarsntesisdevoz1);
   const std::string error = conocimiento_.descargadatos();
   if (!error.empty()) plataforma_.sistema.error(error);
-  std::remove((estado_.dirdatos + "/dic.zuk").c_str());
+  std::remove(rutaDic().c_str());
 }
 
 bool Sesion::buscaconcepto(std::string_view clave) { return conocimiento_.buscaconcepto(clave); }

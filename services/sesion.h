@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "dialogue/despachador.h"
+#include "dialogue/estado_busqueda.h"
 #include "dialogue/observadores.h"
 #include "dialogue/opciones.h"
 #include "dialogue/plataforma.h"
@@ -19,23 +20,29 @@
 #include "dialogue/salida_respuestas.h"
 #include "dialogue/transcripcion.h"
 #include "engine/aleatorio.h"
-#include "engine/estado_dialogo.h"
+#include "engine/aprendizaje.h"
+#include "engine/diccionario.h"
 #include "engine/motor.h"
+#include "knowledge/ajustes.h"
 #include "knowledge/conocimiento.h"
 #include "knowledge/estadisticas.h"
 #include "services/configuracion_servicios.h"
+#include "services/estado_correo.h"
 #include "services/interprete.h"
 
 namespace zuk {
 
 class Sesion : private PropietarioMotor {
  public:
-  Sesion(Plataforma plataforma, Aleatorio& aleatorio, ConfiguracionServicios servicios);
+  // dirdatos is the data directory, resolved once by the program: it holds bot.qzml,
+  // zuk.ini, log.zuk and, while the session runs, dic.zuk.
+  Sesion(std::string dirdatos, Plataforma plataforma, Aleatorio& aleatorio,
+         ConfiguracionServicios servicios);
   Sesion(const Sesion&) = delete;
   Sesion& operator=(const Sesion&) = delete;
 
   // --- What a front end feeds ------------------------------------------------------
-  // Start-up in the current directory: dic.zuk written, settings and knowledge loaded
+  // Start-up in the data directory: dic.zuk written, settings and knowledge loaded
   // (progress 10..100), the update check started, the generator re-seeded, the
   // transcript's header, the persona's greeting, the modes reset. Problems are reported
   // through the platform and start-up goes on.
@@ -64,14 +71,18 @@ class Sesion : private PropietarioMotor {
   // The engine's test window: one engine call on its own, traced like the others.
   ResultadoMotor Motor(std::string_view linea, std::string_view usuario);
   // Minimised mode: "segundo" on entering it, "primer" on returning.
-  void ponPlano(std::string_view plano) { estado_.plano = plano; }
+  void ponPlano(std::string_view plano) { salida_.ponPlano(plano); }
   // The main window's voice and clipboard switches.
   Opciones& opciones() { return opciones_; }
 
   // --- What a front end reads ----------------------------------------------------
   const Transcripcion& transcripcion() const { return transcripcion_; }
   Estadisticas estadisticas() const { return conocimiento_.estadisticas(); }
-  const EstadoDialogo& estado() const { return estado_; }
+  const std::string& dirdatos() const { return dirdatos_; }
+  // The persona's and the user's names, as loaded and as the name capture changes them.
+  const Nombres& nombres() const { return ajustes_.nombres; }
+  // Whether the next line is taken as a command ("Atento...").
+  bool modoorden() const { return despachador_.modoorden(); }
   // Told every persona line added to the transcript, and every engine call's trace.
   Observadores<std::string>& escrituras() { return salida_.escrituras(); }
   Observadores<Traza>& trazas() { return trazas_; }
@@ -80,27 +91,40 @@ class Sesion : private PropietarioMotor {
   // The wired parts, for a subclass that drives one directly (the tests do); a front
   // end goes through the operations above.
   struct Partes {
-    EstadoDialogo& estado;
+    Ajustes& ajustes;
+    Aprendizaje& aprendizaje;
+    EstadoBusqueda& busqueda;
+    EstadoCorreo& correo;
     SalidaRespuestas& salida;
     Despachador& despachador;
     Conocimiento& conocimiento;
     Interprete& interprete;
   };
-  Partes partes() { return {estado_, salida_, despachador_, conocimiento_, interprete_}; }
+  Partes partes() {
+    return {ajustes_, aprendizaje_, busqueda_,     correo_,
+            salida_,  despachador_, conocimiento_, interprete_};
+  }
 
  private:
   bool buscaconcepto(std::string_view clave) override;
   void aalmacenacad(std::string_view texto) override;
   void asimila(std::string_view texto) override;
   void sacatema() override;
+  std::string rutaDic() const;
   void sacadic();
 
   Plataforma plataforma_;
   Aleatorio& aleatorio_;
   ConfiguracionServicios servicios_;
-  EstadoDialogo estado_;
+  const std::string dirdatos_;
+  // The shared state, each part written where its header says.
+  Ajustes ajustes_;
+  Aprendizaje aprendizaje_;
+  EstadoBusqueda busqueda_;
+  EstadoCorreo correo_;
   Opciones opciones_;
   Transcripcion transcripcion_;
+  Diccionario diccionario_;  // one image for the engine and the interpreter
   Registro registro_;
   SalidaRespuestas salida_;
   Conocimiento conocimiento_;

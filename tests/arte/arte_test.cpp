@@ -145,6 +145,74 @@ TEST(Piel, SuRegionEsElCuerpoYLaFranjaSeparados) {
   }
 }
 
+struct PuntoActivo {
+  const char* control;
+  QRect lugar;
+};
+
+// The main window's clickable labels: each must lie over a drawn button or plate.
+constexpr PuntoActivo kPuntosActivos[] = {
+    {"Label9 Salir", {384, 144, 20, 20}},
+    {"Label10 Estadisticas", {384, 168, 20, 20}},
+    {"Label14 Panel de configuracion", {384, 192, 116, 20}},
+    {"Label17 Pasar a segundo plano", {384, 216, 108, 16}},
+    {"Label15 Como usar", {392, 240, 54, 24}},
+    {"Label18 Acerca de", {392, 264, 54, 33}},
+    {"Label13 Guardar", {16, 88, 54, 37}},
+    {"Label16 Abrir", {80, 40, 54, 37}},
+    {"Label1 pagina", {256, 64, 165, 24}},
+    {"Label12 pagina", {144, 304, 198, 13}},
+};
+
+// The main window as it first shows: the skin, the face in front, the strip's picture.
+QImage ventana(const char* cara) {
+  QImage imagen = dibuja("piel.svg", kTamanoPiel);
+  QPainter pintor(&imagen);
+  pintor.drawImage(0, 0, dibuja(cara, kTamanoCara));
+  pintor.drawImage(8, 309, dibuja("image1.svg", {473, 68}));
+  return imagen;
+}
+
+bool tinta(QRgb p) {
+  const QColor contorno(0x1e, 0x2a, 0x4a);
+  return qAlpha(p) == 255 && std::abs(qRed(p) - contorno.red()) +
+                                     std::abs(qGreen(p) - contorno.green()) +
+                                     std::abs(qBlue(p) - contorno.blue()) <
+                                 40;
+}
+
+// Buttons are outlined in the set's ink; plain shell or sky has none of it.
+TEST(Piel, CadaPuntoActivoCaeSobreUnBotonDibujado) {
+  for (const char* cara : caras()) {
+    SCOPED_TRACE(cara);
+    const QImage imagen = ventana(cara);
+    for (const PuntoActivo& punto : kPuntosActivos) {
+      SCOPED_TRACE(punto.control);
+      const QRect zona = punto.lugar.intersected(imagen.rect());
+      int trazos = 0;
+      for (int y = zona.top(); y <= zona.bottom(); ++y)
+        for (int x = zona.left(); x <= zona.right(); ++x) trazos += tinta(imagen.pixel(x, y));
+      EXPECT_GE(trazos, punto.lugar.width() + punto.lugar.height());
+    }
+  }
+}
+
+// The display and the input box paint their own background over the skin; the skin
+// shows the same colour there, so nothing flickers while the windows come up.
+TEST(Piel, LaPantallaYLaEntradaTienenElColorDeSusControles) {
+  const QRgb fondo = qRgb(1, 155, 214);
+  for (int escala : {1, 2}) {
+    const QImage piel = dibuja("piel.svg", kTamanoPiel * escala);
+    for (const QRect& control : {QRect(16, 184, 361, 73), QRect(16, 272, 361, 17)}) {
+      const QRect zona(control.topLeft() * escala, control.size() * escala);
+      int otros = 0;
+      for (int y = zona.top(); y <= zona.bottom(); ++y)
+        for (int x = zona.left(); x <= zona.right(); ++x) otros += piel.pixel(x, y) != fondo;
+      EXPECT_EQ(otros, 0) << "at " << escala << "x, control at " << control.y();
+    }
+  }
+}
+
 // A face covers the skin's top left corner: along the face's right and bottom edges,
 // where the persona does not reach, it must show what the skin shows, or a seam appears.
 TEST(Caras, EmpalmanConLaPielEnSusBordes) {

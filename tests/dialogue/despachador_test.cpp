@@ -25,7 +25,7 @@ TEST(Despachador, ThePersonasNameAloneEntersCommandMode) {
   for (const auto& c : casos) {
     SesionPrueba s;
     const auto r = s.di(c.linea);
-    EXPECT_EQ(s.sesion->partes().estado.modoorden, c.orden) << c.linea;
+    EXPECT_EQ(s.sesion->modoorden(), c.orden) << c.linea;
     if (c.orden) {
       EXPECT_EQ(s.plataforma.estado, "Atento...");
       ASSERT_EQ(r.size(), 1u);
@@ -37,9 +37,9 @@ TEST(Despachador, InCommandModeTheNextLineIsTheCommand) {
   SesionPrueba s;
   s.di("vexo");
   s.di("vexo");  // the name again keeps the mode
-  EXPECT_TRUE(s.sesion->partes().estado.modoorden);
+  EXPECT_TRUE(s.sesion->modoorden());
   EXPECT_EQ(s.di("me llamo ana"), (std::vector<std::string>{"no reconozco esa orden..."}));
-  EXPECT_FALSE(s.sesion->partes().estado.modoorden);
+  EXPECT_FALSE(s.sesion->modoorden());
   EXPECT_EQ(s.plataforma.estado, "Preparado");
   s.di("vexo");
   s.di("salir");
@@ -50,7 +50,7 @@ TEST(Despachador, SearchWordsReachTheSearchJoinedByPlus) {
   SesionPrueba s;
   s.di("vexo");
   s.di("busca algo");
-  EXPECT_EQ(s.sesion->partes().estado.palabrasbusca, "google");
+  EXPECT_EQ(s.sesion->partes().busqueda.palabrasbusca, "google");
   EXPECT_EQ(s.di("gatos siameses"), (std::vector<std::string>{"buscando..."}));
   EXPECT_EQ(s.plataforma.busquedas, (std::vector<std::string>{"+gatos+siameses+"}));
 }
@@ -58,12 +58,12 @@ TEST(Despachador, SearchWordsReachTheSearchJoinedByPlus) {
 TEST(Despachador, NameCaptureAndTheUsersNameInALine) {
   SesionPrueba s;
   EXPECT_EQ(s.di("me llamo al"), (std::vector<std::string>{"bonito nombre..."}));
-  EXPECT_EQ(s.sesion->partes().estado.nombreusuario, "Usuario");
+  EXPECT_EQ(s.sesion->partes().ajustes.nombres.nombreusuario, "Usuario");
   EXPECT_EQ(s.di("Me llamo Ana"), (std::vector<std::string>{"lo apunto ana"}));
-  EXPECT_EQ(s.sesion->partes().estado.nombreusuario, "ana");
+  EXPECT_EQ(s.sesion->partes().ajustes.nombres.nombreusuario, "ana");
   EXPECT_EQ(s.di("hasta mañana"), (std::vector<std::string>{"te estas refiriendo a ti mismo?"}));
   s.di("¿como me llamo?");
-  EXPECT_EQ(s.sesion->partes().estado.nombreusuario, "ana");
+  EXPECT_EQ(s.sesion->partes().ajustes.nombres.nombreusuario, "ana");
 }
 
 TEST(Despachador, TimeAndDateNeedTheWholeWord) {
@@ -76,12 +76,12 @@ TEST(Despachador, TimeAndDateNeedTheWholeWord) {
 
 TEST(Despachador, AnExplanationIsStoredAndFoundAgain) {
   SesionPrueba s;
-  s.sesion->partes().estado.modoaprende = true;
-  s.sesion->partes().estado.claveaprende = "flurpo";
+  s.sesion->partes().aprendizaje.modoaprende = true;
+  s.sesion->partes().aprendizaje.claveaprende = "flurpo";
   const auto r = s.di("es un bicho que me gusta");
   ASSERT_EQ(r.size(), 1u);
-  EXPECT_FALSE(s.sesion->partes().estado.modoaprende);
-  EXPECT_TRUE(s.sesion->partes().estado.claveaprende.empty());
+  EXPECT_FALSE(s.sesion->partes().aprendizaje.modoaprende);
+  EXPECT_TRUE(s.sesion->partes().aprendizaje.claveaprende.empty());
   const auto otra = s.di("flurpo");
   ASSERT_EQ(otra.size(), 1u);
   EXPECT_EQ(otra[0], " es un bicho que te gusta ");  // in the persona's person
@@ -123,7 +123,7 @@ TEST(Despachador, AClipboardTextThatGotNoReplyIsTakenAgain) {
   std::filesystem::rename(s.dir.fichero("otro"), s.dir.fichero("bot.qzml"));
   s.sesion->TPortaTimer();
   EXPECT_EQ(t.size(), antes + 4);  // the line and its reply, now on the clipboard
-  EXPECT_EQ(s.plataforma.portapapeles, s.sesion->partes().estado.textoportapapeles);
+  EXPECT_EQ(s.plataforma.portapapeles, s.sesion->partes().salida.textoportapapeles());
   s.sesion->TPortaTimer();
   EXPECT_EQ(t.size(), antes + 4);
 }

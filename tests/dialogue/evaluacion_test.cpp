@@ -25,9 +25,10 @@ TEST(Evaluacion, MostLinesAreAnsweredByThePersona) {
   std::map<std::string, int> pasos;
   std::vector<std::string> sinRespuesta;
   for (const auto& linea : lineas) {
-    auto& e = s.sesion->partes().estado;
-    e.modoaprende = e.modoorden = false;
-    e.palabrasbusca.clear();
+    const auto p = s.sesion->partes();
+    p.aprendizaje.modoaprende = false;
+    p.despachador.reinicia();
+    p.busqueda.palabrasbusca.clear();
     ultima = {"", ""};
     s.sesion->partes().despachador.motor(normaliza(desdeUtf8(linea)));
     ASSERT_FALSE(ultima.paso.empty()) << "the dispatcher took the line: " << linea;

@@ -72,9 +72,10 @@ TEST(Persona, AnAddedPhraseNeverFollowsAFullStopOrAQuestionWithAComma) {
   int anadidas = 0;
   for (int vuelta = 0; vuelta < 3; ++vuelta) {
     for (const auto& linea : lineas) {
-      auto& e = s.sesion->partes().estado;
-      e.modoaprende = e.modoorden = false;
-      e.palabrasbusca.clear();
+      const auto p = s.sesion->partes();
+      p.aprendizaje.modoaprende = false;
+      p.despachador.reinicia();
+      p.busqueda.palabrasbusca.clear();
       for (const auto& r : s.di(linea)) {
         for (const char* mal : {".,", "?,", "!,", ". ,"}) {
           EXPECT_EQ(r.find(mal), std::string::npos) << linea << " -> " << aUtf8(r);

@@ -43,13 +43,12 @@ TEST(SalidaRespuestas, TheSameReplyTwiceIsReplacedAndLoggedAfterItsReplacement) 
 // bounded number of picks and writes the reply once, instead of recursing without end.
 TEST(SalidaRespuestas, TheRepeatGuardStopsWhenEveryPickRepeats) {
   prueba::DirectorioTemporal dir;
-  EstadoDialogo estado;
-  estado.nombrebot = "Vexo";
-  estado.dirdatos = dir.str();
+  Nombres nombres;
+  nombres.nombrebot = "Vexo";
   Opciones opciones;
   prueba::PlataformaGrabadora plataforma;
   Transcripcion transcripcion;
-  Registro registro(estado, plataforma);
+  Registro registro(dir.str(), plataforma);
   int picks = 0;
   std::unique_ptr<SalidaRespuestas> salida;
   const auto sacaLoMismo = [&](std::string_view conjunto) {
@@ -57,7 +56,7 @@ TEST(SalidaRespuestas, TheRepeatGuardStopsWhenEveryPickRepeats) {
     ++picks;
     salida->escribecad("otra vez lo mismo");
   };
-  salida = std::make_unique<SalidaRespuestas>(estado, opciones, plataforma.plataforma(),
+  salida = std::make_unique<SalidaRespuestas>(nombres, opciones, plataforma.plataforma(),
                                               transcripcion, registro, sacaLoMismo);
   salida->escribecad("otra vez lo mismo");
   ASSERT_EQ(picks, 0);
@@ -94,7 +93,7 @@ TEST(SalidaRespuestas, ClipboardAndSpeechGetTheBareNormalisedReply) {
   s.sesion->opciones().Activarsntesisdevoz1 = true;
   s.sesion->partes().salida.escribecad("Qu\xE9 TAL");
   EXPECT_EQ(s.plataforma.portapapeles, "que tal");
-  EXPECT_EQ(s.sesion->partes().estado.textoportapapeles, "que tal");
+  EXPECT_EQ(s.sesion->partes().salida.textoportapapeles(), "que tal");
   ASSERT_FALSE(s.plataforma.hablado.empty());
   EXPECT_EQ(s.plataforma.hablado.back(), "que tal");
 }
@@ -107,20 +106,20 @@ TEST(SalidaRespuestas, MinimisedOutputStaysUpByLength) {
   EXPECT_EQ(SalidaRespuestas::esperaPara(302), 5);
 
   SesionPrueba s;
-  s.sesion->partes().estado.plano = "segundo";
+  s.sesion->ponPlano("segundo");
   s.sesion->partes().salida.escribecad("hola");
   EXPECT_EQ(s.plataforma.salidaMinimizada, "Vexo > hola");
   EXPECT_TRUE(s.plataforma.minimizadaVisible);
-  EXPECT_EQ(s.sesion->partes().estado.esperasalida, 2);
+  EXPECT_EQ(s.sesion->partes().salida.minimizada().esperasalida, 2);
   int ticks = 0;
   while (s.plataforma.minimizadaVisible && ticks < 10) {
     s.sesion->partes().salida.tunoTimer();
     ++ticks;
   }
   EXPECT_EQ(ticks, 3);  // up between 2 and 3 seconds
-  EXPECT_EQ(s.sesion->partes().estado.esperasalida, -1);
+  EXPECT_EQ(s.sesion->partes().salida.minimizada().esperasalida, -1);
   s.sesion->partes().salida.escribecad(std::string(295, 'a'));
-  EXPECT_EQ(s.sesion->partes().estado.esperasalida, 5);
+  EXPECT_EQ(s.sesion->partes().salida.minimizada().esperasalida, 5);
 }
 
 TEST(SalidaRespuestas, EveryIdleTickShowsOneOfTheFourIdleFaces) {

@@ -24,7 +24,7 @@ class SesionPrueba {
  public:
   explicit SesionPrueba(std::uint64_t semilla = 11) : aleatorio(semilla) {
     escribeFichero(dir.fichero("bot.qzml"), recursos::patrones());
-    sesion = std::make_unique<SesionAbierta>(plataforma.plataforma(), aleatorio,
+    sesion = std::make_unique<SesionAbierta>(dir.str(), plataforma.plataforma(), aleatorio,
                                              ConfiguracionServicios{});
     sesion->arranca();
   }
@@ -34,7 +34,7 @@ class SesionPrueba {
     std::vector<std::string> r;
     const auto& lineas = sesion->transcripcion().lineas();
     for (; visto_ < lineas.size(); ++visto_) {
-      const std::string prefijo = sesion->estado().nombrebot + " > ";
+      const std::string prefijo = sesion->nombres().nombrebot + " > ";
       if (lineas[visto_].rfind(prefijo, 0) == 0) r.push_back(lineas[visto_].substr(prefijo.size()));
     }
     return r;

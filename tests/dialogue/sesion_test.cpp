@@ -20,7 +20,7 @@ TEST(Sesion, StartUpWritesTheDictionaryHeaderAndGreeting) {
   EXPECT_EQ(t[0], "#Inicio de la charla: 22/12/26  10:20:30");
   EXPECT_EQ(t[1], "");
   EXPECT_EQ(t[2].rfind("Vexo > ", 0), 0u);
-  EXPECT_EQ(s.sesion->partes().estado.salidaanterior, t[2].substr(7));
+  EXPECT_EQ(s.sesion->partes().salida.salidaanterior(), t[2].substr(7));
   EXPECT_EQ(s.plataforma.actualizaciones, 1);
   EXPECT_TRUE(s.plataforma.errores.empty());
 }
@@ -60,9 +60,9 @@ TEST(Sesion, ShutdownSavesOnceAndRemovesTheDictionary) {
   EXPECT_FALSE(std::filesystem::exists(s.dir.fichero("dic.zuk")));
   Aleatorio aleatorio(3);
   prueba::PlataformaGrabadora plataforma;
-  Sesion otra(plataforma.plataforma(), aleatorio, ConfiguracionServicios{});
+  Sesion otra(s.dir.str(), plataforma.plataforma(), aleatorio, ConfiguracionServicios{});
   otra.arranca();
-  EXPECT_EQ(otra.estado().nombreusuario, "lucia");
+  EXPECT_EQ(otra.nombres().nombreusuario, "lucia");
 }
 
 TEST(Sesion, ADictionaryFileThatCannotBeWrittenIsReportedAndStartUpGoesOn) {
@@ -71,7 +71,7 @@ TEST(Sesion, ADictionaryFileThatCannotBeWrittenIsReportedAndStartUpGoesOn) {
   std::filesystem::create_directory(dir.fichero("dic.zuk"));  // in the way
   Aleatorio aleatorio(3);
   prueba::PlataformaGrabadora plataforma;
-  Sesion s(plataforma.plataforma(), aleatorio, ConfiguracionServicios{});
+  Sesion s(dir.str(), plataforma.plataforma(), aleatorio, ConfiguracionServicios{});
   s.arranca();
   ASSERT_FALSE(plataforma.errores.empty());
   EXPECT_NE(plataforma.errores[0].find("dic.zuk"), std::string::npos);

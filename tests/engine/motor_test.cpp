@@ -42,7 +42,8 @@ std::vector<std::string> patronesDePrueba() {
 
 class MotorTest : public ::testing::Test {
  protected:
-  MotorTest() : aleatorio_(7), motor_(estado_, propietario_, aleatorio_) {
+  MotorTest()
+      : aleatorio_(7), motor_(aprendizaje_, propietario_, aleatorio_, diccionario_, dir_.str()) {
     prueba::escribePatrones(dir_.fichero("bot.qzml"), patronesDePrueba());
     prueba::escribeDiccionario(dir_.fichero("dic.zuk"),
                                {{"abajo", "Hacia un lugar o dirección más bajos [vete a., a la calle]."},
@@ -78,9 +79,10 @@ class MotorTest : public ::testing::Test {
   }
 
   prueba::DirectorioTemporal dir_;
-  EstadoDialogo estado_;
+  Aprendizaje aprendizaje_;
   prueba::PropietarioGrabador propietario_;
   Aleatorio aleatorio_;
+  Diccionario diccionario_;
   TFormmotor motor_;
 };
 
@@ -148,18 +150,18 @@ TEST_F(MotorTest, BareShortAnswersFollowOneOneSix) {
 TEST_F(MotorTest, UnknownKeywordAsksForAnExplanationOneTimeInThree) {
   int preguntas = 0;
   for (int i = 0; i < 3000; ++i) {
-    estado_.modoaprende = false;
+    aprendizaje_.modoaprende = false;
     propietario_.almacenadas.clear();
     const auto [respuesta, paso] = turno("ornitorrinco salvaje");
     if (paso == "aprende") {
       ++preguntas;
       EXPECT_EQ(sinAnadido(respuesta), "...ornitorrinco?");
-      EXPECT_TRUE(estado_.modoaprende);
-      EXPECT_EQ(estado_.claveaprende, "ornitorrinco");
+      EXPECT_TRUE(aprendizaje_.modoaprende);
+      EXPECT_EQ(aprendizaje_.claveaprende, "ornitorrinco");
     } else {
       ASSERT_EQ(paso, "nocomputa");
       EXPECT_EQ(sinAnadido(respuesta), "r-nocomputa");
-      EXPECT_FALSE(estado_.modoaprende);
+      EXPECT_FALSE(aprendizaje_.modoaprende);
       EXPECT_EQ(propietario_.almacenadas, (std::vector<std::string>{"ornitorrinco"}));
     }
   }
@@ -200,7 +202,6 @@ TEST_F(MotorTest, TheAddedPhraseContinuesTheReplyAsOneSentence) {
       {"buenas a ti", "buenas a ti, y tu que"},
       {"", "y tu que"},
   };
-  estado_.dirtrabajo = dir_.str();
   for (const auto& c : casos) {
     std::string unida;
     for (int i = 0; i < 200 && !unida.ends_with("y tu que"); ++i) {
@@ -239,7 +240,7 @@ TEST_F(MotorTest, AMalformedTemplateIsSkippedAsIfTheEntryHadNotMatched) {
       EXPECT_EQ(paso, "nocomputa");
       EXPECT_EQ(sinAnadido(respuesta), "r-nocomputa");
     }
-    estado_.modoaprende = false;
+    aprendizaje_.modoaprende = false;
   }
 }
 
@@ -259,7 +260,6 @@ TEST_F(MotorTest, DictionaryAnswersWithTheFirstDefinitionInOneOfFourSentences) {
   EXPECT_EQ(abajo.substr(abajo.size() - 11), "mas bajos .") << abajo;
   EXPECT_EQ(turno(w("canción?")).second, "diccionario");
   propietario_.salidas.clear();
-  estado_.dirtrabajo = dir_.str();
   EXPECT_TRUE(motor_.sacadedic("*ibl*"));
   EXPECT_NE(propietario_.salidas.front().find("libro sagrado."), std::string::npos);
 }
@@ -271,7 +271,7 @@ TEST_F(MotorTest, AMissingFileFailsTheTurnWithoutReplyOrStateChange) {
   EXPECT_FALSE(r.ok());
   EXPECT_EQ(r.traza.paso, "error");
   EXPECT_TRUE(propietario_.salidas.empty());
-  EXPECT_FALSE(estado_.modoaprende);
+  EXPECT_FALSE(aprendizaje_.modoaprende);
   EXPECT_TRUE(propietario_.almacenadas.empty());
 
   std::filesystem::remove(dir_.fichero("bot.qzml"));
@@ -293,10 +293,11 @@ TEST(MotorMalformado, BrokenFilesEndEveryLookupAtTheEndOfTheFile) {
     prueba::DirectorioTemporal dir;
     prueba::escribePatrones(dir.fichero("bot.qzml"), f);
     prueba::escribeDiccionario(dir.fichero("dic.zuk"), {});
-    EstadoDialogo estado;
+    Aprendizaje aprendizaje;
     prueba::PropietarioGrabador propietario;
     Aleatorio aleatorio(1);
-    TFormmotor motor(estado, propietario, aleatorio);
+    Diccionario diccionario;
+    TFormmotor motor(aprendizaje, propietario, aleatorio, diccionario, dir.str());
     for (const char* linea : {"<iniciosesion>", "hola", "hola?", "", "si", "[raro"}) {
       EXPECT_TRUE(motor.Motor(linea, "").ok()) << linea;
     }
