@@ -209,6 +209,7 @@ TEST_F(Consola, ASecondProgramOnTheSameDirectoryIsRefused) {
 }
 
 TEST_F(Consola, TraceNamesTheStepOfEveryEngineCall) {
+  ASSERT_EQ(ejecutaZuk(args()).estado, 0);  // the first start has its own line
   const auto r = ejecutaZuk(args({"--traza"}), "\n");
   ASSERT_EQ(r.estado, 0);
   EXPECT_EQ(r.errores, "traza: saludos\t\ntraza: nohaescritonada\t\n");
@@ -256,6 +257,49 @@ TEST(Opciones, WrongOptionsAndValuesExitWithStatusTwo) {
   }
   EXPECT_EQ(ejecutaZuk({"--version"}).estado, 0);
   EXPECT_NE(ejecutaZuk({"--ayuda"}).salida.find("--semilla"), std::string::npos);
+}
+
+TEST(Opciones, ASeedTooLargeIsSaidToBeTooLarge) {
+  const struct {
+    const char* semilla;
+    const char* dice;
+  } casos[] = {{"18446744073709551616", "demasiado grande"},
+               {"99999999999999999999999", "demasiado grande"},
+               {"-3", "no negativo"},
+               {"12abc", "no negativo"}};
+  for (const auto& c : casos) {
+    const auto r = ejecutaZuk({"--semilla", c.semilla});
+    EXPECT_EQ(r.estado, 2) << c.semilla;
+    EXPECT_NE(r.errores.find(c.dice), std::string::npos) << r.errores;
+  }
+  DirectorioTemporal dir;
+  EXPECT_EQ(ejecutaZuk({"--consola", "--datos", dir.str(), "--semilla", "18446744073709551615"})
+                .estado,
+            0);
+}
+
+// The first start says where the data went; run from the top of the build tree, the
+// program takes the default data directory, never the build tree.
+TEST(Arranque, TheFirstStartSaysWhereTheDataGoAndTheBuildTreeIsNoDataDirectory) {
+  DirectorioTemporal casa;
+  const fs::path arbol = fs::path(ZUK_BINARIO).parent_path().parent_path();
+  ASSERT_FALSE(fs::exists(arbol / "bot.qzml"));
+  const std::string antes = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+  ::setenv("XDG_DATA_HOME", casa.str().c_str(), 1);
+  fs::current_path(arbol);
+  const auto primera = ejecutaZuk({"--consola"});
+  const auto segunda = ejecutaZuk({"--consola"});
+  fs::current_path(casa.ruta());
+  antes.empty() ? ::unsetenv("XDG_DATA_HOME") : ::setenv("XDG_DATA_HOME", antes.c_str(), 1);
+
+  ASSERT_EQ(primera.estado, 0) << primera.errores;
+  const std::string datos = (fs::canonical(casa.ruta()) / "zuk").string();
+  EXPECT_NE(primera.errores.find("primera vez"), std::string::npos) << primera.errores;
+  EXPECT_NE(primera.errores.find(datos), std::string::npos) << primera.errores;
+  EXPECT_EQ(segunda.errores.find("primera vez"), std::string::npos) << segunda.errores;
+  EXPECT_TRUE(fs::exists(fs::path(datos) / "zuk.ini"));
+  EXPECT_FALSE(fs::exists(arbol / "zuk.ini"));
+  EXPECT_FALSE(fs::exists(arbol / "log.zuk"));
 }
 
 TEST(Opciones, CodAndDecodRoundTripThePatternFile) {
