@@ -16,6 +16,8 @@
 #include "services/sesion.h"
 #include "shell/consola.h"
 #include "shell/plataforma_consola.h"
+#include "shell/red/escucha_remota.h"
+#include "shell/red/transporte_red.h"
 
 namespace {
 
@@ -83,25 +85,30 @@ int main(int argc, char** argv) {
   if (!errorServicios.empty()) std::cerr << "Error: " << aUtf8(errorServicios) << std::endl;
 
   std::unique_ptr<zuk::Sesion> sesion;
-  zuk::PlataformaConsola plataforma(
-      [&sesion](std::string_view texto) { sesion->salida().escribecad(texto); },
-      [&sesion] {
-        sesion->cierra();
-        QCoreApplication::quit();
-      });
-  sesion = std::make_unique<zuk::Sesion>(plataforma, *aleatorio, std::move(servicios));
+  zuk::PlataformaConsola plataforma([&sesion] {
+    sesion->cierra();
+    QCoreApplication::quit();
+  });
+  zuk::TransporteRed transporte(plataforma);
+  sesion = std::make_unique<zuk::Sesion>(plataforma, *aleatorio, std::move(servicios),
+                                         zuk::PuertasRed{plataforma, transporte});
   if (opciones->estadisticas) return muestraEstadisticas(*sesion);
 
   if (!zuk::reservaDirectorio(*dir)) {
-    return falla("ya hay otro Zuk en marcha con los datos de " + *dir +
-                     "; ciérralo antes de abrir este.",
-                 1);
+    return falla(
+        "ya hay otro Zuk en marcha con los datos de " + *dir + "; ciérralo antes de abrir este.",
+        1);
   }
   if (!opciones->consola) {
     std::cerr << (hayPantalla() ? "zuk: la ventana de escritorio aún no está disponible; "
                                   "la conversación sigue en el terminal."
                                 : "zuk: no hay pantalla; la conversación sigue en el terminal.")
               << std::endl;
+  }
+  zuk::EscuchaRemota escucha(*sesion);
+  if (opciones->escucha) {
+    if (!escucha.escucha(*opciones->escucha, error)) return falla(error, 1);
+    std::cerr << "zuk: escucho en 127.0.0.1:" << escucha.puerto() << std::endl;
   }
   zuk::Consola consola(*sesion, opciones->traza);
   return consola.ejecuta();

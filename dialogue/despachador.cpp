@@ -35,7 +35,11 @@ void Despachador::entrada(std::string_view texto, bool estadistica, bool log) {
   motor(t);
 }
 
-void Despachador::txtentradaKeyPress(std::string_view texto) { entrada(texto, true, true); }
+void Despachador::txtentradaKeyPress(std::string_view texto) {
+  entrada(texto, true, !p_.opciones.escuchaRemota);
+}
+
+void Despachador::entradaRemota(std::string_view texto) { entrada(texto, false, false); }
 
 void Despachador::txtentradaminKeyPress(std::string_view texto) { entrada(texto, false, true); }
 
@@ -58,7 +62,7 @@ void Despachador::motor(std::string_view linea) {
   }
   std::string t = " " + std::string(linea) + " ";
   normalizaEn(t);
-  if (t == normaliza(" " + e.nombrebot + " ")) {
+  if (!p_.opciones.escuchaRemota && t == normaliza(" " + e.nombrebot + " ")) {
     p_.conocimiento.saca("[afirma.dat]");
     e.modoorden = true;
     p_.plataforma.estadoModo("Atento...");
@@ -66,7 +70,7 @@ void Despachador::motor(std::string_view linea) {
     std::replace(t.begin(), t.end(), ' ', '+');
     e.palabrasbusca = t;
     p_.salida.escribecad("Buscando...");
-    p_.plataforma.busqueda(e.palabrasbusca);
+    p_.ordenes.busqueda();
   } else if (e.modoorden) {
     p_.ordenes.ejecutaorden(t);
     e.modoorden = false;
@@ -78,7 +82,7 @@ void Despachador::motor(std::string_view linea) {
     e.modoaprende = false;
   } else if ((contiene(t, "me llamo") || contiene(t, "mi nombre")) && !contiene(t, "?")) {
     const std::string nombre = p_.conocimiento.sacaclaves(t);
-    if (nombre.size() >= 3) {
+    if (nombre.size() >= 3 && !p_.opciones.escuchaRemota) {
       p_.salida.escribecad("lo apunto " + nombre);
       e.nombreusuario = nombre;
     } else {

@@ -33,12 +33,6 @@ class Plataforma : public PlataformaConocimiento {
   virtual void estadoModo(std::string_view texto) = 0;
   // Refreshes the statistics window's counters, when there is one.
   virtual void refrescaEstadisticas() = 0;
-  // Carries out one whole mail check; its outcome comes back through the core.
-  virtual void miracorreo() = 0;
-  // Starts the web search for the words of palabrasbusca.
-  virtual void busqueda(std::string_view palabras) = 0;
-  // Starts the update check of start-up.
-  virtual void compruebaActualizacion() = 0;
   // Ends the program through the normal shutdown.
   virtual void cierra() = 0;
   // The current time in the user's long time format and date in the short date format.

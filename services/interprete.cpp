@@ -17,16 +17,15 @@ void Interprete::ejecutaorden(std::string_view t) {
     if (contieneAlguna(t, {" escribir ", " escribe ", " manda"})) {
       plataforma_.abre("mailto:" + desdeUtf8(servicios_.destinatarioCorreoNuevo));
     } else {
-      estado_.estadocorreo = true;
-      plataforma_.miracorreo();
-      estado_.estadocorreo = false;
+      correo_.miracorreo(Origen::orden);
     }
   } else if (contieneAlguna(t, {"defin"})) {
     if (!buscaendic(clave)) salida_.escribecad("No encuentro la deficici\xF3n de " + clave);
   } else if (contieneAlguna(t, {" busca", " google ", " busqued"})) {
     salida_.escribecad(
         "\xBFQue palabras exactas quieres que busque?... separalas con espacio por favor. "
-        "Cuantas m\xE1s palabras a\xF1" "adas, mas exacta ser\xE1 la web encontrada.");
+        "Cuantas m\xE1s palabras a\xF1"
+        "adas, mas exacta ser\xE1 la web encontrada.");
     estado_.palabrasbusca = "google";
   } else {
     salida_.escribecad("No reconozco esa orden...");

@@ -11,6 +11,8 @@
 #include "engine/estado_dialogo.h"
 #include "knowledge/conocimiento.h"
 #include "knowledge/escritor.h"
+#include "services/busqueda_web.h"
+#include "services/comprobacion_correo.h"
 #include "services/configuracion_servicios.h"
 
 namespace zuk {
@@ -18,14 +20,19 @@ namespace zuk {
 class Interprete : public Ordenes {
  public:
   Interprete(EstadoDialogo& estado, Conocimiento& conocimiento, Escritor& salida,
-             Plataforma& plataforma, const ConfiguracionServicios& servicios)
+             Plataforma& plataforma, const ConfiguracionServicios& servicios,
+             ComprobacionCorreo& correo, BusquedaWeb& buscador)
       : estado_(estado),
         conocimiento_(conocimiento),
         salida_(salida),
         plataforma_(plataforma),
-        servicios_(servicios) {}
+        servicios_(servicios),
+        correo_(correo),
+        buscador_(buscador) {}
 
+  // The mail check it starts runs on after the call; its outcome is written when it ends.
   void ejecutaorden(std::string_view t) override;
+  void busqueda() override { buscador_.busqueda(); }
 
   // Writes the bare definition of the word from dirdatos/dic.zuk, compared exactly;
   // false when the word is not a headword. A file that cannot be read is reported as an
@@ -40,6 +47,8 @@ class Interprete : public Ordenes {
   Escritor& salida_;
   Plataforma& plataforma_;
   const ConfiguracionServicios& servicios_;
+  ComprobacionCorreo& correo_;
+  BusquedaWeb& buscador_;
   Diccionario diccionario_;
 };
 

@@ -11,7 +11,8 @@
 
 namespace zuk {
 
-Sesion::Sesion(Plataforma& plataforma, Aleatorio& aleatorio, ConfiguracionServicios servicios)
+Sesion::Sesion(Plataforma& plataforma, Aleatorio& aleatorio, ConfiguracionServicios servicios,
+               PuertasRed red)
     : plataforma_(plataforma),
       aleatorio_(aleatorio),
       servicios_(std::move(servicios)),
@@ -20,7 +21,11 @@ Sesion::Sesion(Plataforma& plataforma, Aleatorio& aleatorio, ConfiguracionServic
               [this](std::string_view cabecera) { conocimiento_.saca(cabecera); }),
       conocimiento_(estado_, aleatorio_, salida_, plataforma_),
       motor_(estado_, *this, aleatorio_),
-      interprete_(estado_, conocimiento_, salida_, plataforma_, servicios_),
+      correo_(estado_, salida_, red.plataforma, red.transporte, servicios_),
+      buscador_(estado_, salida_, plataforma_, red.transporte, servicios_),
+      aviso_(plataforma_, red.plataforma, red.transporte, servicios_),
+      envio_(estado_, salida_, plataforma_, red.plataforma, red.transporte, servicios_),
+      interprete_(estado_, conocimiento_, salida_, plataforma_, servicios_, correo_, buscador_),
       despachador_({estado_, opciones_, plataforma_, transcripcion_, registro_, salida_,
                     conocimiento_, motor_, interprete_}) {}
 
@@ -41,7 +46,7 @@ void Sesion::arranca(const std::function<void(int)>& progreso) {
   const std::string error = conocimiento_.cargadatos(progreso);
   if (!error.empty()) plataforma_.error(error);
   opciones_.Activarsntesisdevoz1 = conocimiento_.vozActivada();
-  plataforma_.compruebaActualizacion();
+  aviso_.ToolButton12Click();
   aleatorio_.resiembra();
   transcripcion_.anadeLinea("#Inicio de la charla: " + plataforma_.fechaCorta() + "  " +
                             plataforma_.horaLarga());
@@ -52,6 +57,17 @@ void Sesion::arranca(const std::function<void(int)>& progreso) {
   estado_.claveaprende.clear();
   estado_.modoaprende = false;
   estado_.modoorden = false;
+}
+
+std::string Sesion::entradaRemota(std::string_view linea) {
+  const auto& lineas = transcripcion_.lineas();
+  const std::size_t antes = lineas.size();
+  despachador_.entradaRemota(linea);
+  const std::string prefijo = estado_.nombrebot + " > ";
+  for (std::size_t i = lineas.size(); i > antes; --i) {
+    if (lineas[i - 1].rfind(prefijo, 0) == 0) return lineas[i - 1].substr(prefijo.size());
+  }
+  return {};
 }
 
 void Sesion::alTrazar(std::function<void(const Traza&)> observador) {

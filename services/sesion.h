@@ -17,14 +17,27 @@
 #include "engine/estado_dialogo.h"
 #include "engine/motor.h"
 #include "knowledge/conocimiento.h"
+#include "services/aviso_actualizacion.h"
+#include "services/busqueda_web.h"
+#include "services/comprobacion_correo.h"
 #include "services/configuracion_servicios.h"
+#include "services/envio_datos.h"
 #include "services/interprete.h"
+#include "services/plataforma_servicios.h"
+#include "services/transporte.h"
 
 namespace zuk {
 
+// The front end's doors to the network: its services platform and its transport.
+struct PuertasRed {
+  PlataformaServicios& plataforma;
+  Transporte& transporte;
+};
+
 class Sesion : private PropietarioMotor {
  public:
-  Sesion(Plataforma& plataforma, Aleatorio& aleatorio, ConfiguracionServicios servicios);
+  Sesion(Plataforma& plataforma, Aleatorio& aleatorio, ConfiguracionServicios servicios,
+         PuertasRed red);
   Sesion(const Sesion&) = delete;
   Sesion& operator=(const Sesion&) = delete;
 
@@ -38,6 +51,10 @@ class Sesion : private PropietarioMotor {
   void cierra();
   bool cerrada() const { return cerrada_; }
 
+  // A line of the remote input path: echoed and dispatched; the last reply written
+  // meanwhile, empty when none.
+  std::string entradaRemota(std::string_view linea);
+
   // Called with the trace of every engine call, the greeting's included.
   void alTrazar(std::function<void(const Traza&)> observador);
 
@@ -49,6 +66,10 @@ class Sesion : private PropietarioMotor {
   Conocimiento& conocimiento() { return conocimiento_; }
   TFormmotor& formmotor() { return motor_; }
   Interprete& interprete() { return interprete_; }
+  ComprobacionCorreo& correo() { return correo_; }
+  BusquedaWeb& buscador() { return buscador_; }
+  AvisoActualizacion& aviso() { return aviso_; }
+  EnvioDatos& envio() { return envio_; }
   Aleatorio& aleatorio() { return aleatorio_; }
   const ConfiguracionServicios& servicios() const { return servicios_; }
 
@@ -70,6 +91,10 @@ class Sesion : private PropietarioMotor {
   SalidaRespuestas salida_;
   Conocimiento conocimiento_;
   TFormmotor motor_;
+  ComprobacionCorreo correo_;
+  BusquedaWeb buscador_;
+  AvisoActualizacion aviso_;
+  EnvioDatos envio_;
   Interprete interprete_;
   Despachador despachador_;
   std::function<void(const Traza&)> traza_;

@@ -41,13 +41,15 @@ int Consola::ejecuta() {
   if (::pipe(tuberiaSenales) == 0) {
     senales_ = std::make_unique<QSocketNotifier>(tuberiaSenales[0], QSocketNotifier::Read);
     QObject::connect(senales_.get(), &QSocketNotifier::activated, this, [this] { termina(); });
-    struct sigaction sa{};
+    struct sigaction sa {};
     sa.sa_handler = alRecibirSenal;
     sigemptyset(&sa.sa_mask);
     for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaction(s, &sa, nullptr);
   }
   std::signal(SIGPIPE, SIG_IGN);
   sesion_.arranca();
+  QObject::connect(&correo_, &QTimer::timeout, this, [this] { sesion_.correo().correoTimer(); });
+  correo_.start(60000);
   entrada_ = std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);
   QObject::connect(entrada_.get(), &QSocketNotifier::activated, this, [this] { leeEntrada(); });
   QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,

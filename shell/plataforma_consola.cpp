@@ -18,9 +18,7 @@ std::string desdeQString(const QString& s) { return desdeUtf8(s.toStdString()); 
 
 }  // namespace
 
-PlataformaConsola::PlataformaConsola(std::function<void(std::string_view)> escribe,
-                                     std::function<void()> cierra)
-    : escribe_(std::move(escribe)), cierra_(std::move(cierra)) {}
+PlataformaConsola::PlataformaConsola(std::function<void()> cierra) : cierra_(std::move(cierra)) {}
 
 void PlataformaConsola::abre(std::string_view destino) {
   const QString d = aQString(destino).trimmed();
@@ -33,12 +31,12 @@ void PlataformaConsola::abre(std::string_view destino) {
   }
 }
 
-void PlataformaConsola::miracorreo() {
-  escribe_("No tengo configurado ning\xFAn servicio de correo, as\xED que no puedo mirar tu buz\xF3n.");
+void PlataformaConsola::entrega(std::function<void()> tarea) {
+  QMetaObject::invokeMethod(&contexto_, std::move(tarea), Qt::QueuedConnection);
 }
 
-void PlataformaConsola::busqueda(std::string_view) {
-  escribe_("Todav\xED" "a no s\xE9 buscar en la web desde aqu\xED.");
+void PlataformaConsola::confirma(std::string_view, std::function<void(bool)> respuesta) {
+  entrega([respuesta = std::move(respuesta)] { respuesta(false); });
 }
 
 std::string PlataformaConsola::horaLarga() {

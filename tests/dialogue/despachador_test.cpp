@@ -20,8 +20,8 @@ TEST(Despachador, ThePersonasNameAloneEntersCommandMode) {
   const struct {
     const char* linea;
     bool orden;
-  } casos[] = {{"Vexo", true}, {"VEXO", true}, {"vexó", true}, {"vexo ", false},
-               {"vexo hola", false}, {"hola vexo", false}};
+  } casos[] = {{"Vexo", true},   {"VEXO", true},       {"vexó", true},
+               {"vexo ", false}, {"vexo hola", false}, {"hola vexo", false}};
   for (const auto& c : casos) {
     SesionPrueba s;
     const auto r = s.di(c.linea);
@@ -52,7 +52,9 @@ TEST(Despachador, SearchWordsReachTheSearchJoinedByPlus) {
   s.di("busca algo");
   EXPECT_EQ(s.sesion->estado().palabrasbusca, "google");
   EXPECT_EQ(s.di("gatos siameses"), (std::vector<std::string>{"buscando..."}));
-  EXPECT_EQ(s.plataforma.busquedas, (std::vector<std::string>{"+gatos+siameses+"}));
+  ASSERT_EQ(s.transporte.http.size(), 2u);  // the update check of start-up, then the search
+  EXPECT_EQ(s.transporte.http[1].peticion.bytes.rfind("GET /search?hl=es&q=+gatos+siameses+&", 0),
+            0u);
 }
 
 TEST(Despachador, NameCaptureAndTheUsersNameInALine) {
@@ -68,8 +70,7 @@ TEST(Despachador, NameCaptureAndTheUsersNameInALine) {
 
 TEST(Despachador, TimeAndDateNeedTheWholeWord) {
   SesionPrueba s;
-  EXPECT_EQ(s.di("que hora es"),
-            (std::vector<std::string>{"son las 10:20:30 del dia 22/12/26"}));
+  EXPECT_EQ(s.di("que hora es"), (std::vector<std::string>{"son las 10:20:30 del dia 22/12/26"}));
   const auto r = s.di("hora?");
   ASSERT_EQ(r.size(), 1u);
   EXPECT_EQ(r[0].find("son las"), std::string::npos);

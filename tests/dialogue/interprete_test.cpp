@@ -25,7 +25,8 @@ const std::string kNoEncuentro =
     "no encuentro el programa o pagina al que te refieres, revisa la configuracion... ";
 const std::string kPreguntaBusqueda =
     "\xBFque palabras exactas quieres que busque?... separalas con espacio por favor. cuantas "
-    "mas palabras a\xF1" "adas, mas exacta sera la web encontrada.";
+    "mas palabras a\xF1"
+    "adas, mas exacta sera la web encontrada.";
 
 TEST(Interprete, EachLineSelectsItsCommand) {
   const struct {
@@ -49,7 +50,9 @@ TEST(Interprete, EachLineSelectsItsCommand) {
     SesionPrueba s;
     EXPECT_EQ(orden(s, c.linea), c.respuestas) << c.linea;
     EXPECT_EQ(s.plataforma.cierres, c.cierres) << c.linea;
-    EXPECT_EQ(s.plataforma.correos, c.correos) << c.linea;
+    EXPECT_EQ(static_cast<int>(s.transporte.pops.size()) + s.plataforma.entregaPendientes(),
+              c.correos)
+        << c.linea;
     EXPECT_EQ(s.plataforma.abiertos, c.abiertos) << c.linea;
   }
 }

@@ -9,15 +9,19 @@
 #include "engine/lineas.h"
 #include "services/sesion.h"
 #include "tests/apoyo/directorio_temporal.h"
+#include "tests/apoyo/transporte_falso.h"
 #include "tests/dialogue/plataforma_grabadora.h"
 
 namespace zuk::prueba {
 
 class SesionPrueba {
  public:
-  explicit SesionPrueba(std::uint64_t semilla = 11) : aleatorio(semilla) {
+  explicit SesionPrueba(std::uint64_t semilla = 11,
+                        ConfiguracionServicios servicios = ConfiguracionServicios{})
+      : aleatorio(semilla) {
     escribeFichero(dir.fichero("bot.qzml"), recursos::patrones());
-    sesion = std::make_unique<Sesion>(plataforma, aleatorio, ConfiguracionServicios{});
+    sesion = std::make_unique<Sesion>(plataforma, aleatorio, std::move(servicios),
+                                      PuertasRed{plataforma, transporte});
     sesion->arranca();
   }
 
@@ -40,6 +44,7 @@ class SesionPrueba {
 
   DirectorioTemporal dir;
   PlataformaGrabadora plataforma;
+  TransporteFalso transporte;
   Aleatorio aleatorio;
   std::unique_ptr<Sesion> sesion;
 

@@ -21,7 +21,8 @@ TEST(Sesion, StartUpWritesTheDictionaryHeaderAndGreeting) {
   EXPECT_EQ(t[1], "");
   EXPECT_EQ(t[2].rfind("Vexo > ", 0), 0u);
   EXPECT_EQ(s.sesion->estado().salidaanterior, t[2].substr(7));
-  EXPECT_EQ(s.plataforma.actualizaciones, 1);
+  ASSERT_EQ(s.transporte.http.size(), 1u);
+  EXPECT_EQ(s.transporte.http[0].peticion.servidor, "actualizaciones.zuk.example");
   EXPECT_TRUE(s.plataforma.errores.empty());
 }
 
@@ -33,7 +34,8 @@ TEST(Sesion, ShutdownSavesOnceAndRemovesTheDictionary) {
   EXPECT_FALSE(std::filesystem::exists(s.dir.fichero("dic.zuk")));
   Aleatorio aleatorio(3);
   prueba::PlataformaGrabadora plataforma;
-  Sesion otra(plataforma, aleatorio, ConfiguracionServicios{});
+  prueba::TransporteFalso transporte;
+  Sesion otra(plataforma, aleatorio, ConfiguracionServicios{}, PuertasRed{plataforma, transporte});
   otra.arranca();
   EXPECT_EQ(otra.estado().nombreusuario, "lucia");
 }
@@ -44,7 +46,8 @@ TEST(Sesion, ADictionaryFileThatCannotBeWrittenIsReportedAndStartUpGoesOn) {
   std::filesystem::create_directory(dir.fichero("dic.zuk"));  // in the way
   Aleatorio aleatorio(3);
   prueba::PlataformaGrabadora plataforma;
-  Sesion s(plataforma, aleatorio, ConfiguracionServicios{});
+  prueba::TransporteFalso transporte;
+  Sesion s(plataforma, aleatorio, ConfiguracionServicios{}, PuertasRed{plataforma, transporte});
   s.arranca();
   ASSERT_FALSE(plataforma.errores.empty());
   EXPECT_NE(plataforma.errores[0].find("dic.zuk"), std::string::npos);
@@ -81,9 +84,9 @@ TEST(FicherosConversacion, TheLogIsCreatedPrivateAndAppended) {
   ASSERT_EQ(alog(dir.str(), "primera"), "");
   ASSERT_EQ(alog(dir.str(), "segunda"), "");
   EXPECT_EQ(leeFichero(dir.fichero("log.zuk")), "primera\r\nsegunda\r\n");
-  EXPECT_EQ(std::filesystem::status(dir.fichero("log.zuk")).permissions() &
-                std::filesystem::perms::all,
-            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(
+      std::filesystem::status(dir.fichero("log.zuk")).permissions() & std::filesystem::perms::all,
+      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   EXPECT_NE(alog(dir.str() + "/no-existe", "x"), "");
 }
 
