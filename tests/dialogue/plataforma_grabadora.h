@@ -2,6 +2,7 @@
 // A recording platform for the dialogue's tests: what the core asked of the outside,
 // in order, and a clipboard and clock the test sets.
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,8 +36,12 @@ class PlataformaGrabadora : public Plataforma, public PlataformaServicios {
   std::optional<std::string> leeClavePop(std::string_view) override { return std::nullopt; }
   bool guardaClavePop(std::string_view, std::string_view) override { return false; }
 
-  // Deliveries wait until the test runs them, as events wait for the event loop.
-  void entrega(std::function<void()> tarea) override { entregas.push_back(std::move(tarea)); }
+  // Deliveries wait until the test runs them, as events wait for the event loop; a
+  // worker thread may deliver.
+  void entrega(std::function<void()> tarea) override {
+    const std::lock_guard<std::mutex> cerrojo(mutex_);
+    entregas.push_back(std::move(tarea));
+  }
   void indicadorCorreo(bool con) override { indicadores.push_back(con); }
   void muestraNuevaVersion(bool v) override { nuevaVersion = v; }
   void muestraAnuncio(std::string_view d) override { anuncios.emplace_back(d); }
@@ -48,13 +53,17 @@ class PlataformaGrabadora : public Plataforma, public PlataformaServicios {
   // Runs the deliveries waiting, and those they queue; how many ran.
   int entregaPendientes() {
     int n = 0;
-    while (!entregas.empty()) {
-      auto t = std::move(entregas.front());
-      entregas.erase(entregas.begin());
+    for (;;) {
+      std::function<void()> t;
+      {
+        const std::lock_guard<std::mutex> cerrojo(mutex_);
+        if (entregas.empty()) return n;
+        t = std::move(entregas.front());
+        entregas.erase(entregas.begin());
+      }
       t();
       ++n;
     }
-    return n;
   }
 
   std::vector<std::function<void()>> entregas;
@@ -70,6 +79,9 @@ class PlataformaGrabadora : public Plataforma, public PlataformaServicios {
   std::string salidaMinimizada, estado;
   bool minimizadaVisible = false;
   int estadisticas = 0, cierres = 0;
+
+ private:
+  std::mutex mutex_;
 };
 
 }  // namespace zuk::prueba

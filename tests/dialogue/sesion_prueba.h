@@ -1,6 +1,7 @@
 #pragma once
 // A whole session in a temporary data directory, with the shipped pattern file, a
 // recording platform and a seeded generator; replies are read off the transcript.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,12 +17,17 @@ namespace zuk::prueba {
 
 class SesionPrueba {
  public:
+  // Makes the transport of a session that talks to real servers.
+  using FabricaTransporte = std::function<std::unique_ptr<Transporte>(PlataformaServicios&)>;
+
   explicit SesionPrueba(std::uint64_t semilla = 11,
-                        ConfiguracionServicios servicios = ConfiguracionServicios{})
+                        ConfiguracionServicios servicios = ConfiguracionServicios{},
+                        const FabricaTransporte& fabrica = {})
       : aleatorio(semilla) {
     escribeFichero(dir.fichero("bot.qzml"), recursos::patrones());
+    if (fabrica) real = fabrica(plataforma);
     sesion = std::make_unique<Sesion>(plataforma, aleatorio, std::move(servicios),
-                                      PuertasRed{plataforma, transporte});
+                                      PuertasRed{plataforma, real ? *real : transporte});
     sesion->arranca();
   }
 
@@ -45,6 +51,7 @@ class SesionPrueba {
   DirectorioTemporal dir;
   PlataformaGrabadora plataforma;
   TransporteFalso transporte;
+  std::unique_ptr<Transporte> real;
   Aleatorio aleatorio;
   std::unique_ptr<Sesion> sesion;
 
