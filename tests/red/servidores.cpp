@@ -54,6 +54,24 @@ bool esperaHijo(pid_t pid, std::chrono::milliseconds limite, int* estado = nullp
   return true;
 }
 
+pid_t lanzaConSalida(const std::vector<std::string>& args, int& lectura) {
+  int tubo[2];
+  if (::pipe(tubo) != 0) return -1;
+  const pid_t pid = ::fork();
+  if (pid != 0) {
+    ::close(tubo[1]);
+    lectura = tubo[0];
+    return pid;
+  }
+  ::dup2(tubo[1], 1);
+  ::close(tubo[0]);
+  std::vector<char*> argv;
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  ::execvp(argv[0], argv.data());
+  ::_exit(127);
+}
+
 bool ejecuta(const std::vector<std::string>& args) {
   const pid_t pid = lanza(args);
   int st = 0;
@@ -115,6 +133,20 @@ std::string lee(const std::string& ruta) {
   std::stringstream s;
   s << f.rdbuf();
   return s.str();
+}
+
+std::string salidaDe(const std::vector<std::string>& args) {
+  int fd = -1;
+  const pid_t pid = lanzaConSalida(args, fd);
+  if (pid < 0) return {};
+  const std::atomic<bool> nunca{false};
+  const std::string r = leeHasta(fd, std::string(1, '\0'), 20s, nunca);
+  ::close(fd);
+  if (!esperaHijo(pid, 5s)) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+  }
+  return r;
 }
 
 ProcesoServidor::ProcesoServidor(const std::vector<std::string>& args) : pid_(lanza(args)) {}
@@ -295,7 +327,7 @@ std::string leeHasta(int fd, const std::string& fin, std::chrono::milliseconds l
     pollfd p{fd, POLLIN, 0};
     if (::poll(&p, 1, 20) <= 0) continue;
     char b[4096];
-    const ssize_t n = ::recv(fd, b, sizeof b, 0);
+    const ssize_t n = ::read(fd, b, sizeof b);
     if (n <= 0) break;
     r.append(b, static_cast<std::size_t>(n));
   }

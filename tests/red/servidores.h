@@ -36,6 +36,8 @@ class DirectorioPar {
 };
 
 void escribe(const std::string& ruta, const std::string& bytes);
+// Runs a program to its end (bounded) and returns its standard output.
+std::string salidaDe(const std::vector<std::string>& args);
 std::string lee(const std::string& ruta);
 
 // A server program as a direct child in the foreground: SIGTERM and a bounded wait at
