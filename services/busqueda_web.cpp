@@ -5,8 +5,6 @@
 namespace zuk {
 namespace {
 
-// A results page is far smaller; past this the answer is closed and examined as it is.
-constexpr std::size_t kMaxRespuesta = 4u << 20;
 // An address longer than a browser takes is no address.
 constexpr std::size_t kMaxDireccion = 4096;
 
@@ -55,9 +53,10 @@ void BusquedaWeb::busqueda() {
 }
 
 void BusquedaWeb::sockbuscaRead(const std::string& trozo) {
-  estado_.respuestabusca += trozo;
+  std::string& r = estado_.respuestabusca;
+  r += trozo.substr(0, kMaxRespuesta - std::min(kMaxRespuesta, r.size()));
   estado_.palabrasbusca.clear();
-  if (estado_.respuestabusca.size() > kMaxRespuesta) sockbuscaDisconnect();
+  if (r.size() >= kMaxRespuesta) sockbuscaDisconnect();
 }
 
 void BusquedaWeb::sockbuscaDisconnect() {

@@ -43,6 +43,9 @@ class BusquedaWeb {
   void busqueda();
   bool enCurso() const { return sockbusca_ != nullptr; }
 
+  // A results page is far smaller; an answer this long is cut off and examined.
+  static constexpr std::size_t kMaxRespuesta = 4u << 20;
+
  private:
   void sockbuscaRead(const std::string& trozo);
   void sockbuscaDisconnect();

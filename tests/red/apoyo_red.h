@@ -25,9 +25,8 @@ inline ConfiguracionServicios serviciosLocales() {
 }
 
 inline std::unique_ptr<SesionPrueba> sesionRed(ConfiguracionServicios c = serviciosLocales()) {
-  return std::make_unique<SesionPrueba>(11, std::move(c), [](PlataformaServicios& p) {
-    return std::make_unique<TransporteRed>(p);
-  });
+  return std::make_unique<SesionPrueba>(
+      11, std::move(c), [](PlataformaServicios& p) { return std::make_unique<TransporteRed>(p); });
 }
 
 // Runs events and deliveries until the condition holds or the time is up.
@@ -45,7 +44,8 @@ inline bool esperaHasta(SesionPrueba& s, const std::function<bool()>& condicion,
 
 // Runs events and deliveries for a while, for "nothing more happens".
 inline void dejaCorrer(SesionPrueba& s, std::chrono::milliseconds tiempo) {
-  esperaHasta(s, [] { return false; }, tiempo);
+  esperaHasta(
+      s, [] { return false; }, tiempo);
 }
 
 }  // namespace zuk::prueba

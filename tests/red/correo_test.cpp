@@ -15,11 +15,16 @@ const std::vector<std::string> kTres = {
     "Subject: tres\nFrom: c@zuk.example\n\ntercero\n"};
 
 const std::string kFallaConexion =
-    "no logro conectar con tu servidor de correo, revisa la configuracion pop, nombre y contrase\xF1"
+    "no logro conectar con tu servidor de correo, revisa la configuracion pop, nombre y "
+    "contrase\xF1"
     "a...";
-const std::string kFallo = "no logro conectar con tu servidor de correo, revisa la configuracion pop...";
-const std::string kServidor = "no logro conectar con tu servidor de correo, revisa la configuracion pop.";
-const std::string kClave = "la contrase\xF1" "a o el nombre facilitado no es valido...";
+const std::string kFallo =
+    "no logro conectar con tu servidor de correo, revisa la configuracion pop...";
+const std::string kServidor =
+    "no logro conectar con tu servidor de correo, revisa la configuracion pop.";
+const std::string kClave =
+    "la contrase\xF1"
+    "a o el nombre facilitado no es valido...";
 
 std::string anuncio(const std::string& stat) {
   // "+OK n m": the sentence carries both numbers as the server gave them.
@@ -47,7 +52,8 @@ struct Buzon {
   std::vector<std::string> comprueba(Origen origen, std::chrono::milliseconds limite = 15s) {
     auto& correo = s->sesion->correo();
     correo.miracorreo(origen);
-    EXPECT_TRUE(esperaHasta(*s, [&] { return !correo.enCurso(); }, limite));
+    EXPECT_TRUE(esperaHasta(
+        *s, [&] { return !correo.enCurso(); }, limite));
     return s->respuestas();
   }
 };
@@ -131,7 +137,8 @@ TEST(CorreoPeers, EachWayToFailSaysItsSentence) {
 }
 
 // A POP3 server of our own that logs anyone in and answers STAT with `stat`.
-std::function<void(int, const std::atomic<bool>&)> pop3(std::string stat, bool cortaEnStat = false) {
+std::function<void(int, const std::atomic<bool>&)> pop3(std::string stat,
+                                                        bool cortaEnStat = false) {
   return [stat = std::move(stat), cortaEnStat](int fd, const std::atomic<bool>& parada) {
     envia(fd, "+OK listo\r\n");
     for (;;) {

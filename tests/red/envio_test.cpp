@@ -38,7 +38,8 @@ for p in m.walk():
 std::vector<std::string> subeLog(SesionPrueba& s) {
   s.respuestas();
   s.sesion->envio().Label20Click();
-  EXPECT_TRUE(esperaHasta(s, [&] { return s.plataforma.entregas.empty() && !s.sesion->envio().enCurso(); }));
+  EXPECT_TRUE(esperaHasta(
+      s, [&] { return s.plataforma.entregas.empty() && !s.sesion->envio().enCurso(); }));
   return s.respuestas();
 }
 
@@ -66,17 +67,17 @@ TEST(EnvioPeers, TheLogReachesTheMailHostAsDescribed) {
     const auto recibidos = smtp.recibidos();
     ASSERT_EQ(recibidos.size(), 1u) << tls;
     const std::string adjunto = smtp.dir().fichero("adjunto");
-    const std::string leido =
-        salidaDe({"/usr/bin/python3", "-c", kLector, recibidos[0], adjunto});
+    const std::string leido = salidaDe({"/usr/bin/python3", "-c", kLector, recibidos[0], adjunto});
     for (const std::string linea :
          {"From=\"Vexo\" <recogida@zuk.example>", "To=<recogida@zuk.example>",
           "Reply-To=<recogida@zuk.example>", "Date=1/1/2001", "X-Mailer=no",
-          "X-MailFrom=recogida@zuk.example", "Adjunto=log.zuk",
-          "Cuerpo=text/plain;windows-1252", "Texto=Conversaci\xC3\xB3n enviada automaticamente por zuk"}) {
+          "X-MailFrom=recogida@zuk.example", "Adjunto=log.zuk", "Cuerpo=text/plain;windows-1252",
+          "Texto=Conversaci\xC3\xB3n enviada automaticamente por zuk"}) {
       EXPECT_NE(leido.find(linea + "\n"), std::string::npos) << linea << "\n" << leido;
     }
-    EXPECT_NE(leido.find("SubjectRaw=[Conversacion de Zuk version: 1.1b6" + std::string(28, ' ') + "]"),
-              std::string::npos)
+    EXPECT_NE(
+        leido.find("SubjectRaw=[Conversacion de Zuk version: 1.1b6" + std::string(28, ' ') + "]"),
+        std::string::npos)
         << leido;
     EXPECT_EQ(lee(adjunto), log) << "the attachment decodes to log.zuk byte for byte";
   }

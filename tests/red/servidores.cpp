@@ -85,7 +85,8 @@ bool ejecuta(const std::vector<std::string>& args) {
 
 void aNadie(const std::string& ruta) {
   const passwd* p = ::getpwnam("nobody");
-  if (p) [[maybe_unused]] const int r = ::chown(ruta.c_str(), p->pw_uid, p->pw_gid);
+  if (p) [[maybe_unused]]
+    const int r = ::chown(ruta.c_str(), p->pw_uid, p->pw_gid);
 }
 
 }  // namespace
@@ -198,7 +199,8 @@ Dovecot::Dovecot(bool tls) : puerto_(puertoLibre()) {
       "service imap-login {\n  inet_listener imap {\n    port = 0\n  }\n}\n"
       "service anvil {\n  chroot =\n}\n";
   conf += tls ? "ssl = yes\nssl_cert = <@/servidor.pem\nssl_key = <@/servidor.key\n" : "ssl = no\n";
-  for (auto p = conf.find('@'); p != std::string::npos; p = conf.find('@', p)) conf.replace(p, 1, d);
+  for (auto p = conf.find('@'); p != std::string::npos; p = conf.find('@', p))
+    conf.replace(p, 1, d);
   conf.replace(conf.find("PUERTO"), 6, std::to_string(puerto_));
   escribe(d + "/dovecot.conf", conf);
   buzon({});
@@ -209,7 +211,8 @@ Dovecot::Dovecot(bool tls) : puerto_(puertoLibre()) {
 
 void Dovecot::buzon(const std::vector<std::string>& mensajes) {
   std::string mbox;
-  for (const auto& m : mensajes) mbox += "From remitente@zuk.example Tue Dec 22 06:00:00 2026\n" + m + "\n";
+  for (const auto& m : mensajes)
+    mbox += "From remitente@zuk.example Tue Dec 22 06:00:00 2026\n" + m + "\n";
   const std::string ruta = dir_.fichero("mail/inbox.mbox");
   escribe(ruta + ".nuevo", mbox);
   aNadie(ruta + ".nuevo");
@@ -239,8 +242,8 @@ std::string Dovecot::stat() {
 
 Aiosmtpd::Aiosmtpd(bool tls) : puerto_(puertoLibre()) {
   const std::string d = dir_.str();
-  std::vector<std::string> args = {"/usr/bin/python3", "-m", "aiosmtpd", "-n", "-l",
-                                   "127.0.0.1:" + std::to_string(puerto_)};
+  std::vector<std::string> args = {
+      "/usr/bin/python3", "-m", "aiosmtpd", "-n", "-l", "127.0.0.1:" + std::to_string(puerto_)};
   if (tls) {
     if (!hazCertificados(d)) return;
     ca_ = d + "/ca.pem";
@@ -264,9 +267,16 @@ Lighttpd::Lighttpd() : puerto_(puertoLibre()) {
   const std::string d = dir_.str();
   ::mkdir((d + "/www").c_str(), 0755);
   escribe(d + "/lighttpd.conf",
-          "server.document-root = \"" + d + "/www\"\nserver.bind = \"127.0.0.1\"\n"
-          "server.port = " + std::to_string(puerto_) + "\nserver.errorlog = \"" + d +
-              "/error.log\"\nserver.pid-file = \"" + d + "/lighttpd.pid\"\n"
+          "server.document-root = \"" + d +
+              "/www\"\nserver.bind = \"127.0.0.1\"\n"
+              "server.port = " +
+              std::to_string(puerto_) + "\nserver.errorlog = \"" + d +
+              "/error.log\"\nserver.pid-file = \"" + d +
+              "/lighttpd.pid\"\n"
+              // The search's query carries Windows-1252 bytes, which URL normalisation refuses.
+              "server.http-parseopts = ( \"url-normalize\" => \"disable\" )\n"
+              // Files change under it within a second; every request reads them afresh.
+              "server.stat-cache-engine = \"disable\"\n"
               "mimetype.assign = (\".html\" => \"text/html\", \".txt\" => \"text/plain\", "
               "\"\" => \"text/html\")\n");
   proceso_ = std::make_unique<ProcesoServidor>(
@@ -281,7 +291,7 @@ void Lighttpd::fichero(const std::string& ruta, const std::string& contenido) {
   ::chmod(p.c_str(), 0644);
 }
 
-ServidorPropio::ServidorPropio(std::function<void(int, const std::atomic<bool>&)> atiende) {
+ServidorPropio::ServidorPropio(Atiende atiende) {
   escucha_ = ::socket(AF_INET, SOCK_STREAM, 0);
   const int si = 1;
   ::setsockopt(escucha_, SOL_SOCKET, SO_REUSEADDR, &si, sizeof si);

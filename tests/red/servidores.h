@@ -114,7 +114,8 @@ class Lighttpd {
 // server's thread, which closes it afterwards. Stopping it ends a connection still held.
 class ServidorPropio {
  public:
-  explicit ServidorPropio(std::function<void(int fd, const std::atomic<bool>& parada)> atiende);
+  using Atiende = std::function<void(int fd, const std::atomic<bool>& parada)>;
+  explicit ServidorPropio(Atiende atiende);
   ~ServidorPropio();
   ServidorPropio(const ServidorPropio&) = delete;
   ServidorPropio& operator=(const ServidorPropio&) = delete;
