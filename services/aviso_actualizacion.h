@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "dialogue/plataforma.h"
+#include "dialogue/sistema.h"
 #include "services/configuracion_servicios.h"
 #include "services/plataforma_servicios.h"
 #include "services/transporte.h"
@@ -18,7 +18,7 @@ namespace zuk {
 
 class AvisoActualizacion {
  public:
-  AvisoActualizacion(Plataforma& plataforma, PlataformaServicios& servicios, Transporte& transporte,
+  AvisoActualizacion(Sistema& plataforma, PlataformaServicios& servicios, Transporte& transporte,
                      const ConfiguracionServicios& configuracion)
       : plataforma_(plataforma),
         servicios_(servicios),
@@ -40,7 +40,7 @@ class AvisoActualizacion {
   void socketmioRead(const std::string& trozo);
   void socketmioError();
 
-  Plataforma& plataforma_;
+  Sistema& plataforma_;
   PlataformaServicios& servicios_;
   Transporte& transporte_;
   const ConfiguracionServicios& configuracion_;

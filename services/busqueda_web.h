@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "dialogue/plataforma.h"
-#include "engine/estado_dialogo.h"
+#include "dialogue/estado_busqueda.h"
+#include "dialogue/sistema.h"
 #include "knowledge/escritor.h"
 #include "services/configuracion_servicios.h"
 #include "services/transporte.h"
@@ -31,8 +31,8 @@ bool esDireccionWeb(std::string_view direccion);
 
 class BusquedaWeb {
  public:
-  BusquedaWeb(EstadoDialogo& estado, Escritor& salida, Plataforma& plataforma,
-              Transporte& transporte, const ConfiguracionServicios& servicios)
+  BusquedaWeb(EstadoBusqueda& estado, Escritor& salida, Sistema& plataforma, Transporte& transporte,
+              const ConfiguracionServicios& servicios)
       : estado_(estado),
         salida_(salida),
         plataforma_(plataforma),
@@ -50,9 +50,9 @@ class BusquedaWeb {
   void sockbuscaRead(const std::string& trozo);
   void sockbuscaDisconnect();
 
-  EstadoDialogo& estado_;
+  EstadoBusqueda& estado_;
   Escritor& salida_;
-  Plataforma& plataforma_;
+  Sistema& plataforma_;
   Transporte& transporte_;
   const ConfiguracionServicios& servicios_;
   std::unique_ptr<ConexionHttp> sockbusca_;

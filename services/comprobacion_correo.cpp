@@ -5,14 +5,14 @@
 namespace zuk {
 
 void ComprobacionCorreo::correoTimer() {
-  if (estado_.estaratento == "si") miracorreo(Origen::periodica);
+  if (cuenta_.estaratento == "si") miracorreo(Origen::periodica);
 }
 
 void ComprobacionCorreo::miracorreo(Origen origen) {
   if (enCurso_) return;
   if (origen == Origen::orden) estado_.estadocorreo = true;
-  CuentaPop cuenta{estado_.servidorpop, servicios_.puertoPop(),  estado_.usuariopop,
-                   estado_.clavepop,    servicios_.certificados, servicios_.limite()};
+  PeticionPop cuenta{cuenta_.servidorpop, servicios_.puertoPop(),  cuenta_.usuariopop,
+                     cuenta_.clavepop,    servicios_.certificados, servicios_.limite()};
   // Nothing to connect to, or nothing to log in with: the outcome is known already, and
   // still arrives later, as a real check's would.
   if (cuenta.servidor.find_first_not_of(' ') == std::string::npos) {

@@ -9,10 +9,10 @@
 #include <optional>
 #include <string_view>
 
-#include "dialogue/plataforma.h"
-#include "engine/estado_dialogo.h"
+#include "knowledge/ajustes.h"
 #include "knowledge/escritor.h"
 #include "services/configuracion_servicios.h"
+#include "services/estado_correo.h"
 #include "services/plataforma_servicios.h"
 #include "services/transporte.h"
 
@@ -20,9 +20,12 @@ namespace zuk {
 
 class ComprobacionCorreo {
  public:
-  ComprobacionCorreo(EstadoDialogo& estado, Escritor& salida, PlataformaServicios& plataforma,
-                     Transporte& transporte, const ConfiguracionServicios& servicios)
-      : estado_(estado),
+  // cuenta is the user's account as the settings hold it; estado is written here.
+  ComprobacionCorreo(const CuentaPop& cuenta, EstadoCorreo& estado, Escritor& salida,
+                     PlataformaServicios& plataforma, Transporte& transporte,
+                     const ConfiguracionServicios& servicios)
+      : cuenta_(cuenta),
+        estado_(estado),
         salida_(salida),
         plataforma_(plataforma),
         transporte_(transporte),
@@ -40,7 +43,8 @@ class ComprobacionCorreo {
   void ctrpopConnect(long long mensajes, long long octetos);
   void falla(std::string_view frase);
 
-  EstadoDialogo& estado_;
+  const CuentaPop& cuenta_;
+  EstadoCorreo& estado_;
   Escritor& salida_;
   PlataformaServicios& plataforma_;
   Transporte& transporte_;

@@ -37,7 +37,7 @@ void EnvioDatos::Label20Click() {
 }
 
 void EnvioDatos::NMConnect() {
-  const std::string ruta = estado_.dirdatos + "/log.zuk";
+  const std::string ruta = dirdatos_ + "/log.zuk";
   auto log = leeFichero(ruta);
   if (!log) {
     plataforma_.error("No se puede leer el registro " + ruta + ".");

@@ -6,8 +6,7 @@
 //   / NMFailure on the UI thread
 #include <string>
 
-#include "dialogue/plataforma.h"
-#include "engine/estado_dialogo.h"
+#include "dialogue/sistema.h"
 #include "knowledge/escritor.h"
 #include "services/configuracion_servicios.h"
 #include "services/plataforma_servicios.h"
@@ -24,10 +23,11 @@ CorreoSaliente componeEnvio(const ConfiguracionServicios& c, std::string log);
 
 class EnvioDatos {
  public:
-  EnvioDatos(const EstadoDialogo& estado, Escritor& salida, Plataforma& plataforma,
+  // dirdatos is the data directory, which holds log.zuk.
+  EnvioDatos(std::string dirdatos, Escritor& salida, Sistema& plataforma,
              PlataformaServicios& servicios, Transporte& transporte,
              const ConfiguracionServicios& configuracion)
-      : estado_(estado),
+      : dirdatos_(std::move(dirdatos)),
         salida_(salida),
         plataforma_(plataforma),
         servicios_(servicios),
@@ -43,9 +43,9 @@ class EnvioDatos {
   void NMConnect();
   void termina(FinEnvio fin);
 
-  const EstadoDialogo& estado_;
+  const std::string dirdatos_;
   Escritor& salida_;
-  Plataforma& plataforma_;
+  Sistema& plataforma_;
   PlataformaServicios& servicios_;
   Transporte& transporte_;
   const ConfiguracionServicios& configuracion_;

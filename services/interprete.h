@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "dialogue/estado_busqueda.h"
 #include "dialogue/ordenes.h"
-#include "dialogue/plataforma.h"
+#include "dialogue/sistema.h"
 #include "engine/diccionario.h"
-#include "engine/estado_dialogo.h"
 #include "knowledge/conocimiento.h"
 #include "knowledge/escritor.h"
 #include "services/busqueda_web.h"
@@ -19,20 +19,22 @@ namespace zuk {
 
 class Interprete : public Ordenes {
  public:
-  Interprete(EstadoDialogo& estado, Conocimiento& conocimiento, Escritor& salida,
-             Plataforma& plataforma, const ConfiguracionServicios& servicios,
-             ComprobacionCorreo& correo, BusquedaWeb& buscador)
-      : estado_(estado),
-        conocimiento_(conocimiento),
-        salida_(salida),
-        plataforma_(plataforma),
-        servicios_(servicios),
-        correo_(correo),
-        buscador_(buscador) {}
+  struct Partes {
+    EstadoBusqueda& busqueda;  // the search command sets palabrasbusca
+    Conocimiento& conocimiento;
+    Escritor& salida;
+    Sistema& sistema;
+    const ConfiguracionServicios& servicios;
+    Diccionario& diccionario;  // shared with the engine
+    std::string dirdatos;      // holds dic.zuk
+    ComprobacionCorreo& miracorreo;
+    BusquedaWeb& buscador;
+  };
+  explicit Interprete(Partes partes) : p_(std::move(partes)) {}
 
   // The mail check it starts runs on after the call; its outcome is written when it ends.
   void ejecutaorden(std::string_view t) override;
-  void busqueda() override { buscador_.busqueda(); }
+  void busqueda() override { p_.buscador.busqueda(); }
 
   // Writes the bare definition of the word from dirdatos/dic.zuk, compared exactly;
   // false when the word is not a headword. A file that cannot be read is reported as an
@@ -42,14 +44,7 @@ class Interprete : public Ordenes {
  private:
   void lanza(std::string_view t);
 
-  EstadoDialogo& estado_;
-  Conocimiento& conocimiento_;
-  Escritor& salida_;
-  Plataforma& plataforma_;
-  const ConfiguracionServicios& servicios_;
-  ComprobacionCorreo& correo_;
-  BusquedaWeb& buscador_;
-  Diccionario diccionario_;
+  Partes p_;
 };
 
 }  // namespace zuk

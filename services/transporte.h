@@ -17,8 +17,8 @@ namespace zuk {
 // Who asked for a network operation: the user's order, or the program on its own.
 enum class Origen { orden, periodica };
 
-// A copy of the POP3 account, taken when the check is asked for.
-struct CuentaPop {
+// One POP3 check: a copy of the account, taken when the check is asked for.
+struct PeticionPop {
   std::string servidor;  // host name, Windows-1252 as typed
   std::uint16_t puerto = 110;
   std::string usuario, clave;
@@ -74,7 +74,7 @@ class ConexionHttp {
 class Transporte {
  public:
   virtual ~Transporte() = default;
-  virtual void compruebaPop(CuentaPop cuenta, std::function<void(ResultadoPop)> alTerminar) = 0;
+  virtual void compruebaPop(PeticionPop cuenta, std::function<void(ResultadoPop)> alTerminar) = 0;
   virtual void envia(CorreoSaliente correo, std::function<void(FinEnvio)> alTerminar) = 0;
   virtual std::unique_ptr<ConexionHttp> pide(PeticionHttp peticion, OyenteHttp oyente) = 0;
 };

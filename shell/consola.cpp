@@ -29,9 +29,9 @@ void escribeLinea(std::ostream& os, const std::string& cp1252) {
 }  // namespace
 
 Consola::Consola(Sesion& sesion, bool traza) : sesion_(sesion) {
-  sesion_.salida().alEscribir([](const std::string& linea) { escribeLinea(std::cout, linea); });
+  sesion_.escrituras().suscribe([](const std::string& linea) { escribeLinea(std::cout, linea); });
   if (traza) {
-    sesion_.alTrazar([](const Traza& t) {
+    sesion_.trazas().suscribe([](const Traza& t) {
       std::cerr << "traza: " << t.paso << '\t' << aUtf8(t.detalle) << std::endl;
     });
   }
@@ -48,7 +48,7 @@ int Consola::ejecuta() {
   }
   std::signal(SIGPIPE, SIG_IGN);
   sesion_.arranca();
-  QObject::connect(&correo_, &QTimer::timeout, this, [this] { sesion_.correo().correoTimer(); });
+  QObject::connect(&correo_, &QTimer::timeout, this, [this] { sesion_.correoTimer(); });
   correo_.start(60000);
   entrada_ = std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);
   QObject::connect(entrada_.get(), &QSocketNotifier::activated, this, [this] { leeEntrada(); });
@@ -81,11 +81,11 @@ void Consola::despachaLineas(bool final) {
     std::string linea = pendiente_.substr(inicio, fin - inicio);
     if (!linea.empty() && linea.back() == '\r') linea.pop_back();
     inicio = fin + 1;
-    sesion_.despachador().txtentradaKeyPress(desdeUtf8(linea));
+    sesion_.txtentradaKeyPress(desdeUtf8(linea));
   }
   pendiente_.erase(0, inicio);
   if (final && !pendiente_.empty() && !sesion_.cerrada()) {
-    sesion_.despachador().txtentradaKeyPress(desdeUtf8(pendiente_));
+    sesion_.txtentradaKeyPress(desdeUtf8(pendiente_));
     pendiente_.clear();
   }
 }

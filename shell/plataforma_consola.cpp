@@ -18,7 +18,11 @@ std::string desdeQString(const QString& s) { return desdeUtf8(s.toStdString()); 
 
 }  // namespace
 
-PlataformaConsola::PlataformaConsola(std::function<void()> cierra) : cierra_(std::move(cierra)) {}
+void PlataformaConsola::conecta(std::function<void()> cierra) { cierra_ = std::move(cierra); }
+
+void PlataformaConsola::cierra() {
+  if (cierra_) cierra_();
+}
 
 void PlataformaConsola::abre(std::string_view destino) {
   const QString d = aQString(destino).trimmed();

@@ -89,7 +89,7 @@ FinPop finPop(CURLcode c) {
 
 }  // namespace
 
-ResultadoPop compruebaPopCurl(const CuentaPop& cuenta, const std::atomic<bool>& parada) {
+ResultadoPop compruebaPopCurl(const PeticionPop& cuenta, const std::atomic<bool>& parada) {
   Url url;
   if (!ponUrl(url.u, "pop3", aUtf8(cuenta.servidor), cuenta.puerto)) {
     return {FinPop::servidorInvalido};

@@ -10,7 +10,7 @@
 namespace zuk {
 
 // The account's host, user and password are Windows-1252; they reach the server as UTF-8.
-ResultadoPop compruebaPopCurl(const CuentaPop& cuenta, const std::atomic<bool>& parada);
+ResultadoPop compruebaPopCurl(const PeticionPop& cuenta, const std::atomic<bool>& parada);
 FinEnvio enviaCurl(const CorreoSaliente& correo, const std::atomic<bool>& parada);
 
 }  // namespace zuk

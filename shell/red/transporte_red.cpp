@@ -96,7 +96,7 @@ void TransporteRed::lanza(std::function<void()> tarea) {
   });
 }
 
-void TransporteRed::compruebaPop(CuentaPop cuenta, std::function<void(ResultadoPop)> alTerminar) {
+void TransporteRed::compruebaPop(PeticionPop cuenta, std::function<void(ResultadoPop)> alTerminar) {
   lanza([this, cuenta = std::move(cuenta), alTerminar = std::move(alTerminar)]() mutable {
     const ResultadoPop r = compruebaPopCurl(cuenta, parada_);
     if (!parada_) entregas_.entrega([alTerminar = std::move(alTerminar), r] { alTerminar(r); });

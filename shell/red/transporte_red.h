@@ -23,7 +23,7 @@ class TransporteRed : public Transporte {
   TransporteRed(const TransporteRed&) = delete;
   TransporteRed& operator=(const TransporteRed&) = delete;
 
-  void compruebaPop(CuentaPop cuenta, std::function<void(ResultadoPop)> alTerminar) override;
+  void compruebaPop(PeticionPop cuenta, std::function<void(ResultadoPop)> alTerminar) override;
   void envia(CorreoSaliente correo, std::function<void(FinEnvio)> alTerminar) override;
   std::unique_ptr<ConexionHttp> pide(PeticionHttp peticion, OyenteHttp oyente) override;
 

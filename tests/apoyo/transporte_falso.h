@@ -11,7 +11,7 @@ namespace zuk::prueba {
 class TransporteFalso : public Transporte {
  public:
   struct Pop {
-    CuentaPop cuenta;
+    PeticionPop cuenta;
     std::function<void(ResultadoPop)> alTerminar;
   };
   struct Envio {
@@ -24,7 +24,7 @@ class TransporteFalso : public Transporte {
     std::shared_ptr<bool> viva = std::make_shared<bool>(true);  // false once dropped
   };
 
-  void compruebaPop(CuentaPop cuenta, std::function<void(ResultadoPop)> alTerminar) override {
+  void compruebaPop(PeticionPop cuenta, std::function<void(ResultadoPop)> alTerminar) override {
     pops.push_back({std::move(cuenta), std::move(alTerminar)});
   }
   void envia(CorreoSaliente correo, std::function<void(FinEnvio)> alTerminar) override {

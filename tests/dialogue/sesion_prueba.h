@@ -15,6 +15,13 @@
 
 namespace zuk::prueba {
 
+// A session whose wired parts a test may drive directly.
+class SesionAbierta : public Sesion {
+ public:
+  using Sesion::partes;
+  using Sesion::Sesion;
+};
+
 class SesionPrueba {
  public:
   // Makes the transport of a session that talks to real servers.
@@ -26,8 +33,9 @@ class SesionPrueba {
       : aleatorio(semilla) {
     escribeFichero(dir.fichero("bot.qzml"), recursos::patrones());
     if (fabrica) real = fabrica(plataforma);
-    sesion = std::make_unique<Sesion>(plataforma, aleatorio, std::move(servicios),
-                                      PuertasRed{plataforma, real ? *real : transporte});
+    sesion = std::make_unique<SesionAbierta>(dir.str(), plataforma.plataforma(), aleatorio,
+                                             std::move(servicios),
+                                             PuertasRed{plataforma, real ? *real : transporte});
     sesion->arranca();
   }
 
@@ -36,7 +44,7 @@ class SesionPrueba {
     std::vector<std::string> r;
     const auto& lineas = sesion->transcripcion().lineas();
     for (; visto_ < lineas.size(); ++visto_) {
-      const std::string prefijo = sesion->estado().nombrebot + " > ";
+      const std::string prefijo = sesion->nombres().nombrebot + " > ";
       if (lineas[visto_].rfind(prefijo, 0) == 0) r.push_back(lineas[visto_].substr(prefijo.size()));
     }
     return r;
@@ -44,7 +52,7 @@ class SesionPrueba {
   // Types a line in the main box and returns the replies it produced.
   std::vector<std::string> di(std::string_view linea) {
     respuestas();
-    sesion->despachador().txtentradaKeyPress(w(linea));
+    sesion->txtentradaKeyPress(w(linea));
     return respuestas();
   }
 
@@ -53,7 +61,7 @@ class SesionPrueba {
   TransporteFalso transporte;
   std::unique_ptr<Transporte> real;
   Aleatorio aleatorio;
-  std::unique_ptr<Sesion> sesion;
+  std::unique_ptr<SesionAbierta> sesion;
 
  private:
   std::size_t visto_ = 0;

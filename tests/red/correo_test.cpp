@@ -42,7 +42,7 @@ struct Buzon {
     c.certificados = ca;
     c.espera = espera;
     s = sesionRed(c);
-    auto& e = s->sesion->estado();
+    auto& e = s->sesion->partes().ajustes.cuenta;
     e.servidorpop = "127.0.0.1";
     e.usuariopop = "ana";
     e.clavepop = clave;
@@ -50,7 +50,7 @@ struct Buzon {
   }
   // One check to its end; the replies it wrote.
   std::vector<std::string> comprueba(Origen origen, std::chrono::milliseconds limite = 15s) {
-    auto& correo = s->sesion->correo();
+    auto& correo = s->sesion->partes().miracorreo;
     correo.miracorreo(origen);
     EXPECT_TRUE(esperaHasta(
         *s, [&] { return !correo.enCurso(); }, limite));
@@ -100,7 +100,7 @@ TEST_F(ConDovecot, AWrongPasswordIsSaidToTheCommandOnly) {
   Buzon b(plano->puerto(), "", "equivocada", "20");
   EXPECT_TRUE(b.comprueba(Origen::periodica, 25s).empty());
   EXPECT_EQ(b.comprueba(Origen::orden, 25s), std::vector<std::string>{kClave});
-  EXPECT_EQ(b.s->sesion->estado().correosesperando, 0);
+  EXPECT_EQ(b.s->sesion->partes().correo.correosesperando, 0);
   EXPECT_TRUE(b.s->plataforma.indicadores.empty());
 }
 
@@ -128,7 +128,7 @@ TEST(CorreoPeers, EachWayToFailSaysItsSentence) {
   // An unresolvable name and a name that is not one.
   for (const char* nombre : {"nohay.invalid", "a b/c@d"}) {
     Buzon invalido(puertoLibre());
-    invalido.s->sesion->estado().servidorpop = nombre;
+    invalido.s->sesion->partes().ajustes.cuenta.servidorpop = nombre;
     EXPECT_EQ(invalido.comprueba(Origen::orden), std::vector<std::string>{kServidor}) << nombre;
   }
   // Silence on all of them when the check was periodic.
@@ -175,11 +175,11 @@ TEST(CorreoPeers, GarbageFromTheServerIsAFailureNeverACount) {
   for (const auto& c : casos) {
     ServidorPropio servidor(pop3(c.stat, c.corta));
     Buzon b(servidor.puerto());
-    b.s->sesion->estado().correosesperando = 7;
+    b.s->sesion->partes().correo.correosesperando = 7;
     const auto dicho = b.comprueba(Origen::orden, 10s);
     ASSERT_EQ(dicho.size(), 1u) << c.nombre;
     EXPECT_TRUE(dicho[0] == kFallo || dicho[0] == kFallaConexion) << c.nombre << ": " << dicho[0];
-    EXPECT_EQ(b.s->sesion->estado().correosesperando, 7) << c.nombre;
+    EXPECT_EQ(b.s->sesion->partes().correo.correosesperando, 7) << c.nombre;
     EXPECT_TRUE(b.s->plataforma.indicadores.empty()) << c.nombre;
   }
   // The same server with a sound answer gives the count: the garbage was the only fault.

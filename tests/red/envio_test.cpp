@@ -37,9 +37,9 @@ for p in m.walk():
 
 std::vector<std::string> subeLog(SesionPrueba& s) {
   s.respuestas();
-  s.sesion->envio().Label20Click();
+  s.sesion->partes().envio.Label20Click();
   EXPECT_TRUE(esperaHasta(
-      s, [&] { return s.plataforma.entregas.empty() && !s.sesion->envio().enCurso(); }));
+      s, [&] { return s.plataforma.entregas.empty() && !s.sesion->partes().envio.enCurso(); }));
   return s.respuestas();
 }
 

@@ -34,10 +34,10 @@ std::unique_ptr<SesionPrueba> sesionWeb(std::uint16_t buscador, std::uint16_t ve
 std::vector<std::string> busca(SesionPrueba& s, const std::string& palabras,
                                std::chrono::milliseconds limite = 15s) {
   s.respuestas();
-  s.sesion->estado().palabrasbusca = palabras;
-  s.sesion->buscador().busqueda();
+  s.sesion->partes().busqueda.palabrasbusca = palabras;
+  s.sesion->partes().buscador.busqueda();
   EXPECT_TRUE(esperaHasta(
-      s, [&] { return !s.sesion->buscador().enCurso(); }, limite));
+      s, [&] { return !s.sesion->partes().buscador.enCurso(); }, limite));
   return s.respuestas();
 }
 
@@ -59,7 +59,7 @@ TEST(HttpPeers, TheSearchOpensTheSixthLinkOfARealServersPage) {
             std::vector<std::string>{
                 "abriendo busqueda mas aproximada: http://sexto.example/gatos class=r"});
   EXPECT_EQ(s->plataforma.abiertos, std::vector<std::string>{"http://sexto.example/gatos class=r"});
-  EXPECT_TRUE(s->sesion->estado().palabrasbusca.empty());
+  EXPECT_TRUE(s->sesion->partes().busqueda.palabrasbusca.empty());
   // A page with no links, and one whose links are quoted: nothing is opened.
   for (const std::string& pagina :
        {std::string(
@@ -111,7 +111,7 @@ TEST(HttpPeers, TheUpdateNoticeFromARealServer) {
     ASSERT_TRUE(esperaHasta(*s, [&] { return !s->plataforma.anuncios.empty(); })) << c.texto;
     dejaCorrer(*s, 100ms);
     EXPECT_EQ(s->plataforma.nuevaVersion, c.nueva) << c.texto;
-    EXPECT_EQ(s->sesion->aviso().textoinfo().size(), c.texto.size());
+    EXPECT_EQ(s->sesion->partes().aviso.textoinfo().size(), c.texto.size());
     EXPECT_EQ(s->plataforma.anuncios.size(), 1u);
   }
   // A missing version file is a 404 page, not a version.
@@ -119,7 +119,7 @@ TEST(HttpPeers, TheUpdateNoticeFromARealServer) {
   c.puertoVersion = std::to_string(web.puerto());
   c.ficheroVersion = "/no/existe.txt";
   auto falta = sesionRed(c);
-  ASSERT_TRUE(esperaHasta(*falta, [&] { return falta->sesion->aviso().errorinfo(); }));
+  ASSERT_TRUE(esperaHasta(*falta, [&] { return falta->sesion->partes().aviso.errorinfo(); }));
   EXPECT_FALSE(falta->plataforma.nuevaVersion);
   EXPECT_TRUE(falta->plataforma.anuncios.empty());
 }
@@ -148,7 +148,7 @@ TEST(HttpPeers, RefusedSilentAndDroppedServersEndWithinThePatience) {
   // The update check against a silent host gives up quietly.
   auto aviso = sesionWeb(puertoLibre(), mudo.puerto(), "1");
   EXPECT_TRUE(esperaHasta(
-      *aviso, [&] { return aviso->sesion->aviso().errorinfo(); }, 10s));
+      *aviso, [&] { return aviso->sesion->partes().aviso.errorinfo(); }, 10s));
   EXPECT_TRUE(aviso->plataforma.anuncios.empty());
 }
 
@@ -158,7 +158,7 @@ TEST(HttpPeers, HugeAndBinaryAnswersNeitherHangNorOpenGarbage) {
   ServidorPropio grande(responde(enorme));
   auto s = sesionWeb(grande.puerto(), 0, "10");
   EXPECT_EQ(busca(*s, "+gatos+", 20s), std::vector<std::string>{kNada});
-  EXPECT_LE(s->sesion->estado().respuestabusca.size(), BusquedaWeb::kMaxRespuesta);
+  EXPECT_LE(s->sesion->partes().busqueda.respuestabusca.size(), BusquedaWeb::kMaxRespuesta);
   std::string binario = "HTTP/1.1 200 OK\r\n\r\n";
   for (int i = 0; i < 4096; ++i) binario += static_cast<char>((i * 131) & 0xFF);
   ServidorPropio basura(responde(binario));
@@ -180,13 +180,13 @@ TEST(HttpPeers, ASlowServerLeavesTheEventLoopRunning) {
             std::vector<std::string>{"abriendo busqueda mas aproximada: http://sexto.example/"});
   EXPECT_GE(ticks, 20) << "the 30 ms timer kept ticking while the server took its time";
   // A line typed meanwhile is answered at once, and a second search replaces the first.
-  s->sesion->estado().palabrasbusca = "+uno+";
-  s->sesion->buscador().busqueda();
+  s->sesion->partes().busqueda.palabrasbusca = "+uno+";
+  s->sesion->partes().buscador.busqueda();
   EXPECT_FALSE(s->di("que hora es").empty());
-  EXPECT_TRUE(s->sesion->buscador().enCurso());
-  s->sesion->estado().palabrasbusca = "+dos+";
-  s->sesion->buscador().busqueda();
-  EXPECT_TRUE(esperaHasta(*s, [&] { return !s->sesion->buscador().enCurso(); }));
+  EXPECT_TRUE(s->sesion->partes().buscador.enCurso());
+  s->sesion->partes().busqueda.palabrasbusca = "+dos+";
+  s->sesion->partes().buscador.busqueda();
+  EXPECT_TRUE(esperaHasta(*s, [&] { return !s->sesion->partes().buscador.enCurso(); }));
   EXPECT_EQ(s->plataforma.abiertos.size(), 2u) << "one page for the first search, one for the last";
   EXPECT_EQ(lento.conexiones(), 3);
 }

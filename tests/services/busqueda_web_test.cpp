@@ -24,8 +24,8 @@ std::string pagina(const std::string& sexto) {
 struct Busqueda : SesionPrueba {
   // Starts a search for the words as the dispatcher stores them.
   void busca(const std::string& palabras) {
-    sesion->estado().palabrasbusca = palabras;
-    sesion->buscador().busqueda();
+    sesion->partes().busqueda.palabrasbusca = palabras;
+    sesion->partes().buscador.busqueda();
     respuestas();
   }
 };
@@ -38,8 +38,8 @@ TEST(BusquedaWeb, TheRequestCarriesTheWordsAsTheyAre) {
   config.buscador = "127.0.0.1";
   config.puertoBusqueda = "8080";
   SesionPrueba s(11, config);
-  s.sesion->estado().palabrasbusca = "+gatos+";
-  s.sesion->buscador().busqueda();
+  s.sesion->partes().busqueda.palabrasbusca = "+gatos+";
+  s.sesion->partes().buscador.busqueda();
   const auto& p = s.transporte.http.back().peticion;
   EXPECT_EQ(p.servidor, "127.0.0.1");
   EXPECT_EQ(p.puerto, 8080);
@@ -72,12 +72,12 @@ TEST(BusquedaWeb, TheSixthLinkOfTheClosedPageIsOpened) {
       EXPECT_EQ(s.respuestas(), std::vector<std::string>{normaliza(
                                     "abriendo b\xFAsqueda mas aproximada: " + *c.abierta)});
       EXPECT_EQ(s.plataforma.abiertos, std::vector<std::string>{*c.abierta});
-      EXPECT_EQ(s.sesion->estado().respuestabusca, *c.abierta);
+      EXPECT_EQ(s.sesion->partes().busqueda.respuestabusca, *c.abierta);
     } else {
       EXPECT_EQ(s.respuestas(), std::vector<std::string>{kNada}) << c.respuesta;
       EXPECT_TRUE(s.plataforma.abiertos.empty());
     }
-    EXPECT_FALSE(s.sesion->buscador().enCurso());
+    EXPECT_FALSE(s.sesion->partes().buscador.enCurso());
   }
 }
 
@@ -86,7 +86,7 @@ TEST(BusquedaWeb, PiecesAreJoinedAndExaminedOnlyOnceClosed) {
   s.busca("+gatos+");
   const std::string p = pagina("<a href=http://sexto.example/>");
   for (std::size_t i = 0; i < p.size(); i += 7) s.transporte.lee(p.substr(i, 7));
-  EXPECT_TRUE(s.sesion->estado().palabrasbusca.empty()) << "emptied by the first read";
+  EXPECT_TRUE(s.sesion->partes().busqueda.palabrasbusca.empty()) << "emptied by the first read";
   EXPECT_TRUE(s.respuestas().empty());
   EXPECT_TRUE(s.plataforma.abiertos.empty());
   s.transporte.cierra();
@@ -105,7 +105,8 @@ TEST(BusquedaWeb, AShortAnswerSaysNothingAndABrokenOneIsExaminedAsItIs) {
   sinNada.busca("+gatos+");
   sinNada.transporte.falla();
   EXPECT_TRUE(sinNada.respuestas().empty());
-  EXPECT_EQ(sinNada.sesion->estado().palabrasbusca, "+gatos+") << "no read: the words stay";
+  EXPECT_EQ(sinNada.sesion->partes().busqueda.palabrasbusca, "+gatos+")
+      << "no read: the words stay";
 
   Busqueda rota;
   rota.busca("+gatos+");
@@ -122,7 +123,7 @@ TEST(BusquedaWeb, ANewSearchCancelsTheOneRunning) {
   s.busca("+dos+");
   EXPECT_FALSE(*primera);
   EXPECT_TRUE(*s.transporte.http.back().viva);
-  EXPECT_TRUE(s.sesion->estado().respuestabusca.empty());
+  EXPECT_TRUE(s.sesion->partes().busqueda.respuestabusca.empty());
   EXPECT_NE(s.transporte.http.back().peticion.bytes.find("q=+dos+&"), std::string::npos);
   EXPECT_TRUE(s.respuestas().empty()) << "the cancelled search says nothing";
 }

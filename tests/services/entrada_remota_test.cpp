@@ -72,10 +72,10 @@ TEST(EntradaRemota, WhileListeningNoCommandModeNoNameAndNoLog) {
   const auto antes = leeFichero(s.dir.fichero("log.zuk"));
   EXPECT_EQ(s.sesion->entradaRemota("me llamo ana"), "bonito nombre...");
   s.di("me llamo lucia");
-  EXPECT_EQ(s.sesion->estado().nombreusuario, "Usuario");
+  EXPECT_EQ(s.sesion->nombres().nombreusuario, "Usuario");
   s.sesion->entradaRemota("vexo");
   s.di("Vexo");
-  EXPECT_FALSE(s.sesion->estado().modoorden);
+  EXPECT_FALSE(s.sesion->modoorden());
   EXPECT_EQ(leeFichero(s.dir.fichero("log.zuk")), antes);
   // The line is echoed into the transcript as the user's.
   const auto& t = s.sesion->transcripcion().lineas();
@@ -86,7 +86,7 @@ TEST(EntradaRemota, TheReplyIsTheLastOneWrittenOrNothing) {
   SesionPrueba s;
   s.sesion->opciones().escuchaRemota = true;
   EXPECT_EQ(s.sesion->entradaRemota("que hora es"), "son las 10:20:30 del dia 22/12/26");
-  s.sesion->estado().palabrasbusca = "google";
+  s.sesion->partes().busqueda.palabrasbusca = "google";
   EXPECT_EQ(s.sesion->entradaRemota("gatos"), "buscando...");
 }
 
