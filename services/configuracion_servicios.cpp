@@ -87,7 +87,7 @@ ConfiguracionServicios cargaServicios(const std::string& dir, std::string& error
   const std::string ruta = dir + "/servicios.conf";
   auto datos = leeFichero(ruta);
   if (!datos) {
-    struct stat st {};
+    struct stat st{};
     if (::stat(ruta.c_str(), &st) == 0 || !escribeFichero(ruta, porDefecto())) {
       error = "No se puede leer ni crear " + desdeUtf8(ruta) + "; uso los servicios por defecto.";
     }
