@@ -1,10 +1,7 @@
 // The decision cascade: which source answers a line.
 #include "engine/motor.h"
 
-#include <unistd.h>
-
-#include <array>
-#include <climits>
+#include <filesystem>
 
 #include "engine/contiene.h"
 #include "engine/normaliza.h"
@@ -17,22 +14,33 @@ bool empiezaPor(std::string_view linea, std::string_view inicio) {
   return linea.substr(0, inicio.size()) == inicio;
 }
 
-std::string directorioActual() {
-  std::array<char, PATH_MAX> buf{};
-  if (::getcwd(buf.data(), buf.size()) == nullptr) {
-    throw ErrorLectura("No se puede saber el directorio de trabajo.");
+// A turn's images are let go when it ends, however it ends.
+class Turno {
+ public:
+  Turno(bool& enTurno, std::shared_ptr<const ImagenPatrones>& imagen)
+      : enTurno_(enTurno), imagen_(imagen) {
+    enTurno_ = true;
   }
-  return buf.data();
-}
+  ~Turno() {
+    enTurno_ = false;
+    imagen_.reset();
+  }
+  Turno(const Turno&) = delete;
+  Turno& operator=(const Turno&) = delete;
+
+ private:
+  bool& enTurno_;
+  std::shared_ptr<const ImagenPatrones>& imagen_;
+};
 
 }  // namespace
 
-TFormmotor::TFormmotor(EstadoDialogo& estado, PropietarioMotor& propietario,
-                       Aleatorio& aleatorio)
+TFormmotor::TFormmotor(EstadoDialogo& estado, PropietarioMotor& propietario, Aleatorio& aleatorio)
     : estado_(estado), propietario_(propietario), aleatorio_(aleatorio) {}
 
 ResultadoMotor TFormmotor::Motor(std::string_view linea, std::string_view usuario) {
   ResultadoMotor r;
+  const Turno turno(enTurno_, patronesDelTurno_);
   try {
     r.traza = cascada(linea, usuario);
   } catch (const std::exception& e) {
@@ -42,15 +50,35 @@ ResultadoMotor TFormmotor::Motor(std::string_view linea, std::string_view usuari
   return r;
 }
 
+std::string TFormmotor::ruta(std::string_view nombre) const {
+  // An empty dirtrabajo is the current directory, which every open resolves afresh.
+  if (estado_.dirtrabajo.empty()) return std::string(nombre);
+  std::string r = estado_.dirtrabajo;
+  r += '/';
+  r += nombre;
+  return r;
+}
+
+std::shared_ptr<const ImagenPatrones> TFormmotor::imagenPatrones() {
+  if (enTurno_ && patronesDelTurno_) return patronesDelTurno_;
+  auto imagen = patrones_.abre(ruta("bot.qzml"));
+  if (enTurno_) patronesDelTurno_ = imagen;
+  return imagen;
+}
+
 std::string TFormmotor::sacaclaves(std::string_view texto) {
-  const auto imagen = patrones_.abre(estado_.dirtrabajo + "/bot.qzml");
+  const auto imagen = imagenPatrones();
   return zuk::sacaclaves(texto, [&](std::string_view w) { return imagen->esNoSignificativa(w); });
 }
 
 bool TFormmotor::sacadedic(std::string_view clave) {
-  const std::string ruta = estado_.dirtrabajo + "/dic.zuk";
-  const auto busqueda = diccionario_.comoPatron(ruta, clave);
-  if (!busqueda.leido) throw ErrorLectura("No se puede leer el diccionario " + ruta + ".");
+  const std::string dic = ruta("dic.zuk");
+  const auto busqueda = diccionario_.comoPatron(dic, clave);
+  if (!busqueda.leido) {
+    std::error_code ec;
+    throw ErrorLectura("No se puede leer el diccionario " +
+                       std::filesystem::absolute(dic, ec).string() + ".");
+  }
   if (!busqueda.definicion) return false;
   const std::string c(clave);
   const std::string& d = *busqueda.definicion;
@@ -79,8 +107,11 @@ bool TFormmotor::seccion(std::string_view tag, const std::string& linea, Traza& 
 
 Traza TFormmotor::cascada(std::string_view linea, std::string_view usuario) {
   estado_.usuariomotor = usuario;
-  estado_.dirtrabajo = directorioActual();
-  std::string l = " " + std::string(linea) + " ";
+  std::string l;
+  l.reserve(linea.size() + 2);
+  l += ' ';
+  l += linea;
+  l += ' ';
   normalizaEn(l);
   const std::string clave = sacaclaves(l);
 
@@ -140,8 +171,8 @@ Traza TFormmotor::afirmacion(const std::string& l, const std::string& clave) {
     return {"pues", ""};
   }
   if (empiezaPor(l, " si,") && categoria("sino")) return {"sino", ""};
-  if (contieneAlguna(l, {"gilipollas", "tonto", "cabron", "capullo", "imbecil", "idiota",
-                         "te jodan"}) &&
+  if (contieneAlguna(
+          l, {"gilipollas", "tonto", "cabron", "capullo", "imbecil", "idiota", "te jodan"}) &&
       categoria("insultos")) {
     return {"insultos", ""};
   }

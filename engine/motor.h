@@ -4,8 +4,9 @@
 //   line -> Motor (cascade) -> AccesoXML / concepts / dictionary / learning / topic
 //        -> Imprime (added phrase, variables, normalisation) -> owner's escribecad
 //
-// The engine holds no knowledge of its own: it reads the pattern file and the
-// dictionary of the current directory at every lookup, and reaches the concept store,
+// The engine holds no knowledge of its own: it reads the pattern file of dirtrabajo
+// afresh for every line (once, whatever the number of lookups) and the dictionary at
+// every use, and reaches the concept store,
 // the filing of what it did not understand, the topic step and the output writer
 // through PropietarioMotor. Every draw goes through the application's one Aleatorio.
 #include <optional>
@@ -44,8 +45,9 @@ class TFormmotor {
   // reported in the result; the next call works normally. Never throws.
   ResultadoMotor Motor(std::string_view linea, std::string_view usuario);
 
-  // The operations below read the pattern file or the dictionary of dirtrabajo and
-  // throw ErrorLectura when they cannot; Motor is where that is caught.
+  // The operations below read the pattern file or the dictionary of dirtrabajo (the
+  // current directory while it is empty) and throw ErrorLectura when they cannot; Motor
+  // is where that is caught. Called outside Motor, each looks at the files afresh.
 
   // Looks the key up in the section and answers; true when an entry matched and the
   // reply was composed. For "<Frases>" the key is a category name.
@@ -68,10 +70,13 @@ class TFormmotor {
   bool categoria(std::string_view nombre) { return AccesoXML("<Frases>", nombre); }
   bool seccion(std::string_view tag, const std::string& linea, Traza& traza);
 
+  std::shared_ptr<const ImagenPatrones> imagenPatrones();
   LectorPatrones abrePatrones();
+  std::string ruta(std::string_view nombre) const;
   void BuscarRespuesta(LectorPatrones& lector);
   bool BuscarRespuestaFrase(LectorPatrones& lector);
-  std::optional<std::string> BuscarRespuestaFraseConcat(LectorPatrones& lector);
+  // A view into the reader's image.
+  std::optional<std::string_view> BuscarRespuestaFraseConcat(LectorPatrones& lector);
   bool BuscarRespuestaVerbos(LectorPatrones& lector, std::string_view clave);
   std::string sustituyeVariables(std::string texto);
 
@@ -81,6 +86,10 @@ class TFormmotor {
   FicheroPatrones patrones_;
   Diccionario diccionario_;
   std::string patronCoincidente_;  // the pattern of the entry AccesoXML matched last
+  // During a turn the pattern file is looked at once, by its first lookup, and every
+  // later lookup of the turn reads the same image: an edit takes effect from the next.
+  bool enTurno_ = false;
+  std::shared_ptr<const ImagenPatrones> patronesDelTurno_;
 };
 
 }  // namespace zuk
