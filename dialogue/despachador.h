@@ -17,6 +17,7 @@
 #include "dialogue/salida_respuestas.h"
 #include "dialogue/transcripcion.h"
 #include "engine/motor.h"
+#include "engine/vigia_ficheros.h"
 #include "knowledge/conocimiento.h"
 
 namespace zuk {
@@ -36,6 +37,7 @@ class Despachador {
     Conocimiento& conocimiento;
     TFormmotor& motor;
     Ordenes& ordenes;
+    VigiaFicheros& vigia;  // asked once per line what happened to the files
   };
   explicit Despachador(Partes partes) : p_(partes) {}
 
@@ -55,6 +57,7 @@ class Despachador {
  private:
   // Echoes the line of the user, then dispatches it. Returns the prepared line.
   void entrada(std::string_view texto, bool estadistica, bool log);
+  void despacha(std::string_view linea);
   void guardaExplicacion(const std::string& t);
 
   Partes p_;

@@ -146,6 +146,8 @@ class ImagenPatrones {
 // Reads bot.qzml through the cache; one per engine.
 class FicheroPatrones {
  public:
+  // vigia, when given, spares the stat of a file it knows untouched.
+  explicit FicheroPatrones(VigiaFicheros* vigia = nullptr) : cache_(vigia) {}
   // The file as it is now. Throws ErrorLectura when it cannot be read.
   std::shared_ptr<const ImagenPatrones> abre(const std::string& ruta);
 

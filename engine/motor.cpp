@@ -35,8 +35,13 @@ class Turno {
 
 }  // namespace
 
-TFormmotor::TFormmotor(EstadoDialogo& estado, PropietarioMotor& propietario, Aleatorio& aleatorio)
-    : estado_(estado), propietario_(propietario), aleatorio_(aleatorio) {}
+TFormmotor::TFormmotor(EstadoDialogo& estado, PropietarioMotor& propietario, Aleatorio& aleatorio,
+                       VigiaFicheros* vigia)
+    : estado_(estado),
+      propietario_(propietario),
+      aleatorio_(aleatorio),
+      patrones_(vigia),
+      diccionario_(vigia) {}
 
 ResultadoMotor TFormmotor::Motor(std::string_view linea, std::string_view usuario) {
   ResultadoMotor r;

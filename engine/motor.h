@@ -18,6 +18,7 @@
 #include "engine/estado_dialogo.h"
 #include "engine/fichero_patrones.h"
 #include "engine/propietario_motor.h"
+#include "engine/vigia_ficheros.h"
 
 namespace zuk {
 
@@ -36,7 +37,10 @@ struct ResultadoMotor {
 
 class TFormmotor {
  public:
-  TFormmotor(EstadoDialogo& estado, PropietarioMotor& propietario, Aleatorio& aleatorio);
+  // With a watcher, its owner calls vigia->revisa() once before each line, and the
+  // engine looks at its files only when the watcher says they may have changed.
+  TFormmotor(EstadoDialogo& estado, PropietarioMotor& propietario, Aleatorio& aleatorio,
+             VigiaFicheros* vigia = nullptr);
   TFormmotor(const TFormmotor&) = delete;
   TFormmotor& operator=(const TFormmotor&) = delete;
 

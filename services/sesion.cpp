@@ -15,14 +15,14 @@ Sesion::Sesion(Plataforma& plataforma, Aleatorio& aleatorio, ConfiguracionServic
     : plataforma_(plataforma),
       aleatorio_(aleatorio),
       servicios_(std::move(servicios)),
-      registro_(estado_, plataforma_),
+      registro_(estado_, plataforma_, &vigia_),
       salida_(estado_, opciones_, plataforma_, transcripcion_, registro_,
               [this](std::string_view cabecera) { conocimiento_.saca(cabecera); }),
       conocimiento_(estado_, aleatorio_, salida_, plataforma_),
-      motor_(estado_, *this, aleatorio_),
+      motor_(estado_, *this, aleatorio_, &vigia_),
       interprete_(estado_, conocimiento_, salida_, plataforma_, servicios_),
       despachador_({estado_, opciones_, plataforma_, transcripcion_, registro_, salida_,
-                    conocimiento_, motor_, interprete_}) {}
+                    conocimiento_, motor_, interprete_, vigia_}) {}
 
 void Sesion::sacadic() {
   if (!escribeFichero("dic.zuk", recursos::diccionario())) {

@@ -66,6 +66,7 @@ class Sesion : private PropietarioMotor {
   EstadoDialogo estado_;
   Opciones opciones_;
   Transcripcion transcripcion_;
+  VigiaFicheros vigia_;
   Registro registro_;
   SalidaRespuestas salida_;
   Conocimiento conocimiento_;
