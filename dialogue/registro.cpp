@@ -20,12 +20,6 @@ bool Registro::sigueSiendoElMismo() const {
 }
 
 bool Registro::asegura(std::string& error) {
-  // dirdatos is read at every line: a new one means a new log.
-  if (fd_ < 0 || directorio_ != estado_.dirdatos) {
-    cierra();
-    directorio_ = estado_.dirdatos;
-    ruta_ = directorio_ + "/log.zuk";
-  }
   if (fd_ >= 0 && vigia_ && !vigia_->puedeHaberCambiado(ruta_)) return true;
   if (vigia_) vigia_->vigila(ruta_, false);
   if (fd_ >= 0 && sigueSiendoElMismo()) return true;
@@ -53,7 +47,7 @@ void Registro::alog(std::string_view texto) {
   }
   if (error.empty() || avisado_) return;
   avisado_ = true;
-  plataforma_.error(error);
+  sistema_.error(error);
 }
 
 }  // namespace zuk

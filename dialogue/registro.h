@@ -9,18 +9,17 @@
 #include <string>
 #include <string_view>
 
-#include "dialogue/plataforma.h"
-#include "engine/estado_dialogo.h"
+#include "dialogue/sistema.h"
 #include "engine/vigia_ficheros.h"
 
 namespace zuk {
 
 class Registro {
  public:
-  // vigia, when given, tells when the log may have been removed or replaced; without
-  // it every line looks at the path.
-  Registro(const EstadoDialogo& estado, Plataforma& plataforma, VigiaFicheros* vigia = nullptr)
-      : estado_(estado), plataforma_(plataforma), vigia_(vigia) {}
+  // dirdatos is the data directory, holding log.zuk. vigia, when given, tells when the
+  // log may have been removed or replaced; without it every line looks at the path.
+  Registro(std::string dirdatos, Sistema& sistema, VigiaFicheros* vigia = nullptr)
+      : ruta_(std::move(dirdatos) + "/log.zuk"), sistema_(sistema), vigia_(vigia) {}
   ~Registro();
   Registro(const Registro&) = delete;
   Registro& operator=(const Registro&) = delete;
@@ -34,15 +33,13 @@ class Registro {
   bool sigueSiendoElMismo() const;
   void cierra();
 
-  const EstadoDialogo& estado_;
-  Plataforma& plataforma_;
+  const std::string ruta_;
+  Sistema& sistema_;
   VigiaFicheros* vigia_;
   bool avisado_ = false;
   int fd_ = -1;
   dev_t dispositivo_ = 0;
   ino_t inodo_ = 0;
-  std::string directorio_;  // the dirdatos ruta_ was made from
-  std::string ruta_;
   std::string linea_;  // reused for every line
 };
 

@@ -1,7 +1,6 @@
 #include "engine/fichero_patrones.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "engine/codificador.h"
 #include "engine/cp1252.h"
@@ -318,9 +317,7 @@ std::shared_ptr<const ImagenPatrones> FicheroPatrones::abre(const std::string& r
   auto imagen = cache_.obtiene(
       ruta, [](std::string bytes) { return ImagenPatrones::desdeFichero(std::move(bytes)); });
   if (!imagen) {
-    std::error_code ec;
-    throw ErrorLectura("No se puede leer el fichero de patrones " +
-                       desdeUtf8(std::filesystem::absolute(ruta, ec).string()) + ".");
+    throw ErrorLectura("No se puede leer el fichero de patrones " + desdeUtf8(ruta) + ".");
   }
   return imagen;
 }

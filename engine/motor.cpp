@@ -1,8 +1,6 @@
 // The decision cascade: which source answers a line.
 #include "engine/motor.h"
 
-#include <filesystem>
-
 #include "engine/contiene.h"
 #include "engine/normaliza.h"
 #include "engine/preparacion.h"
@@ -35,13 +33,17 @@ class Turno {
 
 }  // namespace
 
-TFormmotor::TFormmotor(EstadoDialogo& estado, PropietarioMotor& propietario, Aleatorio& aleatorio,
+TFormmotor::TFormmotor(Aprendizaje& aprendizaje, PropietarioMotor& propietario,
+                       Aleatorio& aleatorio, Diccionario& diccionario, std::string dirtrabajo,
                        VigiaFicheros* vigia)
-    : estado_(estado),
+    : estado_{{}, std::move(dirtrabajo)},
+      rutaPatrones_(estado_.dirtrabajo + "/bot.qzml"),
+      rutaDiccionario_(estado_.dirtrabajo + "/dic.zuk"),
+      aprendizaje_(aprendizaje),
       propietario_(propietario),
       aleatorio_(aleatorio),
       patrones_(vigia),
-      diccionario_(vigia) {}
+      diccionario_(diccionario) {}
 
 ResultadoMotor TFormmotor::Motor(std::string_view linea, std::string_view usuario) {
   ResultadoMotor r;
@@ -55,18 +57,9 @@ ResultadoMotor TFormmotor::Motor(std::string_view linea, std::string_view usuari
   return r;
 }
 
-std::string TFormmotor::ruta(std::string_view nombre) const {
-  // An empty dirtrabajo is the current directory, which every open resolves afresh.
-  if (estado_.dirtrabajo.empty()) return std::string(nombre);
-  std::string r = estado_.dirtrabajo;
-  r += '/';
-  r += nombre;
-  return r;
-}
-
 std::shared_ptr<const ImagenPatrones> TFormmotor::imagenPatrones() {
   if (enTurno_ && patronesDelTurno_) return patronesDelTurno_;
-  auto imagen = patrones_.abre(ruta("bot.qzml"));
+  auto imagen = patrones_.abre(rutaPatrones_);
   if (enTurno_) patronesDelTurno_ = imagen;
   return imagen;
 }
@@ -77,12 +70,9 @@ std::string TFormmotor::sacaclaves(std::string_view texto) {
 }
 
 bool TFormmotor::sacadedic(std::string_view clave) {
-  const std::string dic = ruta("dic.zuk");
-  const auto busqueda = diccionario_.comoPatron(dic, clave);
+  const auto busqueda = diccionario_.comoPatron(rutaDiccionario_, clave);
   if (!busqueda.leido) {
-    std::error_code ec;
-    throw ErrorLectura("No se puede leer el diccionario " +
-                       std::filesystem::absolute(dic, ec).string() + ".");
+    throw ErrorLectura("No se puede leer el diccionario " + rutaDiccionario_ + ".");
   }
   if (!busqueda.definicion) return false;
   const std::string c(clave);
@@ -189,8 +179,8 @@ Traza TFormmotor::afirmacion(const std::string& l, const std::string& clave) {
   }
   if (aleatorio_.sorteo(3) == 2) {
     Imprime("..." + clave + "?");
-    estado_.claveaprende = clave;
-    estado_.modoaprende = true;
+    aprendizaje_.claveaprende = clave;
+    aprendizaje_.modoaprende = true;
     return {"aprende", ""};
   }
   propietario_.aalmacenacad(clave);

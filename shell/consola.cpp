@@ -29,9 +29,9 @@ void escribeLinea(std::ostream& os, const std::string& cp1252) {
 }  // namespace
 
 Consola::Consola(Sesion& sesion, bool traza) : sesion_(sesion) {
-  sesion_.salida().alEscribir([](const std::string& linea) { escribeLinea(std::cout, linea); });
+  sesion_.escrituras().suscribe([](const std::string& linea) { escribeLinea(std::cout, linea); });
   if (traza) {
-    sesion_.alTrazar([](const Traza& t) {
+    sesion_.trazas().suscribe([](const Traza& t) {
       std::cerr << "traza: " << t.paso << '\t' << aUtf8(t.detalle) << std::endl;
     });
   }
@@ -41,7 +41,7 @@ int Consola::ejecuta() {
   if (::pipe(tuberiaSenales) == 0) {
     senales_ = std::make_unique<QSocketNotifier>(tuberiaSenales[0], QSocketNotifier::Read);
     QObject::connect(senales_.get(), &QSocketNotifier::activated, this, [this] { termina(); });
-    struct sigaction sa{};
+    struct sigaction sa {};
     sa.sa_handler = alRecibirSenal;
     sigemptyset(&sa.sa_mask);
     for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaction(s, &sa, nullptr);
@@ -79,11 +79,11 @@ void Consola::despachaLineas(bool final) {
     std::string linea = pendiente_.substr(inicio, fin - inicio);
     if (!linea.empty() && linea.back() == '\r') linea.pop_back();
     inicio = fin + 1;
-    sesion_.despachador().txtentradaKeyPress(desdeUtf8(linea));
+    sesion_.txtentradaKeyPress(desdeUtf8(linea));
   }
   pendiente_.erase(0, inicio);
   if (final && !pendiente_.empty() && !sesion_.cerrada()) {
-    sesion_.despachador().txtentradaKeyPress(desdeUtf8(pendiente_));
+    sesion_.txtentradaKeyPress(desdeUtf8(pendiente_));
     pendiente_.clear();
   }
 }

@@ -41,11 +41,9 @@ TEST(Registro, ALogRemovedMovedOrReplacedIsFoundAgainAtTheNextLine) {
     for (const auto& c : casos) {
       const std::string que = std::string(c.que) + (conVigia ? ", con vigía" : ", sin vigía");
       prueba::DirectorioTemporal dir;
-      EstadoDialogo estado;
-      estado.dirdatos = dir.str();
       prueba::PlataformaGrabadora plataforma;
       VigiaFicheros vigia;
-      Registro registro(estado, plataforma, conVigia ? &vigia : nullptr);
+      Registro registro(dir.str(), plataforma, conVigia ? &vigia : nullptr);
       vigia.revisa();
       registro.alog("uno");
       EXPECT_EQ(lee(dir.ruta() / "log.zuk"), "uno\r\n") << que << ": written at once";
@@ -66,19 +64,22 @@ TEST(Registro, ALogRemovedMovedOrReplacedIsFoundAgainAtTheNextLine) {
   }
 }
 
-TEST(Registro, ALogThatCannotBeWrittenIsReportedOnceAndTheNextDirectoryWorks) {
+TEST(Registro, ALogThatCannotBeWrittenIsReportedOnceAndTriedAgainAtEveryLine) {
   prueba::DirectorioTemporal dir;
-  EstadoDialogo estado;
-  estado.dirdatos = dir.str() + "/no-existe";
+  const fs::path datos = dir.ruta() / "datos";
   prueba::PlataformaGrabadora plataforma;
   VigiaFicheros vigia;
-  Registro registro(estado, plataforma, &vigia);
+  Registro registro(datos.string(), plataforma, &vigia);
+  vigia.revisa();
   registro.alog("uno");
+  vigia.revisa();
   registro.alog("dos");
   EXPECT_EQ(plataforma.errores.size(), 1u);
-  estado.dirdatos = dir.str();
+  fs::create_directory(datos);
+  vigia.revisa();
   registro.alog("tres");
-  EXPECT_EQ(lee(dir.ruta() / "log.zuk"), "tres\r\n");
+  EXPECT_EQ(lee(datos / "log.zuk"), "tres\r\n");
+  EXPECT_EQ(plataforma.errores.size(), 1u);
 }
 
 }  // namespace
