@@ -12,6 +12,7 @@ paquetes=(
   dbus-daemon gnome-keyring libsecret-tools
   fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev binutils file groff-base
+  dovecot-pop3d python3-aiosmtpd lighttpd socat openssl curl iproute2 ca-certificates
 )
 
 faltan=()

@@ -54,7 +54,8 @@ bool esperaHijo(pid_t pid, std::chrono::milliseconds limite, int* estado = nullp
   return true;
 }
 
-pid_t lanzaConSalida(const std::vector<std::string>& args, int& lectura) {
+pid_t lanzaConSalida(const std::vector<std::string>& args, const std::string& entrada,
+                     int& lectura) {
   int tubo[2];
   if (::pipe(tubo) != 0) return -1;
   const pid_t pid = ::fork();
@@ -65,6 +66,8 @@ pid_t lanzaConSalida(const std::vector<std::string>& args, int& lectura) {
   }
   ::dup2(tubo[1], 1);
   ::close(tubo[0]);
+  const int in = ::open(entrada.empty() ? "/dev/null" : entrada.c_str(), O_RDONLY);
+  ::dup2(in, 0);
   std::vector<char*> argv;
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -136,9 +139,9 @@ std::string lee(const std::string& ruta) {
   return s.str();
 }
 
-std::string salidaDe(const std::vector<std::string>& args) {
+std::string salidaDe(const std::vector<std::string>& args, const std::string& entrada) {
   int fd = -1;
-  const pid_t pid = lanzaConSalida(args, fd);
+  const pid_t pid = lanzaConSalida(args, entrada, fd);
   if (pid < 0) return {};
   const std::atomic<bool> nunca{false};
   const std::string r = leeHasta(fd, std::string(1, '\0'), 20s, nunca);

@@ -36,8 +36,9 @@ class DirectorioPar {
 };
 
 void escribe(const std::string& ruta, const std::string& bytes);
-// Runs a program to its end (bounded) and returns its standard output.
-std::string salidaDe(const std::vector<std::string>& args);
+// Runs a program to its end (bounded) and returns its standard output; its standard
+// input is the file `entrada` (nothing when empty).
+std::string salidaDe(const std::vector<std::string>& args, const std::string& entrada = {});
 std::string lee(const std::string& ruta);
 
 // A server program as a direct child in the foreground: SIGTERM and a bounded wait at
