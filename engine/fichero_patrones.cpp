@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/frases.h"
 #include "engine/codificador.h"
 #include "engine/cp1252.h"
 #include "engine/lineas.h"
@@ -185,7 +186,7 @@ std::shared_ptr<const ImagenPatrones> FicheroPatrones::abre(const std::string& r
     for (auto& l : lineas) l = decodifica(l);
     return ImagenPatrones(std::move(lineas));
   });
-  if (!imagen) throw ErrorLectura("No se puede leer el fichero de patrones " + desdeUtf8(ruta) + ".");
+  if (!imagen) throw ErrorLectura(frase(Frase::errorPatrones, {desdeUtf8(ruta)}));
   return imagen;
 }
 
