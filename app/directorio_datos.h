@@ -2,8 +2,9 @@
 // Where Zuk keeps its files: --datos DIR; else the current directory when it already
 // holds bot.qzml (a portable install); else $XDG_DATA_HOME/zuk (~/.local/share/zuk).
 // Resolved once, before anything else, with the shipped bot.qzml copied in when it is
-// missing, and passed to everything that reads or writes there; the process's current
-// directory is never changed.
+// missing (the one installed beside the program, PREFIX/share/zuk/bot.qzml, or else the
+// copy the program carries), and passed to everything that reads or writes there; the
+// process's current directory is never changed.
 #include <optional>
 #include <string>
 

@@ -27,13 +27,15 @@ std::string limpiaControl(std::string_view texto) {
 }
 
 void Despachador::entrada(std::string_view texto, bool estadistica, bool log) {
+  // What happened to the files is asked once, before the line touches any of them.
+  p_.vigia.revisa();
   // A line too long to dispatch is echoed and logged only up to the limit.
   const std::string t = normaliza(limpiaControl(texto.substr(0, kMaxLinea + 1)));
   const std::string_view eco = std::string_view(t).substr(0, kMaxLinea);
   p_.transcripcion.anadeLinea(p_.nombres.nombreusuario + " > " + std::string(eco));
   if (estadistica) p_.plataforma.pantalla.refrescaEstadisticas();
   if (log) p_.registro.alog(eco);
-  motor(t);
+  despacha(t);
 }
 
 void Despachador::txtentradaKeyPress(std::string_view texto) { entrada(texto, true, true); }
@@ -50,6 +52,11 @@ void Despachador::TPortaTimer() {
 void Despachador::guardaExplicacion(const std::string& t) { p_.conocimiento.guardaexplicacion(t); }
 
 void Despachador::motor(std::string_view linea) {
+  p_.vigia.revisa();
+  despacha(linea);
+}
+
+void Despachador::despacha(std::string_view linea) {
   if (linea.size() > kMaxLinea) {
     p_.salida.escribecad(frase(Frase::lineaLarga));
     return;

@@ -13,18 +13,42 @@ bool empiezaPor(std::string_view linea, std::string_view inicio) {
   return linea.substr(0, inicio.size()) == inicio;
 }
 
+// A turn's images are let go when it ends, however it ends.
+class Turno {
+ public:
+  Turno(bool& enTurno, std::shared_ptr<const ImagenPatrones>& imagen)
+      : enTurno_(enTurno), imagen_(imagen) {
+    enTurno_ = true;
+  }
+  ~Turno() {
+    enTurno_ = false;
+    imagen_.reset();
+  }
+  Turno(const Turno&) = delete;
+  Turno& operator=(const Turno&) = delete;
+
+ private:
+  bool& enTurno_;
+  std::shared_ptr<const ImagenPatrones>& imagen_;
+};
+
 }  // namespace
 
 TFormmotor::TFormmotor(Aprendizaje& aprendizaje, PropietarioMotor& propietario,
-                       Aleatorio& aleatorio, Diccionario& diccionario, std::string dirtrabajo)
+                       Aleatorio& aleatorio, Diccionario& diccionario, std::string dirtrabajo,
+                       VigiaFicheros* vigia)
     : estado_{{}, std::move(dirtrabajo)},
+      rutaPatrones_(estado_.dirtrabajo + "/bot.qzml"),
+      rutaDiccionario_(estado_.dirtrabajo + "/dic.zuk"),
       aprendizaje_(aprendizaje),
       propietario_(propietario),
       aleatorio_(aleatorio),
+      patrones_(vigia),
       diccionario_(diccionario) {}
 
 ResultadoMotor TFormmotor::Motor(std::string_view linea, std::string_view usuario) {
   ResultadoMotor r;
+  const Turno turno(enTurno_, patronesDelTurno_);
   try {
     r.traza = cascada(linea, usuario);
   } catch (const std::exception& e) {
@@ -34,15 +58,23 @@ ResultadoMotor TFormmotor::Motor(std::string_view linea, std::string_view usuari
   return r;
 }
 
+std::shared_ptr<const ImagenPatrones> TFormmotor::imagenPatrones() {
+  if (enTurno_ && patronesDelTurno_) return patronesDelTurno_;
+  auto imagen = patrones_.abre(rutaPatrones_);
+  if (enTurno_) patronesDelTurno_ = imagen;
+  return imagen;
+}
+
 std::string TFormmotor::sacaclaves(std::string_view texto) {
-  const auto imagen = patrones_.abre(estado_.dirtrabajo + "/bot.qzml");
+  const auto imagen = imagenPatrones();
   return zuk::sacaclaves(texto, [&](std::string_view w) { return imagen->esNoSignificativa(w); });
 }
 
 bool TFormmotor::sacadedic(std::string_view clave) {
-  const std::string ruta = estado_.dirtrabajo + "/dic.zuk";
-  const auto busqueda = diccionario_.comoPatron(ruta, clave);
-  if (!busqueda.leido) throw ErrorLectura(frase(Frase::errorDiccionario, {ruta}));
+  const auto busqueda = diccionario_.comoPatron(rutaDiccionario_, clave);
+  if (!busqueda.leido) {
+    throw ErrorLectura(frase(Frase::errorDiccionario, {rutaDiccionario_}));
+  }
   if (!busqueda.definicion) return false;
   const std::string c(clave);
   const std::string& d = *busqueda.definicion;
@@ -71,7 +103,11 @@ bool TFormmotor::seccion(std::string_view tag, const std::string& linea, Traza& 
 
 Traza TFormmotor::cascada(std::string_view linea, std::string_view usuario) {
   estado_.usuariomotor = usuario;
-  std::string l = " " + std::string(linea) + " ";
+  std::string l;
+  l.reserve(linea.size() + 2);
+  l += ' ';
+  l += linea;
+  l += ' ';
   normalizaEn(l);
   const std::string clave = sacaclaves(l);
 

@@ -10,6 +10,8 @@ paquetes=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   dbus-daemon gnome-keyring libsecret-tools
+  fonts-dejavu-core
+  desktop-file-utils appstream dpkg-dev binutils file groff-base
 )
 
 faltan=()
