@@ -136,6 +136,9 @@ LETRAS = {
     "!": [[(2, 0), (2, 4)]],
 }
 PUNTOS = {"?": [(2, 6)], "!": [(2, 6)], ".": [(2, 6)]}
+# Accented capitals: the plain letter with an acute stroke above the cap height.
+for _acentuada, _base in zip("ÁÉÍÓÚ", "AEIOU"):
+    LETRAS[_acentuada] = LETRAS[_base] + [[(1.6, -1.1), (2.9, -2.3)]]
 AVANCE = 6
 AVANCE_BLANCO = 4
 
@@ -460,7 +463,7 @@ def panel_derecho():
     e += boton_redondo(394, 178, 9.5, PANEL_CLARO,
                        [rect(389, 177, 3, 5, fill=BLANCO), rect(393, 173, 3, 9, fill=AMARILLO),
                         rect(397, 175, 3, 7, fill=BLANCO)])
-    e += [texto("SALIR", 410, 151, 7, PANEL, 1.5), texto("DATOS", 410, 175, 7, PANEL, 1.5)]
+    e += [texto("SALIR", 410, 151, 7, PANEL, 1.5), texto("ESTADÍSTICAS", 410, 175.5, 6.5, PANEL, 1.4)]
     # Wide keys: configuration and background mode.
     e += pastilla(384, 192, 111, 20, PANEL_CLARO, engranaje(394, 201.5, 7), "CONFIGURAR", 7)
     e += pastilla(384, 216, 108, 16, PANEL_CLARO,
@@ -592,15 +595,15 @@ def presentacion():
 
 def logo():
     w, h = 180, 56
-    e = [grupo(vexo("cara4", con_cuerpo=False), transform=desplaza(28, 31, 0.52)),
+    e = [grupo(vexo("cara4", con_cuerpo=False), transform=desplaza(27, 34.5, 0.46)),
          texto("ZUK 2001", 60, 14, 16, PANEL, 3),
-         texto("ESTADISTICAS", 61, 38, 6, NARANJA_OSCURO, 1.4)]
+         texto("ESTADÍSTICAS", 61, 39, 6, NARANJA_OSCURO, 1.4)]
     return documento(w, h, e)
 
 
 def acerca():
     e = [circulo(24, 24, 23, fill=CIELO),
-         grupo(vexo("cara1", con_cuerpo=False), transform=desplaza(24, 27, 0.42))]
+         grupo(vexo("cara1", con_cuerpo=False), transform=desplaza(24, 28.5, 0.37))]
     return documento(48, 48, e)
 
 

@@ -23,6 +23,7 @@
 #include "engine/aprendizaje.h"
 #include "engine/diccionario.h"
 #include "engine/motor.h"
+#include "engine/vigia_ficheros.h"
 #include "knowledge/ajustes.h"
 #include "knowledge/conocimiento.h"
 #include "knowledge/estadisticas.h"
@@ -124,6 +125,7 @@ class Sesion : private PropietarioMotor {
   EstadoCorreo correo_;
   Opciones opciones_;
   Transcripcion transcripcion_;
+  VigiaFicheros vigia_;      // asked once per line what happened to the files
   Diccionario diccionario_;  // one image for the engine and the interpreter
   Registro registro_;
   SalidaRespuestas salida_;
