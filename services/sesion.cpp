@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "data/frases.h"
 #include "data/recursos.h"
 #include "engine/cp1252.h"
 #include "engine/lineas.h"
@@ -14,23 +15,23 @@ Sesion::Sesion(std::string dirdatos, Plataforma plataforma, Aleatorio& aleatorio
       aleatorio_(aleatorio),
       servicios_(std::move(servicios)),
       dirdatos_(std::move(dirdatos)),
-      registro_(dirdatos_, plataforma_.sistema),
+      diccionario_(&vigia_),
+      registro_(dirdatos_, plataforma_.sistema, &vigia_),
       salida_(ajustes_.nombres, opciones_, plataforma_, transcripcion_, registro_,
               [this](std::string_view cabecera) { conocimiento_.saca(cabecera); }),
       conocimiento_(ajustes_, aprendizaje_, aleatorio_, salida_, plataforma_.sistema, dirdatos_),
-      motor_(aprendizaje_, *this, aleatorio_, diccionario_, dirdatos_),
+      motor_(aprendizaje_, *this, aleatorio_, diccionario_, dirdatos_, &vigia_),
       interprete_({busqueda_, correo_, conocimiento_, salida_, plataforma_.sistema, servicios_,
                    diccionario_, dirdatos_}),
       despachador_({ajustes_.nombres, aprendizaje_, busqueda_, opciones_, plataforma_,
-                    transcripcion_, registro_, salida_, conocimiento_, motor_, interprete_,
-                    trazas_}) {}
+                    transcripcion_, registro_, salida_, conocimiento_, motor_, interprete_, trazas_,
+                    vigia_}) {}
 
 std::string Sesion::rutaDic() const { return dirdatos_ + "/dic.zuk"; }
 
 void Sesion::sacadic() {
   if (!escribeFichero(rutaDic(), recursos::diccionario())) {
-    plataforma_.sistema.error("No se puede escribir el diccionario dic.zuk en " +
-                              desdeUtf8(dirdatos_) + ".");
+    plataforma_.sistema.error(frase(Frase::errorEscribeDiccionario, {desdeUtf8(dirdatos_)}));
   }
 }
 
@@ -43,8 +44,8 @@ void Sesion::arranca(const std::function<void(int)>& progreso) {
   opciones_.Activarsntesisdevoz1 = conocimiento_.vozActivada();
   plataforma_.sistema.compruebaActualizacion();
   aleatorio_.resiembra();
-  transcripcion_.anadeLinea("#Inicio de la charla: " + plataforma_.sistema.fechaCorta() + "  " +
-                            plataforma_.sistema.horaLarga());
+  transcripcion_.anadeLinea(frase(
+      Frase::inicioCharla, {plataforma_.sistema.fechaCorta(), plataforma_.sistema.horaLarga()}));
   transcripcion_.anadeLinea("");
   const auto r = Motor("<iniciosesion>", "usuario");
   if (!r.ok()) plataforma_.sistema.error(r.error);
@@ -55,6 +56,7 @@ void Sesion::arranca(const std::function<void(int)>& progreso) {
 std::string Sesion::cargadatos() { return conocimiento_.cargadatos(); }
 
 ResultadoMotor Sesion::Motor(std::string_view linea, std::string_view usuario) {
+  vigia_.revisa();
   auto r = motor_.Motor(linea, usuario);
   trazas_.avisa(r.traza);
   return r;

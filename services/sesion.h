@@ -23,6 +23,7 @@
 #include "engine/aprendizaje.h"
 #include "engine/diccionario.h"
 #include "engine/motor.h"
+#include "engine/vigia_ficheros.h"
 #include "knowledge/ajustes.h"
 #include "knowledge/conocimiento.h"
 #include "knowledge/estadisticas.h"
@@ -74,6 +75,9 @@ class Sesion : private PropietarioMotor {
   void ponPlano(std::string_view plano) { salida_.ponPlano(plano); }
   // The main window's voice and clipboard switches.
   Opciones& opciones() { return opciones_; }
+  // The settings of zuk.ini, which the configuration panel shows and changes; saved at
+  // shutdown.
+  Ajustes& ajustes() { return ajustes_; }
 
   // --- What a front end reads ----------------------------------------------------
   const Transcripcion& transcripcion() const { return transcripcion_; }
@@ -124,6 +128,7 @@ class Sesion : private PropietarioMotor {
   EstadoCorreo correo_;
   Opciones opciones_;
   Transcripcion transcripcion_;
+  VigiaFicheros vigia_;      // asked once per line what happened to the files
   Diccionario diccionario_;  // one image for the engine and the interpreter
   Registro registro_;
   SalidaRespuestas salida_;

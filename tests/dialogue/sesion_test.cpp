@@ -25,6 +25,36 @@ TEST(Sesion, StartUpWritesTheDictionaryHeaderAndGreeting) {
   EXPECT_TRUE(s.plataforma.errores.empty());
 }
 
+// The files are looked at once per line, through the watcher: whichever way the
+// pattern file is edited during a run, the next line answers from the new one.
+TEST(Sesion, AnEditOfThePatternFileTakesEffectFromTheNextLine) {
+  SesionPrueba s;
+  const auto patrones = [](const char* respuesta) {
+    return std::vector<std::string>{"<AltaPrioridad>", "<p>*zorblax*</p>",
+                                    std::string("<m>") + respuesta + "</m>", "</AltaPrioridad>",
+                                    "fin"};
+  };
+  const auto enSuSitio = [&](const char* r) {
+    prueba::escribePatrones(s.dir.fichero("bot.qzml"), patrones(r));
+  };
+  const auto sustituido = [&](const char* r) {
+    prueba::escribePatrones(s.dir.fichero("bot.nuevo"), patrones(r));
+    std::filesystem::rename(s.dir.fichero("bot.nuevo"), s.dir.fichero("bot.qzml"));
+  };
+  s.di("hola");
+  enSuSitio("primera");
+  EXPECT_EQ(s.di("zorblax"), std::vector<std::string>{"primera"});
+  enSuSitio("segunda");  // the same size: only the content says it changed
+  EXPECT_EQ(s.di("zorblax"), std::vector<std::string>{"segunda"});
+  sustituido("tercera");
+  EXPECT_EQ(s.di("zorblax"), std::vector<std::string>{"tercera"});
+  std::filesystem::remove(s.dir.fichero("bot.qzml"));
+  EXPECT_TRUE(s.di("zorblax").empty());
+  EXPECT_FALSE(s.plataforma.errores.empty()) << "a missing pattern file fails the line";
+  sustituido("cuarta");
+  EXPECT_EQ(s.di("zorblax"), std::vector<std::string>{"cuarta"});
+}
+
 TEST(Sesion, EverySubscriberHearsEachReplyAndTraceUntilItLeaves) {
   SesionPrueba s;
   std::vector<std::string> a, b;
