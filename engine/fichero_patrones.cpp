@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/frases.h"
 #include "engine/codificador.h"
 #include "engine/cp1252.h"
 #include "engine/lineas.h"
@@ -317,7 +318,7 @@ std::shared_ptr<const ImagenPatrones> FicheroPatrones::abre(const std::string& r
   auto imagen = cache_.obtiene(
       ruta, [](std::string bytes) { return ImagenPatrones::desdeFichero(std::move(bytes)); });
   if (!imagen) {
-    throw ErrorLectura("No se puede leer el fichero de patrones " + desdeUtf8(ruta) + ".");
+    throw ErrorLectura(frase(Frase::errorPatrones, {desdeUtf8(ruta)}));
   }
   return imagen;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "data/frases.h"
 #include "data/recursos.h"
 #include "engine/cp1252.h"
 #include "engine/lineas.h"
@@ -34,8 +35,7 @@ std::string Sesion::rutaDic() const { return dirdatos_ + "/dic.zuk"; }
 
 void Sesion::sacadic() {
   if (!escribeFichero(rutaDic(), recursos::diccionario())) {
-    plataforma_.sistema.error("No se puede escribir el diccionario dic.zuk en " +
-                              desdeUtf8(dirdatos_) + ".");
+    plataforma_.sistema.error(frase(Frase::errorEscribeDiccionario, {desdeUtf8(dirdatos_)}));
   }
 }
 
@@ -48,8 +48,8 @@ void Sesion::arranca(const std::function<void(int)>& progreso) {
   opciones_.Activarsntesisdevoz1 = conocimiento_.vozActivada();
   aviso_.ToolButton12Click();
   aleatorio_.resiembra();
-  transcripcion_.anadeLinea("#Inicio de la charla: " + plataforma_.sistema.fechaCorta() + "  " +
-                            plataforma_.sistema.horaLarga());
+  transcripcion_.anadeLinea(frase(
+      Frase::inicioCharla, {plataforma_.sistema.fechaCorta(), plataforma_.sistema.horaLarga()}));
   transcripcion_.anadeLinea("");
   const auto r = Motor("<iniciosesion>", "usuario");
   if (!r.ok()) plataforma_.sistema.error(r.error);

@@ -99,6 +99,9 @@ class Sesion : private PropietarioMotor {
   void ponPlano(std::string_view plano) { salida_.ponPlano(plano); }
   // The main window's voice and clipboard switches.
   Opciones& opciones() { return opciones_; }
+  // The settings of zuk.ini, which the configuration panel shows and changes; saved at
+  // shutdown.
+  Ajustes& ajustes() { return ajustes_; }
 
   // --- What a front end reads ----------------------------------------------------
   const Transcripcion& transcripcion() const { return transcripcion_; }
