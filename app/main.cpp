@@ -16,6 +16,8 @@
 #include "services/sesion.h"
 #include "shell/consola.h"
 #include "shell/plataforma_consola.h"
+#include "shell/red/escucha_remota.h"
+#include "shell/red/transporte_red.h"
 
 namespace {
 
@@ -94,12 +96,13 @@ int main(int argc, char** argv) {
   // session exists.
   zuk::PlataformaConsola sistema;
   zuk::SinPantalla pantalla;
-  zuk::Sesion sesion(*dir, {sistema, pantalla}, *aleatorio, std::move(servicios));
-  sistema.conecta([&sesion](std::string_view texto) { sesion.escribecad(texto); },
-                  [&sesion] {
-                    sesion.cierra();
-                    QCoreApplication::quit();
-                  });
+  zuk::TransporteRed transporte(sistema);
+  zuk::Sesion sesion(*dir, {sistema, pantalla}, *aleatorio, std::move(servicios),
+                     {sistema, transporte});
+  sistema.conecta([&sesion] {
+    sesion.cierra();
+    QCoreApplication::quit();
+  });
   if (opciones->estadisticas) return muestraEstadisticas(sesion);
 
   if (!zuk::reservaDirectorio(*dir)) {
@@ -112,6 +115,11 @@ int main(int argc, char** argv) {
                                   "la conversación sigue en el terminal."
                                 : "zuk: no hay pantalla; la conversación sigue en el terminal.")
               << std::endl;
+  }
+  zuk::EscuchaRemota escucha(sesion);
+  if (opciones->escucha) {
+    if (!escucha.escucha(*opciones->escucha, error)) return falla(error, 1);
+    std::cerr << "zuk: escucho en 127.0.0.1:" << escucha.puerto() << std::endl;
   }
   zuk::Consola consola(sesion, opciones->traza);
   return consola.ejecuta();

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 paquetes=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config python3
   qt6-base-dev qt6-svg-dev libqt6svg6 qtkeychain-qt6-dev
   libcurl4-openssl-dev libespeak-ng-dev espeak-ng-data
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -12,6 +12,7 @@ paquetes=(
   dbus-daemon gnome-keyring libsecret-tools
   fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev binutils file groff-base
+  dovecot-pop3d python3-aiosmtpd lighttpd socat openssl curl iproute2 ca-certificates
 )
 
 faltan=()

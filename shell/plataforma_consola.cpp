@@ -14,11 +14,7 @@ QString aQString(std::string_view cp1252) { return QString::fromStdString(aUtf8(
 
 }  // namespace
 
-void PlataformaConsola::conecta(std::function<void(std::string_view)> escribe,
-                                std::function<void()> cierra) {
-  escribe_ = std::move(escribe);
-  cierra_ = std::move(cierra);
-}
+void PlataformaConsola::conecta(std::function<void()> cierra) { cierra_ = std::move(cierra); }
 
 void PlataformaConsola::cierra() {
   if (cierra_) cierra_();
@@ -35,17 +31,12 @@ void PlataformaConsola::abre(std::string_view destino) {
   }
 }
 
-void PlataformaConsola::miracorreo() {
-  if (!escribe_) return;
-  escribe_(
-      "No tengo configurado ning\xFAn servicio de correo, as\xED que no puedo mirar tu buz\xF3n.");
+void PlataformaConsola::entrega(std::function<void()> tarea) {
+  QMetaObject::invokeMethod(&contexto_, std::move(tarea), Qt::QueuedConnection);
 }
 
-void PlataformaConsola::busqueda(std::string_view) {
-  if (!escribe_) return;
-  escribe_(
-      "Todav\xED"
-      "a no s\xE9 buscar en la web desde aqu\xED.");
+void PlataformaConsola::confirma(std::string_view, std::function<void(bool)> respuesta) {
+  entrega([respuesta = std::move(respuesta)] { respuesta(false); });
 }
 
 std::string PlataformaConsola::horaLarga() { return fechaHora_.horaLarga(); }

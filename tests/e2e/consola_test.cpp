@@ -71,6 +71,35 @@ TEST_F(Consola, DictionaryExistsWhileRunning) {
   EXPECT_FALSE(fs::exists(dir_.ruta() / "dic.zuk"));
 }
 
+// The data directory named relative to where zuk starts: every file is read and written
+// there, and nothing lands in the directory zuk was started from.
+TEST_F(Consola, EveryFileLivesInTheDataDirectoryNotWhereZukStarts) {
+  const std::set<std::string> propios = {"bot.qzml", "zuk.ini", "log.zuk", "dic.zuk",
+                                         "servicios.conf"};
+  const auto presentes = [&] {
+    std::set<std::string> s;
+    for (const auto& f : propios) {
+      if (fs::exists(f)) s.insert(f);
+    }
+    return s;
+  };
+  const auto antes = presentes();
+  const std::string relativa = fs::relative(dir_.ruta()).string();
+  const auto r = ejecutaZuk({"--consola", "--datos", relativa, "--semilla", "3"},
+                            "me llamo ana\nvexo\ndefine casa\nque es un ornitorrinco\n");
+  ASSERT_EQ(r.estado, 0) << r.errores;
+  // Nothing on standard error but the first start's line about where the data go.
+  EXPECT_EQ(r.errores, "zuk: es la primera vez: guardo tus datos y lo que aprenda en " +
+                           fs::canonical(dir_.ruta()).string() + ".\n");
+  ASSERT_GE(r.lineas.size(), 4u) << r.salida;
+  EXPECT_EQ(r.lineas[3].substr(0, 16), "Vexo > edificio ")
+      << "the dictionary of the data directory";
+  EXPECT_EQ(ficheros(dir_.ruta()),
+            (std::set<std::string>{"bot.qzml", "zuk.ini", "log.zuk", "servicios.conf"}));
+  EXPECT_EQ(leeIni(dir_.ruta())[1], "ana");
+  EXPECT_EQ(presentes(), antes);
+}
+
 TEST_F(Consola, NameCaptureOrdersAndExit) {
   const auto r = ejecutaZuk(args(), "me llamo ana\nhasta mañana\nvexo\ndefine casa\nvexo\nsalir\nhola\n");
   ASSERT_EQ(r.estado, 0) << r.errores;
