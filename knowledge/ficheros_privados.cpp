@@ -121,24 +121,40 @@ std::string escribeFicheroAtomico(const std::string& ruta, std::string_view byte
   return {};
 }
 
-std::string anadeFicheroPrivado(const std::string& ruta, std::string_view bytes) {
-  int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kModoPrivado);
+int abrePrivadoParaAnadir(const std::string& ruta, std::string& error) {
+  // Appending even to a file just made: a descriptor kept open must never write over
+  // what someone else appended meanwhile.
+  int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, kModoPrivado);
   if (fd >= 0) {
     if (::fchmod(fd, kModoPrivado) != 0) {
-      const int error = errno;
+      error = fallo("No se pudo crear", ruta, errno);
       ::close(fd);
-      return fallo("No se pudo crear", ruta, error);
+      return -1;
     }
-  } else if (errno == EEXIST) {
-    fd = ::open(ruta.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    if (fd < 0) return fallo("No se pudo abrir", ruta, errno);
-  } else {
-    return fallo("No se pudo crear", ruta, errno);
+    return fd;
   }
-  if (!escribeTodo(fd, bytes)) {
-    const int error = errno;
+  if (errno != EEXIST) {
+    error = fallo("No se pudo crear", ruta, errno);
+    return -1;
+  }
+  fd = ::open(ruta.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (fd < 0) error = fallo("No se pudo abrir", ruta, errno);
+  return fd;
+}
+
+std::string anadeEnDescriptor(int fd, const std::string& ruta, std::string_view bytes) {
+  if (!escribeTodo(fd, bytes)) return fallo("No se pudo escribir en", ruta, errno);
+  return {};
+}
+
+std::string anadeFicheroPrivado(const std::string& ruta, std::string_view bytes) {
+  std::string error;
+  const int fd = abrePrivadoParaAnadir(ruta, error);
+  if (fd < 0) return error;
+  error = anadeEnDescriptor(fd, ruta, bytes);
+  if (!error.empty()) {
     ::close(fd);
-    return fallo("No se pudo escribir en", ruta, error);
+    return error;
   }
   if (::close(fd) != 0) return fallo("No se pudo escribir en", ruta, errno);
   return {};

@@ -2,6 +2,8 @@
 // The desktop program from its start to its end: the X11 platform preferred, the
 // splash, the windows, the start-up behind the loading strip, the message loop, the
 // shutdown.
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/aleatorio.h"
@@ -15,9 +17,13 @@ namespace zuk {
 void eligePlataformaGrafica();
 
 // Runs the desktop conversation on the data directory dirdatos (REQUIRES: a
-// QApplication exists, and this process holds the directory); motor opens the engine's
-// test window too. Returns the exit status.
-int ejecutaEscritorio(const std::string& dirdatos, bool motor, Aleatorio& aleatorio,
+// QApplication exists, and this process holds the directory). Returns the exit status.
+struct ArranqueEscritorio {
+  std::string dirdatos;
+  bool motor = false;                    // the engine's test window too
+  std::optional<std::uint16_t> escucha;  // the remote input path's port, when asked for
+};
+int ejecutaEscritorio(const ArranqueEscritorio& arranque, Aleatorio& aleatorio,
                       ConfiguracionServicios servicios);
 
 // A failure before the windows exist, in a message box that waits for its answer.

@@ -15,6 +15,8 @@ constexpr int kTecleo = 30;          // tmrescribe
 constexpr int kPrimeraCara = 15000;  // timercaras, first interval
 constexpr int kCuentaSalida = 1000;  // tuno
 constexpr int kPortapapeles = 500;   // TPorta
+constexpr int kCorreo = 60000;       // correo
+constexpr int kInformacion = 200;    // timscrll
 
 QTimer* temporizador(QWidget* ventana, const char* nombre, int intervalo) {
   auto* t = new QTimer(ventana);
@@ -28,8 +30,11 @@ QTimer* temporizador(QWidget* ventana, const char* nombre, int intervalo) {
 Escritorio::Escritorio(const std::string& dirdatos, Aleatorio& aleatorio,
                        ConfiguracionServicios servicios)
     : servicios_(servicios),
+      sistema_(form1_, inf_),
       pantalla_(form1_),
-      sesion_(dirdatos, {sistema_, pantalla_}, aleatorio, std::move(servicios)),
+      transporte_(sistema_),
+      sesion_(dirdatos, {sistema_, pantalla_}, aleatorio, std::move(servicios),
+              {sistema_, transporte_}),
       est_(sesion_, QString::fromStdString(servicios_.paginaAutor)),
       motor_(sesion_),
       acerca_(QString::fromStdString(servicios_.contacto)),
@@ -37,15 +42,16 @@ Escritorio::Escritorio(const std::string& dirdatos, Aleatorio& aleatorio,
       tmrescribe_(temporizador(&form1_, "tmrescribe", kTecleo)),
       timercaras_(temporizador(&form1_, "timercaras", kPrimeraCara)),
       tuno_(temporizador(&form1_, "tuno", kCuentaSalida)),
-      TPorta_(temporizador(&form1_, "TPorta", kPortapapeles)) {
-  sistema_.ponVentana(&form1_);
+      TPorta_(temporizador(&form1_, "TPorta", kPortapapeles)),
+      correo_(temporizador(&form1_, "correo", kCorreo)),
+      timscrll_(temporizador(&form1_, "timscrll", kInformacion)) {
   // The exit order arrives in the middle of a dispatch: the window closes once it ends.
-  sistema_.conecta([this](std::string_view texto) { sesion_.escribecad(texto); },
-                   [this] { QTimer::singleShot(0, &form1_, [this] { form1_.close(); }); });
+  sistema_.conecta([this] { QTimer::singleShot(0, &form1_, [this] { form1_.close(); }); });
   pantalla_.alRefrescar([this] { est_.estadistica(); });
   auto abre = [this](const QString& destino) { sistema_.abre(desdeQString(destino)); };
   QObject::connect(&est_, &Test::abre, &form1_, abre);
   QObject::connect(&acerca_, &Tfrmacerca::abre, &form1_, abre);
+  QObject::connect(&est_, &Test::enviaDatos, &form1_, [this] { sesion_.Label20Click(); });
   QObject::connect(&motor_, &VentanaMotor::error, &form1_,
                    [this](const QString& mensaje) { sistema_.error(desdeQString(mensaje)); });
   conectaVentana();
@@ -74,7 +80,7 @@ void Escritorio::conectaZonas() {
   form1_.zona("Label16").alPulsar([this] { Label16Click(); });
   form1_.zona("Label1").alPulsar(paginaAutor);
   form1_.zona("Label12").alPulsar(paginaAutor);
-  form1_.zona("lblnueva").alPulsar(paginaAutor);
+  form1_.zona("lblnueva").alPulsar([this] { sesion_.lblnuevaClick(); });
 }
 
 void Escritorio::conectaTemporizadores() {
@@ -82,6 +88,8 @@ void Escritorio::conectaTemporizadores() {
   QObject::connect(timercaras_, &QTimer::timeout, &form1_, [this] { timercarasTimer(); });
   QObject::connect(tuno_, &QTimer::timeout, &form1_, [this] { sesion_.tunoTimer(); });
   QObject::connect(TPorta_, &QTimer::timeout, &form1_, [this] { sesion_.TPortaTimer(); });
+  QObject::connect(correo_, &QTimer::timeout, &form1_, [this] { sesion_.correoTimer(); });
+  QObject::connect(timscrll_, &QTimer::timeout, &form1_, [this] { sesion_.timscrllTimer(); });
 }
 
 void Escritorio::arranca(TSplashForm* presentacion, bool motor) {
@@ -94,7 +102,7 @@ void Escritorio::arranca(TSplashForm* presentacion, bool motor) {
   form1_.banner().hide();
   tira_.hide();
   form1_.Activarsntesisdevoz1().setChecked(sesion_.opciones().Activarsntesisdevoz1);
-  for (QTimer* t : {tmrescribe_, timercaras_, tuno_, TPorta_}) t->start();
+  for (QTimer* t : {tmrescribe_, timercaras_, tuno_, TPorta_, correo_, timscrll_}) t->start();
   form1_.show();
   if (motor) motor_.show();
   if (splash) splash->close();

@@ -5,11 +5,12 @@
 //   txtentrada Enter  -> Sesion::txtentradaKeyPress -> ... -> escribecad -> transcript
 //   tmrescribe 30 ms  -> Sesion::tmrescribeTimer -> the character -> salidareal
 //   timercaras        -> an idle face;  tuno 1 s -> minimised output;  TPorta 500 ms -> clipboard
+//   correo 60 s       -> the periodic mail check;  timscrll 200 ms -> the information line
 //   hot spots         -> statistics, help, about, save and open, the maker's page, close
 //
 // Members are built in the order they depend on each other and destroyed the other
-// way round: the windows, then the platform that shows into them, then the session
-// that holds the platform, then the windows that read the session.
+// way round: the windows, then the platform that shows into them and the network
+// transport, then the session that holds both, then the windows that read the session.
 #include <QTimer>
 #include <memory>
 
@@ -19,6 +20,7 @@
 #include "shell/escritorio/pantalla_escritorio.h"
 #include "shell/escritorio/sistema_escritorio.h"
 #include "shell/escritorio/ventana_principal.h"
+#include "shell/red/transporte_red.h"
 #include "shell/ventanas/presentacion.h"
 #include "shell/ventanas/tira_carga.h"
 #include "shell/ventanas/ventana_acerca.h"
@@ -69,6 +71,7 @@ class Escritorio {
   Tinf inf_;
   SistemaEscritorio sistema_;
   PantallaEscritorio pantalla_;
+  TransporteRed transporte_;
   Sesion sesion_;
   Test est_;
   VentanaMotor motor_;
@@ -80,6 +83,8 @@ class Escritorio {
   QTimer* timercaras_;
   QTimer* tuno_;
   QTimer* TPorta_;
+  QTimer* correo_;
+  QTimer* timscrll_;
 };
 
 }  // namespace zuk

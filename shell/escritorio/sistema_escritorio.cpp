@@ -6,7 +6,9 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QNetworkReply>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -50,13 +52,56 @@ std::optional<std::string> SistemaEscritorio::leePortapapeles() {
   return desdeQString(datos->text());
 }
 
+SistemaEscritorio::SistemaEscritorio(TForm1& ventana, Tinf& informacion)
+    : ventana_(ventana), informacion_(informacion) {}
+
+QWidget* SistemaEscritorio::duena() const { return ventana_.isVisible() ? &ventana_ : nullptr; }
+
 void SistemaEscritorio::error(std::string_view mensaje) {
-  QWidget* padre = ventana_ && ventana_->isVisible() ? ventana_.data() : nullptr;
   auto* caja = new QMessageBox(QMessageBox::Critical, QStringLiteral("Zuk 2001"), aQString(mensaje),
-                               QMessageBox::Ok, padre);
+                               QMessageBox::Ok, duena());
   caja->setObjectName(QStringLiteral("error"));
   caja->setAttribute(Qt::WA_DeleteOnClose);
   caja->show();
+}
+
+void SistemaEscritorio::confirma(std::string_view pregunta, std::function<void(bool)> respuesta) {
+  auto* caja = new QMessageBox(QMessageBox::Question, QStringLiteral("Zuk 2001"),
+                               aQString(pregunta), QMessageBox::Yes | QMessageBox::No, duena());
+  caja->setObjectName(QStringLiteral("confirma"));
+  caja->button(QMessageBox::Yes)->setText(QStringLiteral("Sí"));
+  caja->button(QMessageBox::No)->setText(QStringLiteral("No"));
+  caja->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(caja, &QMessageBox::finished, caja,
+                   [caja, respuesta = std::move(respuesta)](int) {
+                     respuesta(caja->clickedButton() == caja->button(QMessageBox::Yes));
+                   });
+  caja->show();
+}
+
+void SistemaEscritorio::indicadorCorreo(bool conCorreo) {
+  ventana_.estado().ponTexto(
+      2, conCorreo ? QStringLiteral("Con correo") : QStringLiteral("Sin correo"));
+}
+
+void SistemaEscritorio::muestraNuevaVersion(bool visible) {
+  ventana_.lblnueva().setVisible(visible);
+}
+
+void SistemaEscritorio::muestraAnuncio(std::string_view direccion) {
+  QTextBrowser& banner = ventana_.banner();
+  banner.show();
+  QNetworkReply* respuesta = red_.get(QNetworkRequest(QUrl(aQString(direccion))));
+  QObject::connect(respuesta, &QNetworkReply::finished, &banner, [respuesta, &banner] {
+    respuesta->deleteLater();
+    if (respuesta->error() == QNetworkReply::NoError) {
+      banner.setHtml(QString::fromUtf8(respuesta->readAll()));
+    }
+  });
+}
+
+void SistemaEscritorio::textoInformacion(std::string_view texto) {
+  informacion_.ponTexto(aQString(texto));
 }
 
 }  // namespace zuk
