@@ -45,7 +45,10 @@ std::optional<std::string> entraEnDirectorioDatos(const std::optional<std::strin
     error = "No se puede entrar en el directorio de datos " + dir.string() + ".";
     return std::nullopt;
   }
-  if (!fs::exists("bot.qzml", ec) && !escribeFichero("bot.qzml", recursos::patrones())) {
+  // Copied only where nothing is, a link to nothing included, and through a new file
+  // renamed into place, so that a cut copy is never taken for the pattern file.
+  if (!fs::exists(fs::symlink_status("bot.qzml", ec)) &&
+      reemplazaFichero("bot.qzml", recursos::patrones(), {.aDisco = true}) != 0) {
     error = "No se puede copiar el fichero de patrones bot.qzml en " + dir.string() + ".";
     return std::nullopt;
   }

@@ -13,16 +13,22 @@ std::string alog(const std::string& dirdatos, std::string_view texto) {
 }
 
 std::string guardaConversacion(const std::string& ruta, const std::vector<std::string>& lineas) {
-  if (!escribeFichero(ruta, unirLineas(lineas) + "\r\n")) {
-    return "No se puede guardar la conversaci\xF3n en " + desdeUtf8(ruta) + ".";
+  // As private as log.zuk: a conversation holds everything the user said.
+  const int error = reemplazaFichero(ruta, unirLineas(lineas) + "\r\n", {.permisos = 0600});
+  if (error != 0) {
+    return "No se puede guardar la conversaci\xF3n en " + desdeUtf8(ruta) + ": " +
+           motivoError(error) + ".";
   }
   return {};
 }
 
 std::string leeConversacion(const std::string& ruta, std::string& texto) {
-  const auto datos = leeFichero(ruta);
-  if (!datos) return "No se puede abrir la conversaci\xF3n " + desdeUtf8(ruta) + ".";
-  auto lineas = partirLineas(*datos);
+  const auto lectura = leeFicheroEntero(ruta, kMaxConversacion);
+  if (!lectura.datos) {
+    return "No se puede abrir la conversaci\xF3n " + desdeUtf8(ruta) + ": " +
+           motivoError(lectura.error) + ".";
+  }
+  auto lineas = partirLineas(*lectura.datos);
   if (!lineas.empty()) lineas.pop_back();
   texto = unirLineas(lineas);
   return {};

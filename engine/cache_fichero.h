@@ -17,8 +17,11 @@ namespace zuk {
 template <class Imagen>
 class CacheFichero {
  public:
+  // A file larger than limite bytes is not read: no real file of the kind comes near it.
+  explicit CacheFichero(std::size_t limite) : limite_(limite) {}
+
   // The file's image, built by construye(bytes) when the file is new or changed;
-  // nullptr when the file cannot be opened or read.
+  // nullptr when the file is not a regular file, is too large, or cannot be read.
   template <class Construye>
   std::shared_ptr<const Imagen> obtiene(const std::string& ruta, Construye&& construye) {
     // A stat of the path is all an unchanged file costs; only a new or changed file is
@@ -29,10 +32,10 @@ class CacheFichero {
         mismo(entrada.st, st)) {
       return entrada.imagen;
     }
-    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-      ::close(fd);
+    int error = 0;
+    const int fd = abreFicheroNormal(ruta, error);
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+      if (fd >= 0) ::close(fd);
       return nullptr;
     }
     if (entrada.imagen && mismo(entrada.st, st)) {
@@ -40,7 +43,7 @@ class CacheFichero {
       return entrada.imagen;
     }
     std::string bytes;
-    const bool leido = leeDescriptor(fd, bytes) == 0;
+    const bool leido = leeDescriptor(fd, bytes, limite_) == 0;
     ::close(fd);
     if (!leido) return nullptr;
     entrada.st = st;
@@ -61,6 +64,7 @@ class CacheFichero {
            a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
   }
 
+  std::size_t limite_;
   std::map<std::string, Entrada> entradas_;
 };
 

@@ -46,7 +46,7 @@ class Diccionario {
 
  private:
   std::shared_ptr<const ImagenDiccionario> abre(const std::string& ruta);
-  CacheFichero<ImagenDiccionario> cache_;
+  CacheFichero<ImagenDiccionario> cache_{kMaxDiccionario};
 };
 
 }  // namespace zuk

@@ -90,7 +90,7 @@ class FicheroPatrones {
   std::shared_ptr<const ImagenPatrones> abre(const std::string& ruta);
 
  private:
-  CacheFichero<ImagenPatrones> cache_;
+  CacheFichero<ImagenPatrones> cache_{kMaxPatrones};
 };
 
 // The caller's line reader, positioned on an open pattern file. Reading past the end

@@ -25,9 +25,12 @@ Sesion::Sesion(Plataforma& plataforma, Aleatorio& aleatorio, ConfiguracionServic
                     conocimiento_, motor_, interprete_}) {}
 
 void Sesion::sacadic() {
-  if (!escribeFichero("dic.zuk", recursos::diccionario())) {
+  // A new file renamed into place: whatever stands at dic.zuk, a link included, is
+  // replaced, never written through.
+  if (const int error = reemplazaFichero("dic.zuk", recursos::diccionario())) {
     plataforma_.error("No se puede escribir el diccionario dic.zuk en " +
-                      desdeUtf8(std::filesystem::current_path().string()) + ".");
+                      desdeUtf8(std::filesystem::current_path().string()) + ": " +
+                      motivoError(error) + ".");
   }
 }
 
