@@ -25,17 +25,28 @@ std::string limpiaControl(std::string_view texto) {
   return s;
 }
 
-void Despachador::entrada(std::string_view texto, bool estadistica, bool log) {
+void Despachador::entrada(std::string_view texto, bool estadistica, bool log, bool cortada) {
   // A line too long to dispatch is echoed and logged only up to the limit.
   const std::string t = normaliza(limpiaControl(texto.substr(0, kMaxLinea + 1)));
   const std::string_view eco = std::string_view(t).substr(0, kMaxLinea);
   p_.transcripcion.anadeLinea(p_.estado.nombreusuario + " > " + std::string(eco));
   if (estadistica) p_.plataforma.refrescaEstadisticas();
   if (log) p_.registro.alog(eco);
+  if (cortada) {
+    demasiadoLarga();
+    return;
+  }
   motor(t);
 }
 
-void Despachador::txtentradaKeyPress(std::string_view texto) { entrada(texto, true, true); }
+void Despachador::demasiadoLarga() {
+  p_.salida.escribecad(
+      "Eso es demasiado largo para m\xED de una vez: d\xEDmelo en menos palabras.");
+}
+
+void Despachador::txtentradaKeyPress(std::string_view texto, bool cortada) {
+  entrada(texto, true, true, cortada);
+}
 
 void Despachador::txtentradaminKeyPress(std::string_view texto) { entrada(texto, false, true); }
 
@@ -53,7 +64,7 @@ void Despachador::guardaExplicacion(const std::string& t) {
 void Despachador::motor(std::string_view linea) {
   auto& e = p_.estado;
   if (linea.size() > kMaxLinea) {
-    p_.salida.escribecad("Eso es demasiado largo para m\xED de una vez: d\xEDmelo en menos palabras.");
+    demasiadoLarga();
     return;
   }
   std::string t = " " + std::string(linea) + " ";

@@ -61,30 +61,19 @@ void Consola::leeEntrada() {
   std::array<char, 65536> bloque{};
   const ssize_t n = ::read(STDIN_FILENO, bloque.data(), bloque.size());
   if (n > 0) {
-    pendiente_.append(bloque.data(), static_cast<std::size_t>(n));
-    despachaLineas(false);
+    despacha(lector_.anade({bloque.data(), static_cast<std::size_t>(n)}));
     return;
   }
   if (n < 0 && errno == EINTR) return;
-  despachaLineas(true);  // end of input: the last line counts without its line break
+  // End of input: the last line counts without its line break.
+  if (auto ultima = lector_.termina()) despacha({std::move(*ultima)});
   termina();
 }
 
-void Consola::despachaLineas(bool final) {
-  std::size_t inicio = 0;
-  for (;;) {
+void Consola::despacha(const std::vector<LectorLineas::Linea>& lineas) {
+  for (const auto& l : lineas) {
     if (sesion_.cerrada()) return;
-    const auto fin = pendiente_.find('\n', inicio);
-    if (fin == std::string::npos) break;
-    std::string linea = pendiente_.substr(inicio, fin - inicio);
-    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
-    inicio = fin + 1;
-    sesion_.despachador().txtentradaKeyPress(desdeUtf8(linea));
-  }
-  pendiente_.erase(0, inicio);
-  if (final && !pendiente_.empty() && !sesion_.cerrada()) {
-    sesion_.despachador().txtentradaKeyPress(desdeUtf8(pendiente_));
-    pendiente_.clear();
+    sesion_.despachador().txtentradaKeyPress(desdeUtf8(l.texto), l.cortada);
   }
 }
 
