@@ -24,14 +24,14 @@ fs::path directorioPorDefecto() {
 
 }  // namespace
 
-std::optional<std::string> entraEnDirectorioDatos(const std::optional<std::string>& datos,
+std::optional<std::string> preparaDirectorioDatos(const std::optional<std::string>& datos,
                                                   std::string& error) {
   std::error_code ec;
   fs::path dir;
   if (datos) {
     dir = *datos;
   } else if (fs::exists("bot.qzml", ec)) {
-    dir = fs::current_path(ec);
+    dir = ".";
   } else {
     dir = directorioPorDefecto();
   }
@@ -40,19 +40,22 @@ std::optional<std::string> entraEnDirectorioDatos(const std::optional<std::strin
     error = "No se puede crear el directorio de datos " + dir.string() + ".";
     return std::nullopt;
   }
-  fs::current_path(dir, ec);
+  // Resolved like the kernel does for a working directory, so the keyring's entries,
+  // keyed by this path, stay the same however the directory was named.
+  const fs::path real = fs::canonical(dir, ec);
   if (ec) {
     error = "No se puede entrar en el directorio de datos " + dir.string() + ".";
     return std::nullopt;
   }
   // Copied only where nothing is, a link to nothing included, and through a new file
   // renamed into place, so that a cut copy is never taken for the pattern file.
-  if (!fs::exists(fs::symlink_status("bot.qzml", ec)) &&
-      reemplazaFichero("bot.qzml", recursos::patrones(), {.aDisco = true}) != 0) {
-    error = "No se puede copiar el fichero de patrones bot.qzml en " + dir.string() + ".";
+  const fs::path patrones = real / "bot.qzml";
+  if (!fs::exists(fs::symlink_status(patrones, ec)) &&
+      reemplazaFichero(patrones.string(), recursos::patrones(), {.aDisco = true}) != 0) {
+    error = "No se puede copiar el fichero de patrones bot.qzml en " + real.string() + ".";
     return std::nullopt;
   }
-  return fs::current_path(ec).string();
+  return real.string();
 }
 
 bool reservaDirectorio(const std::string& dir) {

@@ -1,15 +1,17 @@
 #pragma once
 // Where Zuk keeps its files: --datos DIR; else the current directory when it already
 // holds bot.qzml (a portable install); else $XDG_DATA_HOME/zuk (~/.local/share/zuk).
-// Resolved once, before anything else, then made the process's current directory, with
-// the shipped bot.qzml copied in when it is missing.
+// Resolved once, before anything else, with the shipped bot.qzml copied in when it is
+// missing, and passed to everything that reads or writes there; the process's current
+// directory is never changed.
 #include <optional>
 #include <string>
 
 namespace zuk {
 
-// The directory chosen and entered, or nothing with error set to a Spanish line.
-std::optional<std::string> entraEnDirectorioDatos(const std::optional<std::string>& datos,
+// The directory chosen, as an absolute path with its links resolved, or nothing with
+// error set to a Spanish line.
+std::optional<std::string> preparaDirectorioDatos(const std::optional<std::string>& datos,
                                                   std::string& error);
 
 // Holds the data directory for this process only, so that two programs never overwrite

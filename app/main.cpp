@@ -38,9 +38,9 @@ std::unique_ptr<zuk::Aleatorio> generador(const zuk::OpcionesLinea& o) {
 }
 
 int muestraEstadisticas(zuk::Sesion& sesion) {
-  const std::string error = sesion.conocimiento().cargadatos();
+  const std::string error = sesion.cargadatos();
   if (!error.empty()) std::cerr << "Error: " << aUtf8(error) << std::endl;
-  const auto e = sesion.conocimiento().estadisticas();
+  const auto e = sesion.estadisticas();
   std::cout << "Experiencia: " << e.experiencia << "\n"
             << "Conc.  conocidos: " << e.conocidos << "\n"
             << "Adquiridos: " << e.adquiridos << "\n"
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   if (opciones->revisa && !opciones->revisa->empty()) {
     return zuk::ejecutaRevisa(*opciones->revisa, std::cout, std::cerr);
   }
-  const auto dir = zuk::entraEnDirectorioDatos(opciones->datos, error);
+  const auto dir = zuk::preparaDirectorioDatos(opciones->datos, error);
   if (!dir) return falla(error, 1);
   if (opciones->revisa) return zuk::ejecutaRevisa(*dir + "/bot.qzml", std::cout, std::cerr);
   if (opciones->cod || opciones->decod) {
@@ -82,20 +82,23 @@ int main(int argc, char** argv) {
   auto servicios = zuk::cargaServicios(*dir, errorServicios);
   if (!errorServicios.empty()) std::cerr << "Error: " << aUtf8(errorServicios) << std::endl;
 
-  std::unique_ptr<zuk::Sesion> sesion;
-  zuk::PlataformaConsola plataforma(
-      [&sesion](std::string_view texto) { sesion->salida().escribecad(texto); },
-      [&sesion] {
-        sesion->cierra();
-        QCoreApplication::quit();
-      });
-  sesion = std::make_unique<zuk::Sesion>(plataforma, *aleatorio, std::move(servicios));
-  if (opciones->estadisticas) return muestraEstadisticas(*sesion);
+  // The platform first and the session after it: the session holds the platform, so it
+  // is destroyed first, and the platform's hooks into the session are set only once the
+  // session exists.
+  zuk::PlataformaConsola sistema;
+  zuk::SinPantalla pantalla;
+  zuk::Sesion sesion(*dir, {sistema, pantalla}, *aleatorio, std::move(servicios));
+  sistema.conecta([&sesion](std::string_view texto) { sesion.escribecad(texto); },
+                  [&sesion] {
+                    sesion.cierra();
+                    QCoreApplication::quit();
+                  });
+  if (opciones->estadisticas) return muestraEstadisticas(sesion);
 
   if (!zuk::reservaDirectorio(*dir)) {
-    return falla("ya hay otro Zuk en marcha con los datos de " + *dir +
-                     "; ciérralo antes de abrir este.",
-                 1);
+    return falla(
+        "ya hay otro Zuk en marcha con los datos de " + *dir + "; ciérralo antes de abrir este.",
+        1);
   }
   if (!opciones->consola) {
     std::cerr << (hayPantalla() ? "zuk: la ventana de escritorio aún no está disponible; "
@@ -103,6 +106,6 @@ int main(int argc, char** argv) {
                                 : "zuk: no hay pantalla; la conversación sigue en el terminal.")
               << std::endl;
   }
-  zuk::Consola consola(*sesion, opciones->traza);
+  zuk::Consola consola(sesion, opciones->traza);
   return consola.ejecuta();
 }

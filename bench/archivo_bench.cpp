@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "engine/aleatorio.h"
-#include "engine/estado_dialogo.h"
+#include "engine/aprendizaje.h"
+#include "knowledge/ajustes.h"
 #include "knowledge/conocimiento.h"
 
 namespace {
@@ -41,13 +42,14 @@ void BM_ArchivaPalabras(benchmark::State& state) {
   for (int i = 0; i < n; ++i) palabras.push_back("desconocida" + std::to_string(i));
   for (auto _ : state) {
     state.PauseTiming();
-    zuk::EstadoDialogo estado;
+    zuk::Ajustes ajustes;
+    zuk::Aprendizaje aprendizaje;
     zuk::Aleatorio azar(1);
     Mudo mudo;
     SinVoces plataforma;
-    zuk::Conocimiento c(estado, azar, mudo, plataforma);
+    zuk::Conocimiento c(ajustes, aprendizaje, azar, mudo, plataforma, g_dir.string());
     std::filesystem::remove(g_dir / "zuk.ini");
-    if (!c.cargadatosEn(g_dir.string()).empty()) {
+    if (!c.cargadatos().empty()) {
       state.SkipWithError("no se pudo preparar zuk.ini");
       return;
     }

@@ -30,8 +30,9 @@
 
 #include "data/recursos.h"
 #include "engine/aleatorio.h"
+#include "engine/aprendizaje.h"
 #include "engine/cp1252.h"
-#include "engine/estado_dialogo.h"
+#include "engine/diccionario.h"
 #include "engine/motor.h"
 #include "engine/propietario_motor.h"
 
@@ -63,27 +64,25 @@ class PropietarioBanco final : public zuk::PropietarioMotor {
   std::uint64_t bytesAlmacenados = 0, bytesRespuesta = 0;
 };
 
+std::string g_rutaLineas = ZUK_LINEAS_BANCO;
+std::vector<std::string> g_lineas;  // Windows-1252, in file order
+std::filesystem::path g_dirTrabajo;
+
 // One engine with everything it needs, seeded with 1. The pattern file and the
 // dictionary are read once up front (no draw involved), so the timed calls see the
 // cache as a running program does: checked at every lookup, rebuilt only on change.
 struct Banco {
-  zuk::EstadoDialogo estado;
+  zuk::Aprendizaje aprendizaje;
   PropietarioBanco propietario;
   zuk::Aleatorio aleatorio{1};
-  zuk::TFormmotor motor{estado, propietario, aleatorio};
+  zuk::Diccionario diccionario;
+  zuk::TFormmotor motor{aprendizaje, propietario, aleatorio, diccionario, g_dirTrabajo.string()};
 
   Banco() {
-    estado.nombrebot = "Vexo";
-    estado.nombreusuario = "Ana";
-    estado.dirtrabajo = std::filesystem::current_path().string();
     motor.sacaclaves(" hola ");
     motor.sacadedic("zzzqqxx");
   }
 };
-
-std::string g_rutaLineas = ZUK_LINEAS_BANCO;
-std::vector<std::string> g_lineas;  // Windows-1252, in file order
-std::filesystem::path g_dirTrabajo;
 
 std::vector<std::string> leeLineas(const std::string& ruta) {
   std::ifstream f(ruta, std::ios::binary);
@@ -103,15 +102,13 @@ bool escribe(const std::filesystem::path& ruta, std::string_view bytes) {
   return static_cast<bool>(f.flush());
 }
 
-// A fresh directory holding the shipped files; it becomes the working directory.
+// A fresh directory holding the shipped files, the engine's directory.
 bool preparaDirectorio() {
-  std::string plantilla =
-      (std::filesystem::temp_directory_path() / "zuk-banco-XXXXXX").string();
+  std::string plantilla = (std::filesystem::temp_directory_path() / "zuk-banco-XXXXXX").string();
   if (::mkdtemp(plantilla.data()) == nullptr) return false;
   g_dirTrabajo = plantilla;
   return escribe(g_dirTrabajo / "bot.qzml", zuk::recursos::patrones()) &&
-         escribe(g_dirTrabajo / "dic.zuk", zuk::recursos::diccionario()) &&
-         ::chdir(g_dirTrabajo.c_str()) == 0;
+         escribe(g_dirTrabajo / "dic.zuk", zuk::recursos::diccionario());
 }
 
 double percentil(std::vector<std::int64_t>& ns, double p) {
@@ -142,9 +139,8 @@ void BM_MotorMezcla(benchmark::State& state) {
     }
   }
   if (ns.empty()) return;
-  const double media =
-      static_cast<double>(std::accumulate(ns.begin(), ns.end(), std::int64_t{0})) /
-      static_cast<double>(ns.size()) / 1000.0;
+  const double media = static_cast<double>(std::accumulate(ns.begin(), ns.end(), std::int64_t{0})) /
+                       static_cast<double>(ns.size()) / 1000.0;
   const double maximo = static_cast<double>(*std::max_element(ns.begin(), ns.end())) / 1000.0;
   state.counters["lineas"] = static_cast<double>(g_lineas.size());
   state.counters["mediana_us"] = percentil(ns, 0.50);
@@ -219,7 +215,6 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
 
   std::error_code ec;
-  std::filesystem::current_path(std::filesystem::temp_directory_path(), ec);
   std::filesystem::remove_all(g_dirTrabajo, ec);
   return 0;
 }

@@ -29,8 +29,8 @@ void Despachador::entrada(std::string_view texto, bool estadistica, bool log, bo
   // A line too long to dispatch is echoed and logged only up to the limit.
   const std::string t = normaliza(limpiaControl(texto.substr(0, kMaxLinea + 1)));
   const std::string_view eco = std::string_view(t).substr(0, kMaxLinea);
-  p_.transcripcion.anadeLinea(p_.estado.nombreusuario + " > " + std::string(eco));
-  if (estadistica) p_.plataforma.refrescaEstadisticas();
+  p_.transcripcion.anadeLinea(p_.nombres.nombreusuario + " > " + std::string(eco));
+  if (estadistica) p_.plataforma.pantalla.refrescaEstadisticas();
   if (log) p_.registro.alog(eco);
   if (cortada) {
     demasiadoLarga();
@@ -52,58 +52,55 @@ void Despachador::txtentradaminKeyPress(std::string_view texto) { entrada(texto,
 
 void Despachador::TPortaTimer() {
   if (!p_.opciones.Entradaporportapapeles1) return;
-  const auto texto = p_.plataforma.leePortapapeles();
-  if (!texto || texto->empty() || *texto == p_.estado.textoportapapeles) return;
+  const auto texto = p_.plataforma.sistema.leePortapapeles();
+  if (!texto || texto->empty() || *texto == p_.salida.textoportapapeles()) return;
   entrada(*texto, false, false);
 }
 
-void Despachador::guardaExplicacion(const std::string& t) {
-  p_.conocimiento.guardaexplicacion(t);
-}
+void Despachador::guardaExplicacion(const std::string& t) { p_.conocimiento.guardaexplicacion(t); }
 
 void Despachador::motor(std::string_view linea) {
-  auto& e = p_.estado;
   if (linea.size() > kMaxLinea) {
     demasiadoLarga();
     return;
   }
   std::string t = " " + std::string(linea) + " ";
   normalizaEn(t);
-  if (t == normaliza(" " + e.nombrebot + " ")) {
+  if (t == normaliza(" " + p_.nombres.nombrebot + " ")) {
     p_.conocimiento.saca("[afirma.dat]");
-    e.modoorden = true;
-    p_.plataforma.estadoModo("Atento...");
-  } else if (e.palabrasbusca == "google") {
+    modoorden_ = true;
+    p_.plataforma.pantalla.estadoModo("Atento...");
+  } else if (p_.busqueda.palabrasbusca == "google") {
     std::replace(t.begin(), t.end(), ' ', '+');
-    e.palabrasbusca = t;
+    p_.busqueda.palabrasbusca = t;
     p_.salida.escribecad("Buscando...");
-    p_.plataforma.busqueda(e.palabrasbusca);
-  } else if (e.modoorden) {
+    p_.plataforma.sistema.busqueda(p_.busqueda.palabrasbusca);
+  } else if (modoorden_) {
     p_.ordenes.ejecutaorden(t);
-    e.modoorden = false;
-    p_.plataforma.estadoModo("Preparado");
-  } else if (e.modoaprende) {
+    modoorden_ = false;
+    p_.plataforma.pantalla.estadoModo("Preparado");
+  } else if (p_.aprendizaje.modoaprende) {
     guardaExplicacion(t);
     p_.conocimiento.saca("[aprende.dat]");
-    e.claveaprende.clear();
-    e.modoaprende = false;
+    p_.aprendizaje.claveaprende.clear();
+    p_.aprendizaje.modoaprende = false;
   } else if ((contiene(t, "me llamo") || contiene(t, "mi nombre")) && !contiene(t, "?")) {
     const std::string nombre = p_.conocimiento.sacaclaves(t);
     if (nombre.size() >= 3) {
       p_.salida.escribecad("lo apunto " + nombre);
-      e.nombreusuario = nombre;
+      p_.nombres.nombreusuario = nombre;
     } else {
       p_.salida.escribecad("Bonito nombre...");
     }
-  } else if (!e.nombreusuario.empty() && contiene(t, e.nombreusuario)) {
+  } else if (!p_.nombres.nombreusuario.empty() && contiene(t, p_.nombres.nombreusuario)) {
     p_.salida.escribecad("te estas refiriendo a ti mismo?");
   } else if (contiene(t, " hora ") || contiene(t, " fecha ") || contiene(t, " que dia es ")) {
-    p_.salida.escribecad("Son las " + p_.plataforma.horaLarga() + " del dia " +
-                         p_.plataforma.fechaCorta());
+    p_.salida.escribecad("Son las " + p_.plataforma.sistema.horaLarga() + " del dia " +
+                         p_.plataforma.sistema.fechaCorta());
   } else {
-    const auto r = p_.motor.Motor(recorta(t), e.nombreusuario);
-    if (traza_) traza_(r.traza);
-    if (!r.ok()) p_.plataforma.error(r.error);
+    const auto r = p_.motor.Motor(recorta(t), p_.nombres.nombreusuario);
+    p_.trazas.avisa(r.traza);
+    if (!r.ok()) p_.plataforma.sistema.error(r.error);
   }
 }
 

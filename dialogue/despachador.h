@@ -6,10 +6,11 @@
 //     -> otherwise TFormmotor::Motor
 //
 // The three input paths are operations here, so the windows only forward lines.
-#include <functional>
 #include <string>
 #include <string_view>
 
+#include "dialogue/estado_busqueda.h"
+#include "dialogue/observadores.h"
 #include "dialogue/opciones.h"
 #include "dialogue/ordenes.h"
 #include "dialogue/plataforma.h"
@@ -27,15 +28,19 @@ inline constexpr std::size_t kMaxLinea = 4096;
 class Despachador {
  public:
   struct Partes {
-    EstadoDialogo& estado;
+    Nombres& nombres;  // nombreusuario is changed by the name capture
+    Aprendizaje& aprendizaje;
+    EstadoBusqueda& busqueda;
     const Opciones& opciones;
-    Plataforma& plataforma;
+    Plataforma plataforma;
     Transcripcion& transcripcion;
     Registro& registro;
     SalidaRespuestas& salida;
     Conocimiento& conocimiento;
     TFormmotor& motor;
     Ordenes& ordenes;
+    // Told the trace of every engine call the dispatcher makes.
+    const Observadores<Traza>& trazas;
   };
   explicit Despachador(Partes partes) : p_(partes) {}
 
@@ -50,8 +55,10 @@ class Despachador {
   // Dispatches one line already echoed by its input path.
   void motor(std::string_view linea);
 
-  // Called with every engine call's trace (the console's --traza).
-  void alTrazar(std::function<void(const Traza&)> observador) { traza_ = std::move(observador); }
+  // Command mode: the persona's name alone makes the next line a command.
+  bool modoorden() const { return modoorden_; }
+  // Start-up: out of command mode.
+  void reinicia() { modoorden_ = false; }
 
  private:
   // Echoes the line of the user, then dispatches it.
@@ -60,7 +67,7 @@ class Despachador {
   void guardaExplicacion(const std::string& t);
 
   Partes p_;
-  std::function<void(const Traza&)> traza_;
+  bool modoorden_ = false;
 };
 
 // The line with every control byte turned into a blank: keeps the stored files' lines

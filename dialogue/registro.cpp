@@ -5,10 +5,10 @@
 namespace zuk {
 
 void Registro::alog(std::string_view texto) {
-  const std::string error = zuk::alog(estado_.dirdatos, texto);
+  const std::string error = zuk::alog(dirdatos_, texto);
   if (error.empty() || avisado_) return;
   avisado_ = true;
-  plataforma_.error(error);
+  sistema_.error(error);
 }
 
 }  // namespace zuk

@@ -12,10 +12,10 @@ constexpr int kMaxReemplazos = 16;
 
 }  // namespace
 
-SalidaRespuestas::SalidaRespuestas(EstadoDialogo& estado, const Opciones& opciones,
-                                   Plataforma& plataforma, Transcripcion& transcripcion,
+SalidaRespuestas::SalidaRespuestas(const Nombres& nombres, const Opciones& opciones,
+                                   Plataforma plataforma, Transcripcion& transcripcion,
                                    Registro& registro, std::function<void(std::string_view)> saca)
-    : estado_(estado),
+    : nombres_(nombres),
       opciones_(opciones),
       plataforma_(plataforma),
       transcripcion_(transcripcion),
@@ -32,44 +32,44 @@ int SalidaRespuestas::esperaPara(std::size_t longitud) {
 
 void SalidaRespuestas::escribecad(std::string_view texto) {
   std::string r = normaliza(texto);
-  if (r == estado_.salidaanterior && reemplazos_ < kMaxReemplazos) {
+  if (r == salidaanterior_ && reemplazos_ < kMaxReemplazos) {
     ++reemplazos_;
     saca_("[cambia.dat]");
     --reemplazos_;
     registro_.alog(r);
     return;
   }
-  if (contiene(r, "palmeo")) plataforma_.muestraCara(Cara::carapalmeo);
-  if (contiene(r, ":(")) plataforma_.muestraCara(Cara::caraenfado);
-  if (contiene(r, "xd")) plataforma_.muestraCara(Cara::xd);
+  if (contiene(r, "palmeo")) plataforma_.pantalla.muestraCara(Cara::carapalmeo);
+  if (contiene(r, ":(")) plataforma_.pantalla.muestraCara(Cara::caraenfado);
+  if (contiene(r, "xd")) plataforma_.pantalla.muestraCara(Cara::xd);
   if (opciones_.Entradaporportapapeles1) {
-    estado_.textoportapapeles = r;
-    plataforma_.ponPortapapeles(r);
+    textoportapapeles_ = r;
+    plataforma_.sistema.ponPortapapeles(r);
   }
-  estado_.salidaanterior = r;
-  if (opciones_.Activarsntesisdevoz1) plataforma_.habla(r);
-  const std::string linea = estado_.nombrebot + " > " + r;
+  salidaanterior_ = r;
+  if (opciones_.Activarsntesisdevoz1) plataforma_.sistema.habla(r);
+  const std::string linea = nombres_.nombrebot + " > " + r;
   transcripcion_.anadeLinea(linea);
-  if (estado_.plano == "segundo") {
-    plataforma_.muestraSalidaMinimizada(linea);
-    estado_.esperasalida = esperaPara(linea.size());
+  if (minimizada_.plano == "segundo") {
+    plataforma_.pantalla.muestraSalidaMinimizada(linea);
+    minimizada_.esperasalida = esperaPara(linea.size());
   }
-  if (observador_) observador_(linea);
+  escrituras_.avisa(linea);
   registro_.alog(linea);
 }
 
 void SalidaRespuestas::tunoTimer() {
-  if (estado_.esperasalida > 0) {
-    --estado_.esperasalida;
-  } else if (estado_.esperasalida == 0) {
-    plataforma_.ocultaSalidaMinimizada();
-    estado_.esperasalida = -1;
+  if (minimizada_.esperasalida > 0) {
+    --minimizada_.esperasalida;
+  } else if (minimizada_.esperasalida == 0) {
+    plataforma_.pantalla.ocultaSalidaMinimizada();
+    minimizada_.esperasalida = -1;
   }
 }
 
 int SalidaRespuestas::timercarasTimer(Aleatorio& aleatorio) {
   static constexpr Cara kCaras[] = {Cara::cara1, Cara::cara2, Cara::cara3, Cara::cara4};
-  plataforma_.muestraCara(kCaras[aleatorio.sorteo(4)]);
+  plataforma_.pantalla.muestraCara(kCaras[aleatorio.sorteo(4)]);
   return 10000 + aleatorio.sorteo(20000);
 }
 

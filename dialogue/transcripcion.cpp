@@ -8,12 +8,13 @@ void Transcripcion::anadeLinea(std::string_view linea) {
   texto_ += "\r\n";
 }
 
-bool Transcripcion::tmrescribeTimer() {
+std::optional<char> Transcripcion::tmrescribeTimer() {
   const std::size_t l = pantalla_.size();
-  if (l >= texto_.size()) return false;
+  if (l >= texto_.size()) return std::nullopt;
   // The character at 1-based position L - 1.
-  pantalla_ += texto_[l - 2];
-  return true;
+  const char c = texto_[l - 2];
+  pantalla_ += c;
+  return c;
 }
 
 }  // namespace zuk

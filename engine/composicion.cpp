@@ -51,6 +51,20 @@ std::optional<Plantilla> partePlantilla(std::string_view t) {
                    std::string(propia.substr(suc + 5)), std::string(t.substr(corchete + 1))};
 }
 
+// The added phrase continues the reply as one sentence: a final full stop gives way to
+// its comma, and after a question, an exclamation or an ellipsis it follows a blank.
+std::string uneFrase(std::string texto, std::string_view frase) {
+  if (texto.empty()) return std::string(frase);
+  const bool puntos = texto.ends_with("...") || texto.back() == '\x85';
+  if (!puntos && texto.back() == '.') {
+    texto.pop_back();
+    while (!texto.empty() && texto.back() == ' ') texto.pop_back();
+  } else if (puntos || std::string_view("?!,;:").find(texto.back()) != std::string_view::npos) {
+    return texto + " " + std::string(frase);
+  }
+  return texto + ", " + std::string(frase);
+}
+
 }  // namespace
 
 LectorPatrones TFormmotor::abrePatrones() {
@@ -149,15 +163,17 @@ std::string TFormmotor::sustituyeVariables(std::string texto) {
 }
 
 void TFormmotor::Imprime(std::string_view texto) {
-  std::string t(texto);
+  std::string t = sustituyeVariables(std::string(texto));
   if (aleatorio_.sorteo(6) == 5) {
     LectorPatrones lector = abrePatrones();
     BuscarEnFicheroCategoria(lector, "<Frases>");
     if (BuscarPatronEnFichero(lector, "habladealgo", "</Frases>")) {
-      if (const auto frase = BuscarRespuestaFraseConcat(lector)) t += ", " + *frase;
+      // Each part's variables are replaced on its own, so the join sees the reply's end.
+      if (const auto frase = BuscarRespuestaFraseConcat(lector)) {
+        t = uneFrase(std::move(t), sustituyeVariables(*frase));
+      }
     }
   }
-  t = sustituyeVariables(std::move(t));
   normalizaEn(t);
   propietario_.escribecad(t);
 }

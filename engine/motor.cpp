@@ -1,11 +1,6 @@
 // The decision cascade: which source answers a line.
 #include "engine/motor.h"
 
-#include <unistd.h>
-
-#include <array>
-#include <climits>
-
 #include "engine/contiene.h"
 #include "engine/normaliza.h"
 #include "engine/preparacion.h"
@@ -17,19 +12,15 @@ bool empiezaPor(std::string_view linea, std::string_view inicio) {
   return linea.substr(0, inicio.size()) == inicio;
 }
 
-std::string directorioActual() {
-  std::array<char, PATH_MAX> buf{};
-  if (::getcwd(buf.data(), buf.size()) == nullptr) {
-    throw ErrorLectura("No se puede saber el directorio de trabajo.");
-  }
-  return buf.data();
-}
-
 }  // namespace
 
-TFormmotor::TFormmotor(EstadoDialogo& estado, PropietarioMotor& propietario,
-                       Aleatorio& aleatorio)
-    : estado_(estado), propietario_(propietario), aleatorio_(aleatorio) {}
+TFormmotor::TFormmotor(Aprendizaje& aprendizaje, PropietarioMotor& propietario,
+                       Aleatorio& aleatorio, Diccionario& diccionario, std::string dirtrabajo)
+    : estado_{{}, std::move(dirtrabajo)},
+      aprendizaje_(aprendizaje),
+      propietario_(propietario),
+      aleatorio_(aleatorio),
+      diccionario_(diccionario) {}
 
 ResultadoMotor TFormmotor::Motor(std::string_view linea, std::string_view usuario) {
   ResultadoMotor r;
@@ -79,7 +70,6 @@ bool TFormmotor::seccion(std::string_view tag, const std::string& linea, Traza& 
 
 Traza TFormmotor::cascada(std::string_view linea, std::string_view usuario) {
   estado_.usuariomotor = usuario;
-  estado_.dirtrabajo = directorioActual();
   std::string l = " " + std::string(linea) + " ";
   normalizaEn(l);
   const std::string clave = sacaclaves(l);
@@ -140,8 +130,8 @@ Traza TFormmotor::afirmacion(const std::string& l, const std::string& clave) {
     return {"pues", ""};
   }
   if (empiezaPor(l, " si,") && categoria("sino")) return {"sino", ""};
-  if (contieneAlguna(l, {"gilipollas", "tonto", "cabron", "capullo", "imbecil", "idiota",
-                         "te jodan"}) &&
+  if (contieneAlguna(
+          l, {"gilipollas", "tonto", "cabron", "capullo", "imbecil", "idiota", "te jodan"}) &&
       categoria("insultos")) {
     return {"insultos", ""};
   }
@@ -153,8 +143,8 @@ Traza TFormmotor::afirmacion(const std::string& l, const std::string& clave) {
   }
   if (aleatorio_.sorteo(3) == 2) {
     Imprime("..." + clave + "?");
-    estado_.claveaprende = clave;
-    estado_.modoaprende = true;
+    aprendizaje_.claveaprende = clave;
+    aprendizaje_.modoaprende = true;
     return {"aprende", ""};
   }
   propietario_.aalmacenacad(clave);

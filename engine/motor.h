@@ -5,16 +5,16 @@
 //        -> Imprime (added phrase, variables, normalisation) -> owner's escribecad
 //
 // The engine holds no knowledge of its own: it reads the pattern file and the
-// dictionary of the current directory at every lookup, and reaches the concept store,
-// the filing of what it did not understand, the topic step and the output writer
+// dictionary of its directory (dirtrabajo, given at construction) at every lookup, and reaches the
+// concept store, the filing of what it did not understand, the topic step and the output writer
 // through PropietarioMotor. Every draw goes through the application's one Aleatorio.
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/aleatorio.h"
+#include "engine/aprendizaje.h"
 #include "engine/diccionario.h"
-#include "engine/estado_dialogo.h"
 #include "engine/fichero_patrones.h"
 #include "engine/propietario_motor.h"
 
@@ -35,7 +35,11 @@ struct ResultadoMotor {
 
 class TFormmotor {
  public:
-  TFormmotor(EstadoDialogo& estado, PropietarioMotor& propietario, Aleatorio& aleatorio);
+  // dirtrabajo holds bot.qzml and dic.zuk; aprendizaje is where the engine marks the
+  // word it asks to have explained; diccionario is the dictionary's image, shared with
+  // the command interpreter.
+  TFormmotor(Aprendizaje& aprendizaje, PropietarioMotor& propietario, Aleatorio& aleatorio,
+             Diccionario& diccionario, std::string dirtrabajo);
   TFormmotor(const TFormmotor&) = delete;
   TFormmotor& operator=(const TFormmotor&) = delete;
 
@@ -75,11 +79,18 @@ class TFormmotor {
   bool BuscarRespuestaVerbos(LectorPatrones& lector, std::string_view clave);
   std::string sustituyeVariables(std::string texto);
 
-  EstadoDialogo& estado_;
+  // The engine's own state: the user of the current call and the files' directory.
+  struct EstadoMotor {
+    std::string usuariomotor;
+    std::string dirtrabajo;
+  };
+
+  EstadoMotor estado_;
+  Aprendizaje& aprendizaje_;
   PropietarioMotor& propietario_;
   Aleatorio& aleatorio_;
   FicheroPatrones patrones_;
-  Diccionario diccionario_;
+  Diccionario& diccionario_;
   std::string patronCoincidente_;  // the pattern of the entry AccesoXML matched last
 };
 

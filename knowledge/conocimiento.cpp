@@ -20,12 +20,6 @@
 namespace zuk {
 namespace {
 
-constexpr int kColConocidas = 4;
-constexpr int kColConceptos = 5;
-constexpr int kColPreguntas = 6;
-constexpr int kColPalabras = 7;
-constexpr int kColFondos = 8;
-constexpr int kColAtajos = 9;
 constexpr std::size_t kFondos = 5;
 constexpr std::string_view kFinIncorporados = "....";
 constexpr std::string_view kCabeceraTema = "[tema.dat]";
@@ -52,17 +46,21 @@ std::string cifra(const std::vector<std::string>& lineas) {
 
 constexpr std::size_t kCampos = 8;
 // The fields of lines 2 to 9, in file order.
-std::array<std::string*, kCampos> camposDe(EstadoDialogo& e) {
-  return {&e.nombreusuario, &e.nombrebot, &e.arrsegundo,  &e.servidorpop,
-          &e.usuariopop,    &e.clavepop,  &e.estaratento, &e.rotarfondo};
+std::array<std::string*, kCampos> camposDe(Ajustes& a) {
+  return {&a.nombres.nombreusuario, &a.nombres.nombrebot, &a.fondo.arrsegundo,
+          &a.cuenta.servidorpop,    &a.cuenta.usuariopop, &a.cuenta.clavepop,
+          &a.cuenta.estaratento,    &a.fondo.rotarfondo};
 }
 constexpr std::size_t kCampoClave = 5;
 
 }  // namespace
 
-Conocimiento::Conocimiento(EstadoDialogo& estado, Aleatorio& azar, Escritor& escritor,
-                           PlataformaConocimiento& plataforma)
-    : estado_(estado),
+Conocimiento::Conocimiento(Ajustes& ajustes, Aprendizaje& aprendizaje, Aleatorio& azar,
+                           Escritor& escritor, PlataformaConocimiento& plataforma,
+                           std::string dirdatos)
+    : ajustes_(ajustes),
+      aprendizaje_(aprendizaje),
+      dirdatos_(std::move(dirdatos)),
       azar_(azar),
       escritor_(escritor),
       plataforma_(plataforma),
@@ -95,8 +93,8 @@ void Conocimiento::sacatema() {
       return;
     }
     const std::string pregunta = grid_.celda(kColPreguntas, f - 1);
-    estado_.modoaprende = true;
-    estado_.claveaprende = pregunta;
+    aprendizaje_.modoaprende = true;
+    aprendizaje_.claveaprende = pregunta;
     escritor_.escribecad(pregunta);
     grid_.ponCelda(kColPreguntas, f - 1, std::string(kFinArchiv));
   }
@@ -121,7 +119,7 @@ bool Conocimiento::buscaconcepto(std::string_view clave) {
   return false;
 }
 
-void Conocimiento::aalmacenacad(std::string_view texto) { estado_.claveaprende = texto; }
+void Conocimiento::aalmacenacad(std::string_view texto) { aprendizaje_.claveaprende = texto; }
 
 void Conocimiento::asimila(std::string_view texto) {
   const int columna = EsInterrogativa(texto) ? kColPreguntas : kColPalabras;
@@ -129,7 +127,7 @@ void Conocimiento::asimila(std::string_view texto) {
 }
 
 void Conocimiento::guardaexplicacion(std::string_view linea) {
-  grid_.anade(kColConceptos, cambiame(linea, false) + "[" + estado_.claveaprende);
+  grid_.anade(kColConceptos, cambiame(linea, false) + "[" + aprendizaje_.claveaprende);
 }
 
 bool Conocimiento::esConocida(std::string_view palabra) const {
@@ -146,23 +144,13 @@ std::string Conocimiento::sacaclaves(std::string_view texto) const {
 
 // --- Settings and knowledge file -----------------------------------------------------
 
-std::string Conocimiento::rutaIni() const {
-  return estado_.dirdatos + "/" + std::string(kNombreIni);
-}
+std::string Conocimiento::rutaIni() const { return dirdatos_ + "/" + std::string(kNombreIni); }
 
-std::string Conocimiento::rutaLog() const {
-  return estado_.dirdatos + "/" + std::string(kNombreLog);
-}
-
-std::string Conocimiento::cargadatos(const std::function<void(int)>& progreso) {
-  std::error_code ec;
-  const auto actual = std::filesystem::current_path(ec);
-  return cargadatosEn(ec ? std::string(".") : actual.string(), progreso);
-}
+std::string Conocimiento::rutaLog() const { return dirdatos_ + "/" + std::string(kNombreLog); }
 
 void Conocimiento::aplicaValoresIniciales() {
   const auto iniciales = lineasIniciales();
-  const auto campos = camposDe(estado_);
+  const auto campos = camposDe(ajustes_);
   for (std::size_t k = 0; k < kCampos; ++k) *campos[k] = iniciales[1 + k];
   voz_ = false;
   for (std::size_t r = 0; r < kFondos; ++r) grid_.ponCelda(kColFondos, r, iniciales[10 + r]);
@@ -171,9 +159,7 @@ void Conocimiento::aplicaValoresIniciales() {
   grid_.reemplaza(kColPalabras, {});
 }
 
-std::string Conocimiento::cargadatosEn(const std::string& dir,
-                                       const std::function<void(int)>& progreso) {
-  estado_.dirdatos = dir;
+std::string Conocimiento::cargadatos(const std::function<void(int)>& progreso) {
   ficheroIlegible_ = false;
   claveDelLlavero_ = false;
   claveLlavero_.clear();
@@ -228,7 +214,7 @@ bool Conocimiento::leeLineas(const std::vector<std::string>& lineas) {
 
   bool claveLeida = false;
   if (!lee()) return claveLeida;
-  const auto campos = camposDe(estado_);
+  const auto campos = camposDe(ajustes_);
   for (std::size_t k = 0; k < kCampos; ++k) {
     const std::string* l = lee();
     if (!l) return claveLeida;
@@ -264,31 +250,31 @@ bool Conocimiento::leeLineas(const std::vector<std::string>& lineas) {
 }
 
 void Conocimiento::recuperaClave(bool siempre) {
-  if (!siempre && !estado_.clavepop.empty()) return;
+  if (!siempre && !ajustes_.cuenta.clavepop.empty()) return;
   if (!plataforma_.hayLlavero()) return;
-  auto clave = plataforma_.leeClavePop(estado_.dirdatos);
+  auto clave = plataforma_.leeClavePop(dirdatos_);
   if (!clave) return;
-  estado_.clavepop = *clave;
+  ajustes_.cuenta.clavepop = *clave;
   claveDelLlavero_ = true;
   claveLlavero_ = std::move(*clave);
 }
 
 std::vector<std::string> Conocimiento::lineasParaGuardar() {
-  std::string lineaClave = estado_.clavepop;
+  std::string lineaClave = ajustes_.cuenta.clavepop;
   if (plataforma_.hayLlavero()) {
-    if (claveDelLlavero_ && claveLlavero_ == estado_.clavepop) {
+    if (claveDelLlavero_ && claveLlavero_ == ajustes_.cuenta.clavepop) {
       lineaClave.clear();
-    } else if (plataforma_.guardaClavePop(estado_.dirdatos, estado_.clavepop)) {
+    } else if (plataforma_.guardaClavePop(dirdatos_, ajustes_.cuenta.clavepop)) {
       lineaClave.clear();
       claveDelLlavero_ = true;
-      claveLlavero_ = estado_.clavepop;
+      claveLlavero_ = ajustes_.cuenta.clavepop;
     }
   }
 
   const std::string fin(kFinArchiv);
   std::vector<std::string> l;
   l.emplace_back(kCabeceraConfiguracion);
-  const auto campos = camposDe(estado_);
+  const auto campos = camposDe(ajustes_);
   for (std::size_t k = 0; k < kCampos; ++k) {
     l.push_back(k == kCampoClave ? lineaClave : *campos[k]);
   }

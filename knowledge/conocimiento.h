@@ -8,7 +8,8 @@
 //
 // Sayings go out through the Escritor; the voice list and the keyring come from the
 // PlataformaConocimiento; every random draw comes from the one Aleatorio. The store
-// keeps references to all of them and to the dialogue state, which must outlive it.
+// keeps references to all of them and to the settings and the awaited explanation, which
+// must outlive it.
 // Everything runs on the user-interface thread. Nothing here throws: operations that
 // can fail return the empty text on success or a Spanish sentence (Windows-1252).
 #include <functional>
@@ -17,7 +18,8 @@
 #include <vector>
 
 #include "engine/aleatorio.h"
-#include "engine/estado_dialogo.h"
+#include "engine/aprendizaje.h"
+#include "knowledge/ajustes.h"
 #include "knowledge/datafrase2.h"
 #include "knowledge/escritor.h"
 #include "knowledge/estadisticas.h"
@@ -27,8 +29,9 @@ namespace zuk {
 
 class Conocimiento {
  public:
-  Conocimiento(EstadoDialogo& estado, Aleatorio& azar, Escritor& escritor,
-               PlataformaConocimiento& plataforma);
+  // dirdatos is the data directory, holding zuk.ini and log.zuk.
+  Conocimiento(Ajustes& ajustes, Aprendizaje& aprendizaje, Aleatorio& azar, Escritor& escritor,
+               PlataformaConocimiento& plataforma, std::string dirdatos);
 
   Conocimiento(const Conocimiento&) = delete;
   Conocimiento& operator=(const Conocimiento&) = delete;
@@ -67,15 +70,13 @@ class Conocimiento {
   bool esConocida(std::string_view palabra) const;
 
   // --- Settings and knowledge file ------------------------------------------------
-  // Start-up: dirdatos := the current directory, then cargadatosEn(dirdatos).
-  std::string cargadatos(const std::function<void(int)>& progreso = {});
-  // Fills columns 4 and 5 from the built-in tables (progress 10 ... 100), creates
-  // dir/zuk.ini with the 26 default lines when it is missing, and reads it into the
-  // dialogue state and the grid. A file that ends early keeps what was read (settings
+  // Start-up: fills columns 4 and 5 from the built-in tables (progress 10 ... 100),
+  // creates dirdatos/zuk.ini with the 26 default lines when it is missing, and reads it
+  // into the settings and the grid. A file that ends early keeps what was read (settings
   // not reached keep their fresh-file values, lists not reached stay empty); every
   // column keeps its end row. When the file cannot be read or created, the fresh-file
-  // values are used and a Spanish sentence says what happened. dirdatos := dir.
-  std::string cargadatosEn(const std::string& dir, const std::function<void(int)>& progreso = {});
+  // values are used and a Spanish sentence says what happened.
+  std::string cargadatos(const std::function<void(int)>& progreso = {});
   // Shutdown: writes the settings and the learned knowledge back to dirdatos/zuk.ini,
   // replacing it atomically (mode 0600). Writes nothing when the file does not exist,
   // and does not replace a file that could not be read at start-up (which is reported).
@@ -95,6 +96,7 @@ class Conocimiento {
   // --- Statistics -------------------------------------------------------------------
   Estadisticas estadisticas() const;
 
+  const std::string& dirdatos() const { return dirdatos_; }
   // dirdatos + "/zuk.ini" and dirdatos + "/log.zuk".
   std::string rutaIni() const;
   std::string rutaLog() const;
@@ -107,7 +109,9 @@ class Conocimiento {
   void recuperaClave(bool siempre);
   std::vector<std::string> lineasParaGuardar();
 
-  EstadoDialogo& estado_;
+  Ajustes& ajustes_;
+  Aprendizaje& aprendizaje_;
+  const std::string dirdatos_;
   Aleatorio& azar_;
   Escritor& escritor_;
   PlataformaConocimiento& plataforma_;

@@ -24,6 +24,14 @@ namespace zuk {
 
 inline constexpr std::string_view kFinArchiv = "FinArchiv";
 
+// The columns by what they hold; every layer names them so.
+inline constexpr int kColConocidas = 4;  // known words
+inline constexpr int kColConceptos = 5;  // concepts: built-in, "....", learned
+inline constexpr int kColPreguntas = 6;  // unanswered questions
+inline constexpr int kColPalabras = 7;   // unrecognised words
+inline constexpr int kColFondos = 8;     // the five wallpaper paths
+inline constexpr int kColAtajos = 9;     // shortcuts: target, " [", keyword
+
 class Datafrase2 {
  public:
   static constexpr int kColumnas = 10;

@@ -8,60 +8,61 @@
 namespace zuk {
 
 void Interprete::ejecutaorden(std::string_view t) {
-  const std::string clave = conocimiento_.sacaclaves(t);
+  const std::string clave = p_.conocimiento.sacaclaves(t);
   if (t == " salir ") {
-    plataforma_.cierra();
+    p_.sistema.cierra();
   } else if (contieneAlguna(t, {" ejecuta", " carga ", " abre ", " abrir ", " ve "})) {
     lanza(t);
   } else if (contieneAlguna(t, {"correo", "mail"})) {
     if (contieneAlguna(t, {" escribir ", " escribe ", " manda"})) {
-      plataforma_.abre("mailto:" + desdeUtf8(servicios_.destinatarioCorreoNuevo));
+      p_.sistema.abre("mailto:" + desdeUtf8(p_.servicios.destinatarioCorreoNuevo));
     } else {
-      estado_.estadocorreo = true;
-      plataforma_.miracorreo();
-      estado_.estadocorreo = false;
+      p_.correo.estadocorreo = true;
+      p_.sistema.miracorreo();
+      p_.correo.estadocorreo = false;
     }
   } else if (contieneAlguna(t, {"defin"})) {
-    if (!buscaendic(clave)) salida_.escribecad("No encuentro la deficici\xF3n de " + clave);
+    if (!buscaendic(clave)) p_.salida.escribecad("No encuentro la deficici\xF3n de " + clave);
   } else if (contieneAlguna(t, {" busca", " google ", " busqued"})) {
-    salida_.escribecad(
+    p_.salida.escribecad(
         "\xBFQue palabras exactas quieres que busque?... separalas con espacio por favor. "
-        "Cuantas m\xE1s palabras a\xF1" "adas, mas exacta ser\xE1 la web encontrada.");
-    estado_.palabrasbusca = "google";
+        "Cuantas m\xE1s palabras a\xF1"
+        "adas, mas exacta ser\xE1 la web encontrada.");
+    p_.busqueda.palabrasbusca = "google";
   } else {
-    salida_.escribecad("No reconozco esa orden...");
+    p_.salida.escribecad("No reconozco esa orden...");
   }
 }
 
 void Interprete::lanza(std::string_view t) {
-  salida_.escribecad("Buscando aplicaci\xF3n o p\xE1gina para ejecutar.");
+  p_.salida.escribecad("Buscando aplicaci\xF3n o p\xE1gina para ejecutar.");
   bool encontrado = false;
-  for (const auto& celda : conocimiento_.datafrase2().filas(9)) {
+  for (const auto& celda : p_.conocimiento.datafrase2().filas(kColAtajos)) {
     // target, " [", keyword; a cell without "[" names no keyword.
     const auto p = celda.find('[');
     if (p == std::string::npos) continue;
     const std::string palabra = celda.substr(p + 1);
     if (palabra.empty() || t.find(palabra) == std::string_view::npos) continue;
     const std::string destino = celda.substr(0, p);
-    salida_.escribecad("Ejecutando: " + destino);
-    plataforma_.abre(destino);
+    p_.salida.escribecad("Ejecutando: " + destino);
+    p_.sistema.abre(destino);
     encontrado = true;
   }
   if (!encontrado) {
-    salida_.escribecad(
+    p_.salida.escribecad(
         "No encuentro el programa o p\xE1gina al que te refieres, revisa la configuraci\xF3n... ");
   }
 }
 
 bool Interprete::buscaendic(std::string_view palabra) {
-  const std::string ruta = estado_.dirdatos + "/dic.zuk";
-  const auto busqueda = diccionario_.exacta(ruta, palabra);
+  const std::string ruta = p_.dirdatos + "/dic.zuk";
+  const auto busqueda = p_.diccionario.exacta(ruta, palabra);
   if (!busqueda.leido) {
-    plataforma_.error("No se puede leer el diccionario " + ruta + ".");
+    p_.sistema.error("No se puede leer el diccionario " + ruta + ".");
     return true;  // the define command ends without an answer of its own
   }
   if (!busqueda.definicion) return false;
-  salida_.escribecad(*busqueda.definicion);
+  p_.salida.escribecad(*busqueda.definicion);
   return true;
 }
 

@@ -5,25 +5,30 @@
 #include <string>
 #include <string_view>
 
+#include "dialogue/estado_busqueda.h"
 #include "dialogue/ordenes.h"
-#include "dialogue/plataforma.h"
+#include "dialogue/sistema.h"
 #include "engine/diccionario.h"
-#include "engine/estado_dialogo.h"
 #include "knowledge/conocimiento.h"
 #include "knowledge/escritor.h"
 #include "services/configuracion_servicios.h"
+#include "services/estado_correo.h"
 
 namespace zuk {
 
 class Interprete : public Ordenes {
  public:
-  Interprete(EstadoDialogo& estado, Conocimiento& conocimiento, Escritor& salida,
-             Plataforma& plataforma, const ConfiguracionServicios& servicios)
-      : estado_(estado),
-        conocimiento_(conocimiento),
-        salida_(salida),
-        plataforma_(plataforma),
-        servicios_(servicios) {}
+  struct Partes {
+    EstadoBusqueda& busqueda;  // the search command sets palabrasbusca
+    EstadoCorreo& correo;      // the mail command sets estadocorreo for its check
+    Conocimiento& conocimiento;
+    Escritor& salida;
+    Sistema& sistema;
+    const ConfiguracionServicios& servicios;
+    Diccionario& diccionario;  // shared with the engine
+    std::string dirdatos;      // holds dic.zuk
+  };
+  explicit Interprete(Partes partes) : p_(std::move(partes)) {}
 
   void ejecutaorden(std::string_view t) override;
 
@@ -35,12 +40,7 @@ class Interprete : public Ordenes {
  private:
   void lanza(std::string_view t);
 
-  EstadoDialogo& estado_;
-  Conocimiento& conocimiento_;
-  Escritor& salida_;
-  Plataforma& plataforma_;
-  const ConfiguracionServicios& servicios_;
-  Diccionario diccionario_;
+  Partes p_;
 };
 
 }  // namespace zuk

@@ -1,9 +1,6 @@
 #include "services/sesion.h"
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <filesystem>
 
 #include "data/recursos.h"
 #include "engine/cp1252.h"
@@ -11,55 +8,58 @@
 
 namespace zuk {
 
-Sesion::Sesion(Plataforma& plataforma, Aleatorio& aleatorio, ConfiguracionServicios servicios)
+Sesion::Sesion(std::string dirdatos, Plataforma plataforma, Aleatorio& aleatorio,
+               ConfiguracionServicios servicios)
     : plataforma_(plataforma),
       aleatorio_(aleatorio),
       servicios_(std::move(servicios)),
-      registro_(estado_, plataforma_),
-      salida_(estado_, opciones_, plataforma_, transcripcion_, registro_,
+      dirdatos_(std::move(dirdatos)),
+      registro_(dirdatos_, plataforma_.sistema),
+      salida_(ajustes_.nombres, opciones_, plataforma_, transcripcion_, registro_,
               [this](std::string_view cabecera) { conocimiento_.saca(cabecera); }),
-      conocimiento_(estado_, aleatorio_, salida_, plataforma_),
-      motor_(estado_, *this, aleatorio_),
-      interprete_(estado_, conocimiento_, salida_, plataforma_, servicios_),
-      despachador_({estado_, opciones_, plataforma_, transcripcion_, registro_, salida_,
-                    conocimiento_, motor_, interprete_}) {}
+      conocimiento_(ajustes_, aprendizaje_, aleatorio_, salida_, plataforma_.sistema, dirdatos_),
+      motor_(aprendizaje_, *this, aleatorio_, diccionario_, dirdatos_),
+      interprete_({busqueda_, correo_, conocimiento_, salida_, plataforma_.sistema, servicios_,
+                   diccionario_, dirdatos_}),
+      despachador_({ajustes_.nombres, aprendizaje_, busqueda_, opciones_, plataforma_,
+                    transcripcion_, registro_, salida_, conocimiento_, motor_, interprete_,
+                    trazas_}) {}
+
+std::string Sesion::rutaDic() const { return dirdatos_ + "/dic.zuk"; }
 
 void Sesion::sacadic() {
   // A new file renamed into place: whatever stands at dic.zuk, a link included, is
   // replaced, never written through.
-  if (const int error = reemplazaFichero("dic.zuk", recursos::diccionario())) {
-    plataforma_.error("No se puede escribir el diccionario dic.zuk en " +
-                      desdeUtf8(std::filesystem::current_path().string()) + ": " +
-                      motivoError(error) + ".");
+  if (const int error = reemplazaFichero(rutaDic(), recursos::diccionario())) {
+    plataforma_.sistema.error("No se puede escribir el diccionario dic.zuk en " +
+                              desdeUtf8(dirdatos_) + ": " + motivoError(error) + ".");
   }
 }
 
 void Sesion::arranca(const std::function<void(int)>& progreso) {
-  estado_.correosesperando = 0;
-  estado_.palabrasbusca.clear();
-  estado_.estadocorreo = false;
+  correo_ = {};
+  busqueda_.palabrasbusca.clear();
   sacadic();
-  std::error_code ec;
-  estado_.dirtrabajo = std::filesystem::current_path(ec).string();
   const std::string error = conocimiento_.cargadatos(progreso);
-  if (!error.empty()) plataforma_.error(error);
+  if (!error.empty()) plataforma_.sistema.error(error);
   opciones_.Activarsntesisdevoz1 = conocimiento_.vozActivada();
-  plataforma_.compruebaActualizacion();
+  plataforma_.sistema.compruebaActualizacion();
   aleatorio_.resiembra();
-  transcripcion_.anadeLinea("#Inicio de la charla: " + plataforma_.fechaCorta() + "  " +
-                            plataforma_.horaLarga());
+  transcripcion_.anadeLinea("#Inicio de la charla: " + plataforma_.sistema.fechaCorta() + "  " +
+                            plataforma_.sistema.horaLarga());
   transcripcion_.anadeLinea("");
-  const auto r = motor_.Motor("<iniciosesion>", "usuario");
-  if (traza_) traza_(r.traza);
-  if (!r.ok()) plataforma_.error(r.error);
-  estado_.claveaprende.clear();
-  estado_.modoaprende = false;
-  estado_.modoorden = false;
+  const auto r = Motor("<iniciosesion>", "usuario");
+  if (!r.ok()) plataforma_.sistema.error(r.error);
+  aprendizaje_ = {};
+  despachador_.reinicia();
 }
 
-void Sesion::alTrazar(std::function<void(const Traza&)> observador) {
-  traza_ = observador;
-  despachador_.alTrazar(std::move(observador));
+std::string Sesion::cargadatos() { return conocimiento_.cargadatos(); }
+
+ResultadoMotor Sesion::Motor(std::string_view linea, std::string_view usuario) {
+  auto r = motor_.Motor(linea, usuario);
+  trazas_.avisa(r.traza);
+  return r;
 }
 
 void Sesion::cierra() {
@@ -67,8 +67,8 @@ void Sesion::cierra() {
   cerrada_ = true;
   conocimiento_.ponVozActivada(opciones_.Activarsntesisdevoz1);
   const std::string error = conocimiento_.descargadatos();
-  if (!error.empty()) plataforma_.error(error);
-  std::remove((estado_.dirdatos + "/dic.zuk").c_str());
+  if (!error.empty()) plataforma_.sistema.error(error);
+  std::remove(rutaDic().c_str());
 }
 
 bool Sesion::buscaconcepto(std::string_view clave) { return conocimiento_.buscaconcepto(clave); }
@@ -78,7 +78,5 @@ void Sesion::aalmacenacad(std::string_view texto) { conocimiento_.aalmacenacad(t
 void Sesion::asimila(std::string_view texto) { conocimiento_.asimila(texto); }
 
 void Sesion::sacatema() { conocimiento_.sacatema(); }
-
-void Sesion::escribecad(std::string_view texto) { salida_.escribecad(texto); }
 
 }  // namespace zuk

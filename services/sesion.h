@@ -1,78 +1,140 @@
 #pragma once
 // One run of the companion, without windows: the dialogue state, the knowledge, the
 // engine, the output writer, the dispatcher and the interpreter, wired together, with
-// the start-up and shutdown sequence. The desktop and the console each own one Sesion
-// and deliver to it lines, timer ticks and the close.
+// the start-up and shutdown sequence. The desktop and the console each own one Sesion,
+// constructed after their platform and destroyed before it.
+//
+//   front end ── lines, ticks, results, close ──► Sesion ──► Sistema, Pantalla
+//             ◄── transcript, statistics, state ──┘  └──► escrituras, trazas
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "dialogue/despachador.h"
+#include "dialogue/estado_busqueda.h"
+#include "dialogue/observadores.h"
 #include "dialogue/opciones.h"
 #include "dialogue/plataforma.h"
 #include "dialogue/registro.h"
 #include "dialogue/salida_respuestas.h"
 #include "dialogue/transcripcion.h"
 #include "engine/aleatorio.h"
-#include "engine/estado_dialogo.h"
+#include "engine/aprendizaje.h"
+#include "engine/diccionario.h"
 #include "engine/motor.h"
+#include "knowledge/ajustes.h"
 #include "knowledge/conocimiento.h"
+#include "knowledge/estadisticas.h"
 #include "services/configuracion_servicios.h"
+#include "services/estado_correo.h"
 #include "services/interprete.h"
 
 namespace zuk {
 
 class Sesion : private PropietarioMotor {
  public:
-  Sesion(Plataforma& plataforma, Aleatorio& aleatorio, ConfiguracionServicios servicios);
+  // dirdatos is the data directory, resolved once by the program: it holds bot.qzml,
+  // zuk.ini, log.zuk and, while the session runs, dic.zuk.
+  Sesion(std::string dirdatos, Plataforma plataforma, Aleatorio& aleatorio,
+         ConfiguracionServicios servicios);
   Sesion(const Sesion&) = delete;
   Sesion& operator=(const Sesion&) = delete;
 
-  // Start-up in the current directory: dic.zuk written, settings and knowledge loaded
+  // --- What a front end feeds ------------------------------------------------------
+  // Start-up in the data directory: dic.zuk written, settings and knowledge loaded
   // (progress 10..100), the update check started, the generator re-seeded, the
   // transcript's header, the persona's greeting, the modes reset. Problems are reported
   // through the platform and start-up goes on.
   void arranca(const std::function<void(int)>& progreso = {});
+  // Only the settings and the knowledge, for a look at the statistics without a
+  // conversation; returns the empty text or why they could not be read.
+  std::string cargadatos();
   // Shutdown: settings and knowledge saved, dic.zuk removed. Runs once, however many
   // ways out call it.
   void cierra();
   bool cerrada() const { return cerrada_; }
 
-  // Called with the trace of every engine call, the greeting's included.
-  void alTrazar(std::function<void(const Traza&)> observador);
-
-  EstadoDialogo& estado() { return estado_; }
+  // The three input paths: the main box, the minimised bar, and the clipboard's tick.
+  // A line its input path cut short (cortada) is answered as too long.
+  void txtentradaKeyPress(std::string_view texto, bool cortada = false) {
+    despachador_.txtentradaKeyPress(texto, cortada);
+  }
+  void txtentradaminKeyPress(std::string_view texto) { despachador_.txtentradaminKeyPress(texto); }
+  void TPortaTimer() { despachador_.TPortaTimer(); }
+  // The display's typing tick: the character it typed, or nothing.
+  std::optional<char> tmrescribeTimer() { return transcripcion_.tmrescribeTimer(); }
+  // The minimised output's countdown, every second.
+  void tunoTimer() { salida_.tunoTimer(); }
+  // The idle-face tick; returns the next interval in milliseconds.
+  int timercarasTimer() { return salida_.timercarasTimer(aleatorio_); }
+  // A reply that an outside service composed (a mail check, a search): written through
+  // the output writer like any other.
+  void escribecad(std::string_view texto) override { salida_.escribecad(texto); }
+  // The engine's test window: one engine call on its own, traced like the others.
+  ResultadoMotor Motor(std::string_view linea, std::string_view usuario);
+  // Minimised mode: "segundo" on entering it, "primer" on returning.
+  void ponPlano(std::string_view plano) { salida_.ponPlano(plano); }
+  // The main window's voice and clipboard switches.
   Opciones& opciones() { return opciones_; }
-  Transcripcion& transcripcion() { return transcripcion_; }
-  SalidaRespuestas& salida() { return salida_; }
-  Despachador& despachador() { return despachador_; }
-  Conocimiento& conocimiento() { return conocimiento_; }
-  TFormmotor& formmotor() { return motor_; }
-  Interprete& interprete() { return interprete_; }
-  Aleatorio& aleatorio() { return aleatorio_; }
-  const ConfiguracionServicios& servicios() const { return servicios_; }
+
+  // --- What a front end reads ----------------------------------------------------
+  const Transcripcion& transcripcion() const { return transcripcion_; }
+  Estadisticas estadisticas() const { return conocimiento_.estadisticas(); }
+  const std::string& dirdatos() const { return dirdatos_; }
+  // The persona's and the user's names, as loaded and as the name capture changes them.
+  const Nombres& nombres() const { return ajustes_.nombres; }
+  // Whether the next line is taken as a command ("Atento...").
+  bool modoorden() const { return despachador_.modoorden(); }
+  // Told every persona line added to the transcript, and every engine call's trace.
+  Observadores<std::string>& escrituras() { return salida_.escrituras(); }
+  Observadores<Traza>& trazas() { return trazas_; }
+
+ protected:
+  // The wired parts, for a subclass that drives one directly (the tests do); a front
+  // end goes through the operations above.
+  struct Partes {
+    Ajustes& ajustes;
+    Aprendizaje& aprendizaje;
+    EstadoBusqueda& busqueda;
+    EstadoCorreo& correo;
+    SalidaRespuestas& salida;
+    Despachador& despachador;
+    Conocimiento& conocimiento;
+    Interprete& interprete;
+  };
+  Partes partes() {
+    return {ajustes_, aprendizaje_, busqueda_,     correo_,
+            salida_,  despachador_, conocimiento_, interprete_};
+  }
 
  private:
   bool buscaconcepto(std::string_view clave) override;
   void aalmacenacad(std::string_view texto) override;
   void asimila(std::string_view texto) override;
   void sacatema() override;
-  void escribecad(std::string_view texto) override;
+  std::string rutaDic() const;
   void sacadic();
 
-  Plataforma& plataforma_;
+  Plataforma plataforma_;
   Aleatorio& aleatorio_;
   ConfiguracionServicios servicios_;
-  EstadoDialogo estado_;
+  const std::string dirdatos_;
+  // The shared state, each part written where its header says.
+  Ajustes ajustes_;
+  Aprendizaje aprendizaje_;
+  EstadoBusqueda busqueda_;
+  EstadoCorreo correo_;
   Opciones opciones_;
   Transcripcion transcripcion_;
+  Diccionario diccionario_;  // one image for the engine and the interpreter
   Registro registro_;
   SalidaRespuestas salida_;
   Conocimiento conocimiento_;
   TFormmotor motor_;
   Interprete interprete_;
+  Observadores<Traza> trazas_;
   Despachador despachador_;
-  std::function<void(const Traza&)> traza_;
   bool cerrada_ = false;
 };
 

@@ -29,9 +29,9 @@ void escribeLinea(std::ostream& os, const std::string& cp1252) {
 }  // namespace
 
 Consola::Consola(Sesion& sesion, bool traza) : sesion_(sesion) {
-  sesion_.salida().alEscribir([](const std::string& linea) { escribeLinea(std::cout, linea); });
+  sesion_.escrituras().suscribe([](const std::string& linea) { escribeLinea(std::cout, linea); });
   if (traza) {
-    sesion_.alTrazar([](const Traza& t) {
+    sesion_.trazas().suscribe([](const Traza& t) {
       std::cerr << "traza: " << t.paso << '\t' << aUtf8(t.detalle) << std::endl;
     });
   }
@@ -41,7 +41,7 @@ int Consola::ejecuta() {
   if (::pipe(tuberiaSenales) == 0) {
     senales_ = std::make_unique<QSocketNotifier>(tuberiaSenales[0], QSocketNotifier::Read);
     QObject::connect(senales_.get(), &QSocketNotifier::activated, this, [this] { termina(); });
-    struct sigaction sa{};
+    struct sigaction sa {};
     sa.sa_handler = alRecibirSenal;
     sigemptyset(&sa.sa_mask);
     for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaction(s, &sa, nullptr);
@@ -73,7 +73,7 @@ void Consola::leeEntrada() {
 void Consola::despacha(const std::vector<LectorLineas::Linea>& lineas) {
   for (const auto& l : lineas) {
     if (sesion_.cerrada()) return;
-    sesion_.despachador().txtentradaKeyPress(desdeUtf8(l.texto), l.cortada);
+    sesion_.txtentradaKeyPress(desdeUtf8(l.texto), l.cortada);
   }
 }
 

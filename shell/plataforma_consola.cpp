@@ -18,9 +18,15 @@ std::string desdeQString(const QString& s) { return desdeUtf8(s.toStdString()); 
 
 }  // namespace
 
-PlataformaConsola::PlataformaConsola(std::function<void(std::string_view)> escribe,
-                                     std::function<void()> cierra)
-    : escribe_(std::move(escribe)), cierra_(std::move(cierra)) {}
+void PlataformaConsola::conecta(std::function<void(std::string_view)> escribe,
+                                std::function<void()> cierra) {
+  escribe_ = std::move(escribe);
+  cierra_ = std::move(cierra);
+}
+
+void PlataformaConsola::cierra() {
+  if (cierra_) cierra_();
+}
 
 void PlataformaConsola::abre(std::string_view destino) {
   const QString d = aQString(destino).trimmed();
@@ -34,11 +40,16 @@ void PlataformaConsola::abre(std::string_view destino) {
 }
 
 void PlataformaConsola::miracorreo() {
-  escribe_("No tengo configurado ning\xFAn servicio de correo, as\xED que no puedo mirar tu buz\xF3n.");
+  if (!escribe_) return;
+  escribe_(
+      "No tengo configurado ning\xFAn servicio de correo, as\xED que no puedo mirar tu buz\xF3n.");
 }
 
 void PlataformaConsola::busqueda(std::string_view) {
-  escribe_("Todav\xED" "a no s\xE9 buscar en la web desde aqu\xED.");
+  if (!escribe_) return;
+  escribe_(
+      "Todav\xED"
+      "a no s\xE9 buscar en la web desde aqu\xED.");
 }
 
 std::string PlataformaConsola::horaLarga() {

@@ -1,33 +1,31 @@
 #pragma once
-// The platform of the terminal conversation: no windows, no clipboard, no speech; the
-// desktop's keyring when one answers. What
-// it opens it starts directly (a program) or hands to the desktop's opener (addresses,
-// documents, mail links), never through a shell.
+// The system of the terminal conversation: no clipboard, no speech, and no screen (the
+// session gets SinPantalla); the desktop's keyring when one answers. What it opens it
+// starts directly (a program) or hands to the desktop's opener (addresses, documents,
+// mail links), never through a shell.
 #include <functional>
 
-#include "dialogue/plataforma.h"
+#include "dialogue/sistema.h"
 #include "shell/llavero.h"
 
 namespace zuk {
 
-class PlataformaConsola : public Plataforma {
+class PlataformaConsola : public Sistema {
  public:
+  PlataformaConsola() = default;
   // escribe writes a reply through the core's output writer; cierra ends the program.
-  PlataformaConsola(std::function<void(std::string_view)> escribe, std::function<void()> cierra);
+  // Connected once the session exists, which is built after this platform and gone
+  // before it.
+  void conecta(std::function<void(std::string_view)> escribe, std::function<void()> cierra);
 
   void abre(std::string_view destino) override;
   void habla(std::string_view) override {}
   void ponPortapapeles(std::string_view) override {}
   std::optional<std::string> leePortapapeles() override { return std::nullopt; }
-  void muestraCara(Cara) override {}
-  void muestraSalidaMinimizada(std::string_view) override {}
-  void ocultaSalidaMinimizada() override {}
-  void estadoModo(std::string_view) override {}
-  void refrescaEstadisticas() override {}
   void miracorreo() override;
   void busqueda(std::string_view palabras) override;
   void compruebaActualizacion() override {}
-  void cierra() override { cierra_(); }
+  void cierra() override;
   std::string horaLarga() override;
   std::string fechaCorta() override;
   void error(std::string_view mensaje) override;

@@ -11,18 +11,16 @@
 
 namespace zuk::prueba {
 
-DirectorioTemporal::DirectorioTemporal() : anterior_(std::filesystem::current_path()) {
+DirectorioTemporal::DirectorioTemporal() {
   static std::atomic<int> contador{0};
   ruta_ = std::filesystem::temp_directory_path() /
           ("zuk-prueba-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
   std::filesystem::remove_all(ruta_);
   std::filesystem::create_directories(ruta_);
-  std::filesystem::current_path(ruta_);
 }
 
 DirectorioTemporal::~DirectorioTemporal() {
   std::error_code ec;
-  std::filesystem::current_path(anterior_, ec);
   std::filesystem::permissions(ruta_, std::filesystem::perms::owner_all,
                                std::filesystem::perm_options::add, ec);
   std::filesystem::remove_all(ruta_, ec);

@@ -1,6 +1,5 @@
 #pragma once
-// Test helpers: a fresh temporary directory that is also the process's current
-// directory while it lives, and writers for the system's file formats.
+// Test helpers: a fresh temporary directory, and writers for the system's file formats.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -22,7 +21,6 @@ class DirectorioTemporal {
 
  private:
   std::filesystem::path ruta_;
-  std::filesystem::path anterior_;
 };
 
 // bot.qzml from plain UTF-8 lines: each converted to Windows-1252 and scrambled.

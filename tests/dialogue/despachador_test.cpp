@@ -20,12 +20,12 @@ TEST(Despachador, ThePersonasNameAloneEntersCommandMode) {
   const struct {
     const char* linea;
     bool orden;
-  } casos[] = {{"Vexo", true}, {"VEXO", true}, {"vexó", true}, {"vexo ", false},
-               {"vexo hola", false}, {"hola vexo", false}};
+  } casos[] = {{"Vexo", true},   {"VEXO", true},       {"vexó", true},
+               {"vexo ", false}, {"vexo hola", false}, {"hola vexo", false}};
   for (const auto& c : casos) {
     SesionPrueba s;
     const auto r = s.di(c.linea);
-    EXPECT_EQ(s.sesion->estado().modoorden, c.orden) << c.linea;
+    EXPECT_EQ(s.sesion->modoorden(), c.orden) << c.linea;
     if (c.orden) {
       EXPECT_EQ(s.plataforma.estado, "Atento...");
       ASSERT_EQ(r.size(), 1u);
@@ -37,9 +37,9 @@ TEST(Despachador, InCommandModeTheNextLineIsTheCommand) {
   SesionPrueba s;
   s.di("vexo");
   s.di("vexo");  // the name again keeps the mode
-  EXPECT_TRUE(s.sesion->estado().modoorden);
+  EXPECT_TRUE(s.sesion->modoorden());
   EXPECT_EQ(s.di("me llamo ana"), (std::vector<std::string>{"no reconozco esa orden..."}));
-  EXPECT_FALSE(s.sesion->estado().modoorden);
+  EXPECT_FALSE(s.sesion->modoorden());
   EXPECT_EQ(s.plataforma.estado, "Preparado");
   s.di("vexo");
   s.di("salir");
@@ -50,7 +50,7 @@ TEST(Despachador, SearchWordsReachTheSearchJoinedByPlus) {
   SesionPrueba s;
   s.di("vexo");
   s.di("busca algo");
-  EXPECT_EQ(s.sesion->estado().palabrasbusca, "google");
+  EXPECT_EQ(s.sesion->partes().busqueda.palabrasbusca, "google");
   EXPECT_EQ(s.di("gatos siameses"), (std::vector<std::string>{"buscando..."}));
   EXPECT_EQ(s.plataforma.busquedas, (std::vector<std::string>{"+gatos+siameses+"}));
 }
@@ -58,18 +58,17 @@ TEST(Despachador, SearchWordsReachTheSearchJoinedByPlus) {
 TEST(Despachador, NameCaptureAndTheUsersNameInALine) {
   SesionPrueba s;
   EXPECT_EQ(s.di("me llamo al"), (std::vector<std::string>{"bonito nombre..."}));
-  EXPECT_EQ(s.sesion->estado().nombreusuario, "Usuario");
+  EXPECT_EQ(s.sesion->partes().ajustes.nombres.nombreusuario, "Usuario");
   EXPECT_EQ(s.di("Me llamo Ana"), (std::vector<std::string>{"lo apunto ana"}));
-  EXPECT_EQ(s.sesion->estado().nombreusuario, "ana");
+  EXPECT_EQ(s.sesion->partes().ajustes.nombres.nombreusuario, "ana");
   EXPECT_EQ(s.di("hasta mañana"), (std::vector<std::string>{"te estas refiriendo a ti mismo?"}));
   s.di("¿como me llamo?");
-  EXPECT_EQ(s.sesion->estado().nombreusuario, "ana");
+  EXPECT_EQ(s.sesion->partes().ajustes.nombres.nombreusuario, "ana");
 }
 
 TEST(Despachador, TimeAndDateNeedTheWholeWord) {
   SesionPrueba s;
-  EXPECT_EQ(s.di("que hora es"),
-            (std::vector<std::string>{"son las 10:20:30 del dia 22/12/26"}));
+  EXPECT_EQ(s.di("que hora es"), (std::vector<std::string>{"son las 10:20:30 del dia 22/12/26"}));
   const auto r = s.di("hora?");
   ASSERT_EQ(r.size(), 1u);
   EXPECT_EQ(r[0].find("son las"), std::string::npos);
@@ -77,12 +76,12 @@ TEST(Despachador, TimeAndDateNeedTheWholeWord) {
 
 TEST(Despachador, AnExplanationIsStoredAndFoundAgain) {
   SesionPrueba s;
-  s.sesion->estado().modoaprende = true;
-  s.sesion->estado().claveaprende = "flurpo";
+  s.sesion->partes().aprendizaje.modoaprende = true;
+  s.sesion->partes().aprendizaje.claveaprende = "flurpo";
   const auto r = s.di("es un bicho que me gusta");
   ASSERT_EQ(r.size(), 1u);
-  EXPECT_FALSE(s.sesion->estado().modoaprende);
-  EXPECT_TRUE(s.sesion->estado().claveaprende.empty());
+  EXPECT_FALSE(s.sesion->partes().aprendizaje.modoaprende);
+  EXPECT_TRUE(s.sesion->partes().aprendizaje.claveaprende.empty());
   const auto otra = s.di("flurpo");
   ASSERT_EQ(otra.size(), 1u);
   EXPECT_EQ(otra[0], " es un bicho que te gusta ");  // in the persona's person
@@ -90,13 +89,13 @@ TEST(Despachador, AnExplanationIsStoredAndFoundAgain) {
 
 TEST(Despachador, InputPathsDifferInEchoStatisticsAndLog) {
   SesionPrueba s;
-  s.sesion->despachador().txtentradaKeyPress(w("HOLá"));
+  s.sesion->txtentradaKeyPress(w("HOLá"));
   EXPECT_EQ(s.plataforma.estadisticas, 1);
-  s.sesion->despachador().txtentradaminKeyPress("buenas");
+  s.sesion->txtentradaminKeyPress("buenas");
   EXPECT_EQ(s.plataforma.estadisticas, 1);
   s.sesion->opciones().Entradaporportapapeles1 = true;
   s.plataforma.portapapeles = "desde el portapapeles";
-  s.sesion->despachador().TPortaTimer();
+  s.sesion->TPortaTimer();
   const auto& t = s.sesion->transcripcion().lineas();
   EXPECT_NE(std::find(t.begin(), t.end(), "Usuario > hola"), t.end());
   EXPECT_NE(std::find(t.begin(), t.end(), "Usuario > buenas"), t.end());
@@ -107,7 +106,7 @@ TEST(Despachador, InputPathsDifferInEchoStatisticsAndLog) {
   EXPECT_EQ(std::find(l.begin(), l.end(), "desde el portapapeles"), l.end());
   // The reply replaced the clipboard's text, so the next tick takes nothing.
   const auto lineas = t.size();
-  s.sesion->despachador().TPortaTimer();
+  s.sesion->TPortaTimer();
   EXPECT_EQ(t.size(), lineas);
 }
 
@@ -118,14 +117,14 @@ TEST(Despachador, AClipboardTextThatGotNoReplyIsTakenAgain) {
   s.plataforma.portapapeles = "hola";
   const auto& t = s.sesion->transcripcion().lineas();
   const auto antes = t.size();
-  s.sesion->despachador().TPortaTimer();
-  s.sesion->despachador().TPortaTimer();
+  s.sesion->TPortaTimer();
+  s.sesion->TPortaTimer();
   EXPECT_EQ(t.size(), antes + 2);  // no reply: the same text is taken again
   std::filesystem::rename(s.dir.fichero("otro"), s.dir.fichero("bot.qzml"));
-  s.sesion->despachador().TPortaTimer();
+  s.sesion->TPortaTimer();
   EXPECT_EQ(t.size(), antes + 4);  // the line and its reply, now on the clipboard
-  EXPECT_EQ(s.plataforma.portapapeles, s.sesion->estado().textoportapapeles);
-  s.sesion->despachador().TPortaTimer();
+  EXPECT_EQ(s.plataforma.portapapeles, s.sesion->partes().salida.textoportapapeles());
+  s.sesion->TPortaTimer();
   EXPECT_EQ(t.size(), antes + 4);
 }
 

@@ -13,28 +13,30 @@
 namespace zuk {
 namespace {
 
-const std::set<std::string> kFallbacks = {"fallapregunta", "nocomputa", "aprende", "sacatema",
-                                          "diccionario", "error"};
+const std::set<std::string> kFallbacks = {"fallapregunta", "nocomputa",   "aprende",
+                                          "sacatema",      "diccionario", "error"};
 
 TEST(Evaluacion, MostLinesAreAnsweredByThePersona) {
   const auto lineas = partirLineas(leeFichero(ZUK_EVALUACION).value_or(""));
   ASSERT_GE(lineas.size(), 300u);
   prueba::SesionPrueba s(2026);
   Traza ultima;
-  s.sesion->despachador().alTrazar([&](const Traza& t) { ultima = t; });
+  s.sesion->trazas().suscribe([&](const Traza& t) { ultima = t; });
   std::map<std::string, int> pasos;
   std::vector<std::string> sinRespuesta;
   for (const auto& linea : lineas) {
-    auto& e = s.sesion->estado();
-    e.modoaprende = e.modoorden = false;
-    e.palabrasbusca.clear();
+    const auto p = s.sesion->partes();
+    p.aprendizaje.modoaprende = false;
+    p.despachador.reinicia();
+    p.busqueda.palabrasbusca.clear();
     ultima = {"", ""};
-    s.sesion->despachador().motor(normaliza(desdeUtf8(linea)));
+    s.sesion->partes().despachador.motor(normaliza(desdeUtf8(linea)));
     ASSERT_FALSE(ultima.paso.empty()) << "the dispatcher took the line: " << linea;
     ++pasos[ultima.paso];
     if (kFallbacks.count(ultima.paso)) sinRespuesta.push_back(ultima.paso + ": " + linea);
   }
-  const double tasa = 1.0 - static_cast<double>(sinRespuesta.size()) / static_cast<double>(lineas.size());
+  const double tasa =
+      1.0 - static_cast<double>(sinRespuesta.size()) / static_cast<double>(lineas.size());
   std::cout << "answered " << tasa * 100 << "% of " << lineas.size() << " lines;";
   for (const auto& [paso, n] : pasos) std::cout << " " << paso << "=" << n;
   std::cout << "\n";

@@ -14,7 +14,7 @@ using prueba::w;
 // Runs a command line and returns the replies it wrote.
 std::vector<std::string> orden(SesionPrueba& s, std::string_view linea) {
   s.respuestas();
-  s.sesion->interprete().ejecutaorden(w(linea));
+  s.sesion->partes().interprete.ejecutaorden(w(linea));
   return s.respuestas();
 }
 
@@ -25,7 +25,8 @@ const std::string kNoEncuentro =
     "no encuentro el programa o pagina al que te refieres, revisa la configuracion... ";
 const std::string kPreguntaBusqueda =
     "\xBFque palabras exactas quieres que busque?... separalas con espacio por favor. cuantas "
-    "mas palabras a\xF1" "adas, mas exacta sera la web encontrada.";
+    "mas palabras a\xF1"
+    "adas, mas exacta sera la web encontrada.";
 
 TEST(Interprete, EachLineSelectsItsCommand) {
   const struct {
@@ -57,7 +58,7 @@ TEST(Interprete, EachLineSelectsItsCommand) {
 TEST(Interprete, TheSearchCommandAwaitsTheWords) {
   SesionPrueba s;
   orden(s, " busqueda por favor ");
-  EXPECT_EQ(s.sesion->estado().palabrasbusca, "google");
+  EXPECT_EQ(s.sesion->partes().busqueda.palabrasbusca, "google");
 }
 
 TEST(Interprete, DefineShowsTheBareDefinition) {
@@ -69,7 +70,7 @@ TEST(Interprete, DefineShowsTheBareDefinition) {
   // A define, not a search; the keyword is the first word off the known-word list.
   EXPECT_EQ(orden(s, " busca la definicion de casa "),
             (std::vector<std::string>{"no encuentro la deficicion de busca"}));
-  EXPECT_EQ(s.sesion->estado().palabrasbusca, "");
+  EXPECT_EQ(s.sesion->partes().busqueda.palabrasbusca, "");
   EXPECT_EQ(orden(s, " define zzzqx "),
             (std::vector<std::string>{"no encuentro la deficicion de zzzqx"}));
   EXPECT_EQ(orden(s, " define "), (std::vector<std::string>{"no encuentro la deficicion de "}));
@@ -77,9 +78,9 @@ TEST(Interprete, DefineShowsTheBareDefinition) {
 
 TEST(Interprete, LaunchOpensEveryShortcutWhoseKeywordOccursInOrder) {
   SesionPrueba s;
-  s.sesion->conocimiento().datafrase2().reemplaza(
-      9, {"calc.exe [calculadora", "http://uno.example [web", "http://dos.example [mi web",
-          "sin corchete", "/usr/bin/x [Mayusculas"});
+  s.sesion->partes().conocimiento.datafrase2().reemplaza(
+      kColAtajos, {"calc.exe [calculadora", "http://uno.example [web", "http://dos.example [mi web",
+                   "sin corchete", "/usr/bin/x [Mayusculas"});
   EXPECT_EQ(orden(s, " abre la calculadora "),
             (std::vector<std::string>{kBuscando, "ejecutando: calc.exe "}));
   EXPECT_EQ(s.plataforma.abiertos, (std::vector<std::string>{"calc.exe "}));

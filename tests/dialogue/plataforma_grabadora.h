@@ -9,8 +9,10 @@
 
 namespace zuk::prueba {
 
-class PlataformaGrabadora : public Plataforma {
+class PlataformaGrabadora : public Sistema, public Pantalla {
  public:
+  Plataforma plataforma() { return {*this, *this}; }
+
   void abre(std::string_view d) override { abiertos.emplace_back(d); }
   void habla(std::string_view t) override { hablado.emplace_back(t); }
   void ponPortapapeles(std::string_view t) override { portapapeles = std::string(t); }

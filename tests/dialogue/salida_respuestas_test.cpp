@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <memory>
+
 #include "engine/lineas.h"
 #include "tests/dialogue/sesion_prueba.h"
 
@@ -14,22 +18,55 @@ using prueba::SesionPrueba;
 
 TEST(SalidaRespuestas, TheSameReplyTwiceIsReplacedAndLoggedAfterItsReplacement) {
   SesionPrueba s;
-  auto& salida = s.sesion->salida();
+  auto& salida = s.sesion->partes().salida;
   s.respuestas();
   salida.escribecad("Hola, AMIGO");
   salida.escribecad("hola, amigo");
   const auto r = s.respuestas();
   ASSERT_EQ(r.size(), 2u);
   EXPECT_EQ(r[0], "hola, amigo");
-  const std::vector<std::string> cambia = {"\xBF" "cambiamos de tema?...",
-                                           "\xBFla \xFAltima respuesta no te vale?",
-                                           "no tengo nada mas que a\xF1" "adir en este sentido.",
-                                           "lo cierto es que diria lo mismo...", "..."};
+  const std::vector<std::string> cambia = {
+      "\xBF"
+      "cambiamos de tema?...",
+      "\xBFla \xFAltima respuesta no te vale?",
+      "no tengo nada mas que a\xF1"
+      "adir en este sentido.",
+      "lo cierto es que diria lo mismo...", "..."};
   EXPECT_NE(std::find(cambia.begin(), cambia.end(), r[1]), cambia.end()) << r[1];
   const auto log = partirLineas(leeFichero(s.dir.fichero("log.zuk")).value_or(""));
   ASSERT_GE(log.size(), 2u);
   EXPECT_EQ(log[log.size() - 2], "Vexo > " + r[1]);
   EXPECT_EQ(log.back(), "hola, amigo");
+}
+
+// A reply set whose every pick repeats the previous reply: the guard gives up after a
+// bounded number of picks and writes the reply once, instead of recursing without end.
+TEST(SalidaRespuestas, TheRepeatGuardStopsWhenEveryPickRepeats) {
+  prueba::DirectorioTemporal dir;
+  Nombres nombres;
+  nombres.nombrebot = "Vexo";
+  Opciones opciones;
+  prueba::PlataformaGrabadora plataforma;
+  Transcripcion transcripcion;
+  Registro registro(dir.str(), plataforma);
+  int picks = 0;
+  std::unique_ptr<SalidaRespuestas> salida;
+  const auto sacaLoMismo = [&](std::string_view conjunto) {
+    EXPECT_EQ(conjunto, "[cambia.dat]");
+    ++picks;
+    salida->escribecad("otra vez lo mismo");
+  };
+  salida = std::make_unique<SalidaRespuestas>(nombres, opciones, plataforma.plataforma(),
+                                              transcripcion, registro, sacaLoMismo);
+  salida->escribecad("otra vez lo mismo");
+  ASSERT_EQ(picks, 0);
+  salida->escribecad("otra vez lo mismo");
+  EXPECT_EQ(picks, 16);
+  EXPECT_EQ(transcripcion.lineas(),
+            (std::vector<std::string>{"Vexo > otra vez lo mismo", "Vexo > otra vez lo mismo"}));
+  const auto log = partirLineas(leeFichero(dir.fichero("log.zuk")).value_or(""));
+  EXPECT_EQ(std::count(log.begin(), log.end(), "otra vez lo mismo"), 16);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Vexo > otra vez lo mismo"), 2);
 }
 
 TEST(SalidaRespuestas, FacesFollowTheReplyTheLastTestedStaysInFront) {
@@ -45,7 +82,7 @@ TEST(SalidaRespuestas, FacesFollowTheReplyTheLastTestedStaysInFront) {
   for (const auto& c : casos) {
     SesionPrueba s;
     s.plataforma.caras.clear();
-    s.sesion->salida().escribecad(c.respuesta);
+    s.sesion->partes().salida.escribecad(c.respuesta);
     EXPECT_EQ(s.plataforma.caras, c.caras) << c.respuesta;
   }
 }
@@ -54,9 +91,9 @@ TEST(SalidaRespuestas, ClipboardAndSpeechGetTheBareNormalisedReply) {
   SesionPrueba s;
   s.sesion->opciones().Entradaporportapapeles1 = true;
   s.sesion->opciones().Activarsntesisdevoz1 = true;
-  s.sesion->salida().escribecad("Qu\xE9 TAL");
+  s.sesion->partes().salida.escribecad("Qu\xE9 TAL");
   EXPECT_EQ(s.plataforma.portapapeles, "que tal");
-  EXPECT_EQ(s.sesion->estado().textoportapapeles, "que tal");
+  EXPECT_EQ(s.sesion->partes().salida.textoportapapeles(), "que tal");
   ASSERT_FALSE(s.plataforma.hablado.empty());
   EXPECT_EQ(s.plataforma.hablado.back(), "que tal");
 }
@@ -69,31 +106,36 @@ TEST(SalidaRespuestas, MinimisedOutputStaysUpByLength) {
   EXPECT_EQ(SalidaRespuestas::esperaPara(302), 5);
 
   SesionPrueba s;
-  s.sesion->estado().plano = "segundo";
-  s.sesion->salida().escribecad("hola");
+  s.sesion->ponPlano("segundo");
+  s.sesion->partes().salida.escribecad("hola");
   EXPECT_EQ(s.plataforma.salidaMinimizada, "Vexo > hola");
   EXPECT_TRUE(s.plataforma.minimizadaVisible);
-  EXPECT_EQ(s.sesion->estado().esperasalida, 2);
+  EXPECT_EQ(s.sesion->partes().salida.minimizada().esperasalida, 2);
   int ticks = 0;
   while (s.plataforma.minimizadaVisible && ticks < 10) {
-    s.sesion->salida().tunoTimer();
+    s.sesion->partes().salida.tunoTimer();
     ++ticks;
   }
   EXPECT_EQ(ticks, 3);  // up between 2 and 3 seconds
-  EXPECT_EQ(s.sesion->estado().esperasalida, -1);
-  s.sesion->salida().escribecad(std::string(295, 'a'));
-  EXPECT_EQ(s.sesion->estado().esperasalida, 5);
+  EXPECT_EQ(s.sesion->partes().salida.minimizada().esperasalida, -1);
+  s.sesion->partes().salida.escribecad(std::string(295, 'a'));
+  EXPECT_EQ(s.sesion->partes().salida.minimizada().esperasalida, 5);
 }
 
-TEST(SalidaRespuestas, IdleFacesAndTheirInterval) {
+TEST(SalidaRespuestas, EveryIdleTickShowsOneOfTheFourIdleFaces) {
   SesionPrueba s;
+  s.plataforma.caras.clear();
   for (int i = 0; i < 200; ++i) {
-    const int intervalo = s.sesion->salida().timercarasTimer(s.aleatorio);
+    const int intervalo = s.sesion->partes().salida.timercarasTimer(s.aleatorio);
     EXPECT_GE(intervalo, 10000);
     EXPECT_LT(intervalo, 30000);
   }
-  for (Cara c : s.plataforma.caras) {
-    EXPECT_TRUE(c == Cara::cara1 || c == Cara::cara2 || c == Cara::cara3 || c == Cara::cara4);
+  ASSERT_EQ(s.plataforma.caras.size(), 200u);
+  std::map<Cara, int> vistas;
+  for (Cara c : s.plataforma.caras) ++vistas[c];
+  EXPECT_EQ(vistas.size(), 4u);
+  for (Cara c : {Cara::cara1, Cara::cara2, Cara::cara3, Cara::cara4}) {
+    EXPECT_GT(vistas[c], 20) << static_cast<int>(c);
   }
 }
 
@@ -102,12 +144,19 @@ TEST(Transcripcion, TheDisplayTrailsOneCharacterPerTick) {
   t.anadeLinea("ab");
   t.anadeLinea("c");
   EXPECT_EQ(t.texto(), "ab\r\nc\r\n");
-  int ticks = 0;
-  while (t.tmrescribeTimer()) ++ticks;
+  std::string tecleado;
+  while (const auto c = t.tmrescribeTimer()) {
+    tecleado += *c;
+    // Each tick hands over exactly the character it appended.
+    EXPECT_EQ(t.pantalla().back(), *c);
+  }
   // The display's own first line, then the transcript from its second character; the
   // final line break is not copied.
   EXPECT_EQ(t.pantalla(), " \r\nb\r\nc");
-  EXPECT_EQ(ticks, 4);
+  EXPECT_EQ(tecleado, "b\r\nc");
+  EXPECT_FALSE(t.tmrescribeTimer()) << "a caught-up display types nothing";
+  t.anadeLinea("d");
+  EXPECT_EQ(t.tmrescribeTimer(), std::optional<char>('\r'));
 }
 
 }  // namespace

@@ -13,11 +13,19 @@
 
 namespace zuk::prueba {
 
+// A session whose wired parts a test may drive directly.
+class SesionAbierta : public Sesion {
+ public:
+  using Sesion::partes;
+  using Sesion::Sesion;
+};
+
 class SesionPrueba {
  public:
   explicit SesionPrueba(std::uint64_t semilla = 11) : aleatorio(semilla) {
     escribeFichero(dir.fichero("bot.qzml"), recursos::patrones());
-    sesion = std::make_unique<Sesion>(plataforma, aleatorio, ConfiguracionServicios{});
+    sesion = std::make_unique<SesionAbierta>(dir.str(), plataforma.plataforma(), aleatorio,
+                                             ConfiguracionServicios{});
     sesion->arranca();
   }
 
@@ -26,7 +34,7 @@ class SesionPrueba {
     std::vector<std::string> r;
     const auto& lineas = sesion->transcripcion().lineas();
     for (; visto_ < lineas.size(); ++visto_) {
-      const std::string prefijo = sesion->estado().nombrebot + " > ";
+      const std::string prefijo = sesion->nombres().nombrebot + " > ";
       if (lineas[visto_].rfind(prefijo, 0) == 0) r.push_back(lineas[visto_].substr(prefijo.size()));
     }
     return r;
@@ -34,14 +42,14 @@ class SesionPrueba {
   // Types a line in the main box and returns the replies it produced.
   std::vector<std::string> di(std::string_view linea) {
     respuestas();
-    sesion->despachador().txtentradaKeyPress(w(linea));
+    sesion->txtentradaKeyPress(w(linea));
     return respuestas();
   }
 
   DirectorioTemporal dir;
   PlataformaGrabadora plataforma;
   Aleatorio aleatorio;
-  std::unique_ptr<Sesion> sesion;
+  std::unique_ptr<SesionAbierta> sesion;
 
  private:
   std::size_t visto_ = 0;

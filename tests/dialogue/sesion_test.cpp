@@ -20,9 +20,36 @@ TEST(Sesion, StartUpWritesTheDictionaryHeaderAndGreeting) {
   EXPECT_EQ(t[0], "#Inicio de la charla: 22/12/26  10:20:30");
   EXPECT_EQ(t[1], "");
   EXPECT_EQ(t[2].rfind("Vexo > ", 0), 0u);
-  EXPECT_EQ(s.sesion->estado().salidaanterior, t[2].substr(7));
+  EXPECT_EQ(s.sesion->partes().salida.salidaanterior(), t[2].substr(7));
   EXPECT_EQ(s.plataforma.actualizaciones, 1);
   EXPECT_TRUE(s.plataforma.errores.empty());
+}
+
+TEST(Sesion, EverySubscriberHearsEachReplyAndTraceUntilItLeaves) {
+  SesionPrueba s;
+  std::vector<std::string> a, b;
+  std::vector<std::string> trazasA, trazasB;
+  const int ida = s.sesion->escrituras().suscribe([&](const std::string& l) { a.push_back(l); });
+  s.sesion->escrituras().suscribe([&](const std::string& l) { b.push_back(l); });
+  const int ta = s.sesion->trazas().suscribe([&](const Traza& t) { trazasA.push_back(t.paso); });
+  s.sesion->trazas().suscribe([&](const Traza& t) { trazasB.push_back(t.paso); });
+
+  s.di("hola");
+  ASSERT_EQ(a.size(), 1u);
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(a[0], s.sesion->transcripcion().lineas().back());
+  ASSERT_EQ(trazasA.size(), 1u);
+  EXPECT_EQ(trazasA, trazasB);
+
+  s.sesion->escrituras().retira(ida);
+  s.sesion->trazas().retira(ta);
+  s.di("que tal");
+  EXPECT_EQ(a.size(), 1u);
+  EXPECT_EQ(b.size(), 2u);
+  // The test window's own engine calls are traced like the dispatcher's.
+  s.sesion->Motor("hola", "ana");
+  EXPECT_EQ(trazasA.size(), 1u);
+  EXPECT_EQ(trazasB.size(), 3u);
 }
 
 TEST(Sesion, ShutdownSavesOnceAndRemovesTheDictionary) {
@@ -33,9 +60,9 @@ TEST(Sesion, ShutdownSavesOnceAndRemovesTheDictionary) {
   EXPECT_FALSE(std::filesystem::exists(s.dir.fichero("dic.zuk")));
   Aleatorio aleatorio(3);
   prueba::PlataformaGrabadora plataforma;
-  Sesion otra(plataforma, aleatorio, ConfiguracionServicios{});
+  Sesion otra(s.dir.str(), plataforma.plataforma(), aleatorio, ConfiguracionServicios{});
   otra.arranca();
-  EXPECT_EQ(otra.estado().nombreusuario, "lucia");
+  EXPECT_EQ(otra.nombres().nombreusuario, "lucia");
 }
 
 TEST(Sesion, ADictionaryFileThatCannotBeWrittenIsReportedAndStartUpGoesOn) {
@@ -44,7 +71,7 @@ TEST(Sesion, ADictionaryFileThatCannotBeWrittenIsReportedAndStartUpGoesOn) {
   std::filesystem::create_directory(dir.fichero("dic.zuk"));  // in the way
   Aleatorio aleatorio(3);
   prueba::PlataformaGrabadora plataforma;
-  Sesion s(plataforma, aleatorio, ConfiguracionServicios{});
+  Sesion s(dir.str(), plataforma.plataforma(), aleatorio, ConfiguracionServicios{});
   s.arranca();
   ASSERT_FALSE(plataforma.errores.empty());
   EXPECT_NE(plataforma.errores[0].find("dic.zuk"), std::string::npos);
@@ -81,9 +108,9 @@ TEST(FicherosConversacion, TheLogIsCreatedPrivateAndAppended) {
   ASSERT_EQ(alog(dir.str(), "primera"), "");
   ASSERT_EQ(alog(dir.str(), "segunda"), "");
   EXPECT_EQ(leeFichero(dir.fichero("log.zuk")), "primera\r\nsegunda\r\n");
-  EXPECT_EQ(std::filesystem::status(dir.fichero("log.zuk")).permissions() &
-                std::filesystem::perms::all,
-            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(
+      std::filesystem::status(dir.fichero("log.zuk")).permissions() & std::filesystem::perms::all,
+      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   EXPECT_NE(alog(dir.str() + "/no-existe", "x"), "");
 }
 

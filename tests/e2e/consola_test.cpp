@@ -3,8 +3,10 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
+#include <thread>
 
 #include "engine/codificador.h"
 #include "engine/cp1252.h"
@@ -117,7 +119,8 @@ TEST_F(Consola, SigtermInTheMiddleStillSaves) {
 TEST_F(Consola, BadInputGetsAnswersAndKeepsTheKnowledge) {
   ejecutaZuk(args(), "me llamo carmen\n");
   std::string entrada = "\xFF\xFE mal utf8\n";
-  entrada += std::string("con\0nulo\x01\x02 y control\n", 24);
+  constexpr char kControl[] = "con\0nulo\x01\x02 y control\n";
+  entrada += std::string(kControl, sizeof kControl - 1);  // the NUL inside, not the final one
   entrada += std::string(3 * 1024 * 1024, 'a') + "\n";
   entrada += ".,?-!\n\"comillas\"\nsin salto final";
   const auto r = ejecutaZuk(args(), entrada);
@@ -127,6 +130,40 @@ TEST_F(Consola, BadInputGetsAnswersAndKeepsTheKnowledge) {
   const auto ini = leeIni(dir_.ruta());
   ASSERT_GE(ini.size(), 26u);
   EXPECT_EQ(ini[1], "carmen");
+}
+
+TEST_F(Consola, LinesEndedByCrLfAreTakenWithoutTheCr) {
+  const auto r = ejecutaZuk(args(), "me llamo ana\r\nvexo\r\nsalir\r\n");
+  ASSERT_EQ(r.estado, 0) << r.errores;
+  ASSERT_GE(r.lineas.size(), 2u) << r.salida;
+  EXPECT_EQ(r.lineas[1], "Vexo > lo apunto ana");
+  EXPECT_EQ(leeIni(dir_.ruta())[1], "ana");
+  const auto log = partirLineas(leeFichero(dir_.fichero("log.zuk")).value_or(""));
+  EXPECT_EQ(std::count(log.begin(), log.end(), "me llamo ana"), 1) << r.salida;
+}
+
+// A shortcut's target is started as the program it names: the blank and the ";" in its
+// file name reach no shell, which would run "touch hecho" in the working directory.
+TEST_F(Consola, AShortcutStartsItsProgramWithoutAShell) {
+  ASSERT_EQ(ejecutaZuk(args()).estado, 0);
+  const std::string programa = dir_.fichero("a b;touch hecho");
+  escribeFichero(programa, "#!/bin/sh\necho si > \"$(dirname \"$0\")/ejecutado\"\n");
+  fs::permissions(programa, fs::perms::owner_all);
+  auto ini = leeIni(dir_.ruta());
+  ASSERT_EQ(ini[15], "c:\\windows\\notepad.exe [libreta");
+  ini[15] = programa + " [libreta";
+  for (auto& l : ini) l = codifica(desdeUtf8(l));
+  ASSERT_TRUE(escribeFichero(dir_.fichero("zuk.ini"), unirLineas(ini)));
+
+  const auto r = ejecutaZuk(args(), "vexo\nabre la libreta\n");
+  ASSERT_EQ(r.estado, 0) << r.errores;
+  EXPECT_NE(r.salida.find("Vexo > ejecutando: " + programa), std::string::npos) << r.salida;
+  for (int i = 0; i < 100 && !fs::exists(dir_.ruta() / "ejecutado"); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_TRUE(fs::exists(dir_.ruta() / "ejecutado"));
+  EXPECT_FALSE(fs::exists(dir_.ruta() / "hecho"));
+  EXPECT_FALSE(fs::exists(fs::current_path() / "hecho"));
 }
 
 TEST_F(Consola, ASecondProgramOnTheSameDirectoryIsRefused) {

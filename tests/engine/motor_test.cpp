@@ -32,16 +32,18 @@ std::vector<std::string> patronesDePrueba() {
                      "</Afirmativos>", "<AltaPrioridad>", "<p>*buenas*</p>",
                      "<m>Buenas a ti</m>", "</AltaPrioridad>", "<Verbos>", "<p>* roto *</p>",
                      "<lista>", "sin marcas[roto", "</lista>", "<p>* quiero *</p>", "<lista>",
-                     "por que <neg> quieres<suc>?[quiero", "</lista>", "</Verbos>", "<Variables>",
-                     "<v>minombre</v>", "<v>Vexo</v>", "<v>bucle</v>", "<v>otra [bucle]</v>",
-                     "</Variables>", "<palabrasnosignificativas>", "el", "la", "de", "que",
-                     "me", "es", "</palabrasnosignificativas>"});
+                     "por que <neg> quieres<suc>?[quiero", "</lista>", "<p>* sigue roto *</p>",
+                     "<lista>", "y por que <neg> sigue<suc>?[sigue", "</lista>", "</Verbos>",
+                     "<Variables>", "<v>minombre</v>", "<v>Vexo</v>", "<v>bucle</v>",
+                     "<v>otra [bucle]</v>", "</Variables>", "<palabrasnosignificativas>", "el",
+                     "la", "de", "que", "me", "es", "</palabrasnosignificativas>"});
   return l;
 }
 
 class MotorTest : public ::testing::Test {
  protected:
-  MotorTest() : aleatorio_(7), motor_(estado_, propietario_, aleatorio_) {
+  MotorTest()
+      : aleatorio_(7), motor_(aprendizaje_, propietario_, aleatorio_, diccionario_, dir_.str()) {
     prueba::escribePatrones(dir_.fichero("bot.qzml"), patronesDePrueba());
     prueba::escribeDiccionario(dir_.fichero("dic.zuk"),
                                {{"abajo", "Hacia un lugar o dirección más bajos [vete a., a la calle]."},
@@ -61,16 +63,26 @@ class MotorTest : public ::testing::Test {
     return {propietario_.salidas.empty() ? "" : propietario_.salidas.front(), r.traza.paso};
   }
 
-  // The reply without the phrase Imprime adds one time in six.
+  // The reply without the phrase Imprime adds one time in six, for replies that end
+  // without a full stop (the phrase takes the place of one).
   static std::string sinAnadido(std::string s) {
-    const auto p = s.find(", y tu que");
-    return p == std::string::npos ? s : s.substr(0, p);
+    for (const char* anadido : {", y tu que", " y tu que"}) {
+      if (s.ends_with(anadido)) return s.substr(0, s.size() - std::string_view(anadido).size());
+    }
+    return s == "y tu que" ? "" : s;
+  }
+  // A turn's reply and step, taken again until the phrase is not added.
+  std::pair<std::string, std::string> turnoSinAnadido(std::string_view linea) {
+    auto t = turno(linea);
+    for (int i = 0; i < 100 && t.first.ends_with("y tu que"); ++i) t = turno(linea);
+    return t;
   }
 
   prueba::DirectorioTemporal dir_;
-  EstadoDialogo estado_;
+  Aprendizaje aprendizaje_;
   prueba::PropietarioGrabador propietario_;
   Aleatorio aleatorio_;
+  Diccionario diccionario_;
   TFormmotor motor_;
 };
 
@@ -106,10 +118,10 @@ TEST_F(MotorTest, CascadeChoosesTheSourceOfTheReply) {
       {"es que?", "r-fallapregunta", "fallapregunta"},
   };
   for (const auto& c : casos) {
-    const auto [respuesta, paso] = turno(w(c.linea));
+    const auto [respuesta, paso] = turnoSinAnadido(w(c.linea));
     EXPECT_EQ(paso, c.paso) << c.linea;
     if (!c.respuesta.empty()) {
-      EXPECT_EQ(sinAnadido(respuesta), w(c.respuesta)) << c.linea;
+      EXPECT_EQ(respuesta, w(c.respuesta)) << c.linea;
     }
   }
 }
@@ -138,18 +150,18 @@ TEST_F(MotorTest, BareShortAnswersFollowOneOneSix) {
 TEST_F(MotorTest, UnknownKeywordAsksForAnExplanationOneTimeInThree) {
   int preguntas = 0;
   for (int i = 0; i < 3000; ++i) {
-    estado_.modoaprende = false;
+    aprendizaje_.modoaprende = false;
     propietario_.almacenadas.clear();
     const auto [respuesta, paso] = turno("ornitorrinco salvaje");
     if (paso == "aprende") {
       ++preguntas;
       EXPECT_EQ(sinAnadido(respuesta), "...ornitorrinco?");
-      EXPECT_TRUE(estado_.modoaprende);
-      EXPECT_EQ(estado_.claveaprende, "ornitorrinco");
+      EXPECT_TRUE(aprendizaje_.modoaprende);
+      EXPECT_EQ(aprendizaje_.claveaprende, "ornitorrinco");
     } else {
       ASSERT_EQ(paso, "nocomputa");
       EXPECT_EQ(sinAnadido(respuesta), "r-nocomputa");
-      EXPECT_FALSE(estado_.modoaprende);
+      EXPECT_FALSE(aprendizaje_.modoaprende);
       EXPECT_EQ(propietario_.almacenadas, (std::vector<std::string>{"ornitorrinco"}));
     }
   }
@@ -176,6 +188,32 @@ TEST_F(MotorTest, ImprimeAddsAPhraseOneTimeInSix) {
   EXPECT_NEAR(anadidas, 1000, 120);
 }
 
+TEST_F(MotorTest, TheAddedPhraseContinuesTheReplyAsOneSentence) {
+  const struct {
+    std::string respuesta, unida;  // Windows-1252
+  } casos[] = {
+      {"define y la palabra.", "define y la palabra, y tu que"},
+      {"mas bajos .", "mas bajos, y tu que"},
+      {"Hola, [minombre].", "hola, vexo, y tu que"},
+      {"\xBFque tal?", "\xBFque tal? y tu que"},
+      {"\xA1hola!", "\xA1hola! y tu que"},
+      {"ya veo...", "ya veo... y tu que"},
+      {"ya veo\x85", "ya veo\x85 y tu que"},
+      {"buenas a ti", "buenas a ti, y tu que"},
+      {"", "y tu que"},
+  };
+  for (const auto& c : casos) {
+    std::string unida;
+    for (int i = 0; i < 200 && !unida.ends_with("y tu que"); ++i) {
+      propietario_.salidas.clear();
+      motor_.Imprime(c.respuesta);
+      ASSERT_EQ(propietario_.salidas.size(), 1u);
+      unida = propietario_.salidas.front();
+    }
+    EXPECT_EQ(unida, c.unida) << c.respuesta;
+  }
+}
+
 TEST_F(MotorTest, VariablesAreReplacedAndBadBracketsEndTheReplacement) {
   EXPECT_EQ(sinAnadido(turno("saluda", "Ana").first), "hola ana");
   EXPECT_EQ(sinAnadido(turno("saluda", "").first), "hola ");
@@ -189,26 +227,39 @@ TEST_F(MotorTest, VariablesAreReplacedAndBadBracketsEndTheReplacement) {
 }
 
 TEST_F(MotorTest, AMalformedTemplateIsSkippedAsIfTheEntryHadNotMatched) {
-  EXPECT_NE(turno("esto esta roto").second, "Verbos");
+  // The broken "* roto *" comes first; the search goes on to the next entry that matches.
+  const auto [sigue, pasoSigue] = turno("el coche sigue roto");
+  EXPECT_EQ(pasoSigue, "Verbos");
+  EXPECT_EQ(sinAnadido(sigue), "y por que  sigue roto ?");
+  // With no other entry the cascade goes on past the section, to the unknown keyword.
+  for (int i = 0; i < 20; ++i) {
+    const auto [respuesta, paso] = turno("esto esta roto");
+    if (paso == "aprende") {
+      EXPECT_EQ(sinAnadido(respuesta), "...esto?");
+    } else {
+      EXPECT_EQ(paso, "nocomputa");
+      EXPECT_EQ(sinAnadido(respuesta), "r-nocomputa");
+    }
+    aprendizaje_.modoaprende = false;
+  }
 }
 
 TEST_F(MotorTest, DictionaryAnswersWithTheFirstDefinitionInOneOfFourSentences) {
   std::set<std::string> frases;
   for (int i = 0; i < 400; ++i) {
-    const auto [respuesta, paso] = turno("zurra?");
+    const auto [respuesta, paso] = turnoSinAnadido("zurra?");
     ASSERT_EQ(paso, "diccionario");
-    frases.insert(sinAnadido(respuesta));
+    frases.insert(respuesta);
   }
   EXPECT_EQ(frases, (std::set<std::string>{
                         "cuando dices zurra, te refieres a paliza, azotaina.",
                         "zurra... osea paliza, azotaina.",
                         "querras decir con lo de zurra, a paliza, azotaina.",
                         "entendiendo zurra, como paliza, azotaina."}));
-  const auto abajo = sinAnadido(turno("abajo?").first);
+  const auto abajo = turnoSinAnadido("abajo?").first;
   EXPECT_EQ(abajo.substr(abajo.size() - 11), "mas bajos .") << abajo;
   EXPECT_EQ(turno(w("canción?")).second, "diccionario");
   propietario_.salidas.clear();
-  estado_.dirtrabajo = dir_.str();
   EXPECT_TRUE(motor_.sacadedic("*ibl*"));
   EXPECT_NE(propietario_.salidas.front().find("libro sagrado."), std::string::npos);
 }
@@ -220,7 +271,7 @@ TEST_F(MotorTest, AMissingFileFailsTheTurnWithoutReplyOrStateChange) {
   EXPECT_FALSE(r.ok());
   EXPECT_EQ(r.traza.paso, "error");
   EXPECT_TRUE(propietario_.salidas.empty());
-  EXPECT_FALSE(estado_.modoaprende);
+  EXPECT_FALSE(aprendizaje_.modoaprende);
   EXPECT_TRUE(propietario_.almacenadas.empty());
 
   std::filesystem::remove(dir_.fichero("bot.qzml"));
@@ -242,10 +293,11 @@ TEST(MotorMalformado, BrokenFilesEndEveryLookupAtTheEndOfTheFile) {
     prueba::DirectorioTemporal dir;
     prueba::escribePatrones(dir.fichero("bot.qzml"), f);
     prueba::escribeDiccionario(dir.fichero("dic.zuk"), {});
-    EstadoDialogo estado;
+    Aprendizaje aprendizaje;
     prueba::PropietarioGrabador propietario;
     Aleatorio aleatorio(1);
-    TFormmotor motor(estado, propietario, aleatorio);
+    Diccionario diccionario;
+    TFormmotor motor(aprendizaje, propietario, aleatorio, diccionario, dir.str());
     for (const char* linea : {"<iniciosesion>", "hola", "hola?", "", "si", "[raro"}) {
       EXPECT_TRUE(motor.Motor(linea, "").ok()) << linea;
     }

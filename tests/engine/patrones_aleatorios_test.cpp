@@ -12,19 +12,54 @@
 namespace zuk {
 namespace {
 
-const std::vector<std::string> kPiezas = {
-    "<Frases>", "</Frases>", "<FRASES>", "<c>saludos</c>", "<c>habladealgo</c>",
-    "<c>nocomputa</c>", "<c>fallapregunta</c>", "<lista>", "</lista>", "respuesta [usuario]",
-    "<AltaPrioridad>", "</AltaPrioridad>", "<Afirmativos>", "</Afirmativos>", "<Verbos>",
-    "</Verbos>", "<AltaPrioridadI>", "<p>*hola*</p>", "<p>*</p>", "<p>**</p>", "<p>* a *</p>",
-    "<m>uno;dos;;</m>", "<m>[</m>", "<m>]x[</m>", "<m>[v]</m>", "a<neg>b<suc>c[hola",
-    "<neg><suc>[", "[hola", "<Variables>", "</Variables>", "<v>v</v>", "<v>[v]</v>",
-    "<palabrasnosignificativas>", "</palabrasnosignificativas>", "hola", "", ">", "<", "<>",
-    "\xFF\xFE\x01", "[[[", "]]]", ";;;;"};
+const std::vector<std::string> kPiezas = {"<Frases>",
+                                          "</Frases>",
+                                          "<FRASES>",
+                                          "<c>saludos</c>",
+                                          "<c>habladealgo</c>",
+                                          "<c>nocomputa</c>",
+                                          "<c>fallapregunta</c>",
+                                          "<lista>",
+                                          "</lista>",
+                                          "respuesta [usuario]",
+                                          "<AltaPrioridad>",
+                                          "</AltaPrioridad>",
+                                          "<Afirmativos>",
+                                          "</Afirmativos>",
+                                          "<Verbos>",
+                                          "</Verbos>",
+                                          "<AltaPrioridadI>",
+                                          "<p>*hola*</p>",
+                                          "<p>*</p>",
+                                          "<p>**</p>",
+                                          "<p>* a *</p>",
+                                          "<m>uno;dos;;</m>",
+                                          "<m>[</m>",
+                                          "<m>]x[</m>",
+                                          "<m>[v]</m>",
+                                          "a<neg>b<suc>c[hola",
+                                          "<neg><suc>[",
+                                          "[hola",
+                                          "<Variables>",
+                                          "</Variables>",
+                                          "<v>v</v>",
+                                          "<v>[v]</v>",
+                                          "<palabrasnosignificativas>",
+                                          "</palabrasnosignificativas>",
+                                          "hola",
+                                          "",
+                                          ">",
+                                          "<",
+                                          "<>",
+                                          "\xFF\xFE\x01",
+                                          "[[[",
+                                          "]]]",
+                                          ";;;;"};
 
 const std::vector<std::string> kLineas = {
-    "hola", "hola?", "<iniciosesion>", "", "a", "si", "no hola", "pues", "si, vale", "tonto",
-    "[", "]", "[v]", "a b c d", "\xFF", "hola [usuario]"};
+    "hola", "hola?",         "<iniciosesion>", "",  "a", "si",  "no hola",
+    "pues", "si, vale",      "tonto",          "[", "]", "[v]", "a b c d",
+    "\xFF", "hola [usuario]"};
 
 TEST(PatronesAleatorios, EveryTurnEndsOnAnyFile) {
   std::mt19937 gen(2024);
@@ -43,10 +78,11 @@ TEST(PatronesAleatorios, EveryTurnEndsOnAnyFile) {
     prueba::DirectorioTemporal dir;
     prueba::escribePatrones(dir.fichero("bot.qzml"), lineas);
     prueba::escribeDiccionario(dir.fichero("dic.zuk"), {{"hola", "Saludo [h.]."}});
-    EstadoDialogo estado;
+    Aprendizaje aprendizaje;
     prueba::PropietarioGrabador propietario;
     Aleatorio aleatorio(static_cast<std::uint64_t>(fichero));
-    TFormmotor motor(estado, propietario, aleatorio);
+    Diccionario diccionario;
+    TFormmotor motor(aprendizaje, propietario, aleatorio, diccionario, dir.str());
     for (const auto& l : kLineas) {
       propietario.salidas.clear();
       const auto r = motor.Motor(l, "ana");
@@ -67,12 +103,26 @@ bool buscaLineaALinea(LectorPatrones& lector, std::string_view clave, std::strin
 
 TEST(PatronesAleatorios, TheIndexedEntrySearchFindsWhatALineByLineScanFinds) {
   std::mt19937 gen(77);
-  const std::vector<std::string> lineas = {
-      "<S>", "</S>", "<p>*ho*</p>", "<p>*hola*</p>", "<p>* a *</p>", "<p>*a*</p>", "<p>*?*</p>",
-      "<p> hola </p>", "<p>*ola q*</p>", "<p>**</p>", "<p>*</p>", "<m>x</m>", "<p>*HOLA*</p>",
-      "<p>*l*</p>", "<p></p>", "hola", "<p>*que tal*</p>", "<p>*q*</p>"};
-  const std::vector<std::string> claves = {" hola ", " hola que tal ", " a ", "", " ? ",
-                                           " ola q ", " xyz ", "hola", " l "};
+  const std::vector<std::string> lineas = {"<S>",
+                                           "</S>",
+                                           "<p>*ho*</p>",
+                                           "<p>*hola*</p>",
+                                           "<p>* a *</p>",
+                                           "<p>*a*</p>",
+                                           "<p>*?*</p>",
+                                           "<p> hola </p>",
+                                           "<p>*ola q*</p>",
+                                           "<p>**</p>",
+                                           "<p>*</p>",
+                                           "<m>x</m>",
+                                           "<p>*HOLA*</p>",
+                                           "<p>*l*</p>",
+                                           "<p></p>",
+                                           "hola",
+                                           "<p>*que tal*</p>",
+                                           "<p>*q*</p>"};
+  const std::vector<std::string> claves = {" hola ",  " hola que tal ", " a ",  "",   " ? ",
+                                           " ola q ", " xyz ",          "hola", " l "};
   for (int f = 0; f < 400; ++f) {
     std::vector<std::string> fichero;
     const int n = std::uniform_int_distribution<int>(0, 30)(gen);

@@ -18,11 +18,12 @@ using prueba::PlataformaDePrueba;
 
 class Conceptos : public testing::Test {
  protected:
-  EstadoDialogo estado;
+  Ajustes ajustes;
+  Aprendizaje aprendizaje;
   Aleatorio azar{7};
   EscritorGrabador escritor;
   PlataformaDePrueba plataforma;
-  Conocimiento conocimiento{estado, azar, escritor, plataforma};
+  Conocimiento conocimiento{ajustes, aprendizaje, azar, escritor, plataforma, "."};
 
   // The grid as after a first start: the built-in tables and the fresh file's concept.
   void SetUp() override {
@@ -72,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Conceptos, LaEnsenanzaDelOrnitorrincoSeAprendeYSeUsa) {
   // The engine asked "...ornitorrinco?"; the user answers.
-  estado.claveaprende = "ornitorrinco";
-  estado.modoaprende = true;
+  aprendizaje.claveaprende = "ornitorrinco";
+  aprendizaje.modoaprende = true;
   conocimiento.guardaexplicacion(normaliza(" Es un animal raro "));
 
   auto& grid = conocimiento.datafrase2();
@@ -85,7 +86,7 @@ TEST_F(Conceptos, LaEnsenanzaDelOrnitorrincoSeAprendeYSeUsa) {
 }
 
 TEST_F(Conceptos, LaExplicacionCambiaLaPersona) {
-  estado.claveaprende = "casa";
+  aprendizaje.claveaprende = "casa";
   conocimiento.guardaexplicacion(" mi casa es grande ");
   auto& grid = conocimiento.datafrase2();
   EXPECT_EQ(grid.celda(5, grid.fin(5) - 1), " tu casa es grande [casa");
@@ -121,8 +122,8 @@ TEST_F(Conceptos, AsimilaSeparaPreguntasDePalabras) {
 
 TEST_F(Conceptos, AalmacenacadSoloCambiaLaClave) {
   conocimiento.aalmacenacad(" que es un quark? ");
-  EXPECT_EQ(estado.claveaprende, " que es un quark? ");
-  EXPECT_FALSE(estado.modoaprende);
+  EXPECT_EQ(aprendizaje.claveaprende, " que es un quark? ");
+  EXPECT_FALSE(aprendizaje.modoaprende);
   EXPECT_TRUE(escritor.dichos.empty());
   EXPECT_EQ(conocimiento.datafrase2().fin(6), 0u);
 }

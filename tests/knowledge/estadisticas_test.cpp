@@ -19,12 +19,13 @@ class Contadores : public testing::Test {
  protected:
   DirTemporal dir;
   PlataformaDePrueba plataforma;
-  EstadoDialogo estado;
+  Ajustes ajustes;
+  Aprendizaje aprendizaje;
   Aleatorio azar{3};
   EscritorGrabador escritor;
-  Conocimiento c{estado, azar, escritor, plataforma};
+  Conocimiento c{ajustes, aprendizaje, azar, escritor, plataforma, dir.ruta()};
 
-  void SetUp() override { ASSERT_EQ(c.cargadatosEn(dir.ruta()), ""); }
+  void SetUp() override { ASSERT_EQ(c.cargadatos(), ""); }
 };
 
 TEST_F(Contadores, UnPrimerArranqueDa282_0_1_0) {
@@ -39,7 +40,7 @@ TEST_F(Contadores, UnPrimerArranqueDa282_0_1_0) {
 
 TEST_F(Contadores, DosConceptosAprendidosDan284_2) {
   for (const char* clave : {"ornitorrinco", "quark"}) {
-    estado.claveaprende = clave;
+    aprendizaje.claveaprende = clave;
     c.guardaexplicacion(" algo raro ");
   }
   const auto e = c.estadisticas();
@@ -55,8 +56,8 @@ TEST_F(Contadores, RepreguntarBajaLasPreguntasYRepetirSumaPalabras) {
   EXPECT_EQ(e.noReconocidas, 2) << "the same word filed twice counts twice";
   EXPECT_EQ(e.sinRespuesta, 2);
 
-  for (int i = 0; i < 200 && !estado.modoaprende; ++i) c.sacatema();
-  ASSERT_TRUE(estado.modoaprende);
+  for (int i = 0; i < 200 && !aprendizaje.modoaprende; ++i) c.sacatema();
+  ASSERT_TRUE(aprendizaje.modoaprende);
   EXPECT_EQ(c.estadisticas().sinRespuesta, 1);
 }
 

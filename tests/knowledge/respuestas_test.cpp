@@ -30,11 +30,12 @@ std::vector<std::string> respuestasDe(std::string_view cabecera) {
 
 class ConjuntosDeRespuestas : public testing::Test {
  protected:
-  EstadoDialogo estado;
+  Ajustes ajustes;
+  Aprendizaje aprendizaje;
   Aleatorio azar{20260101};
   EscritorGrabador escritor;
   PlataformaDePrueba plataforma;
-  Conocimiento conocimiento{estado, azar, escritor, plataforma};
+  Conocimiento conocimiento{ajustes, aprendizaje, azar, escritor, plataforma, "."};
 
   void SetUp() override { llenaDesdeTablas(conocimiento.datafrase2(), {}); }
 };
@@ -81,7 +82,7 @@ TEST_F(ConjuntosDeRespuestas, SacatemaSinPreguntasInvitaTresDeCadaCuatroVeces) {
   for (int i = 0; i < veces; ++i) conocimiento.sacatema();
   EXPECT_NEAR(static_cast<double>(escritor.dichos.size()), veces * 0.75, veces * 0.03);
   for (const auto& d : escritor.dichos) EXPECT_TRUE(invitaciones.count(d)) << d;
-  EXPECT_FALSE(estado.modoaprende);
+  EXPECT_FALSE(aprendizaje.modoaprende);
   EXPECT_EQ(conocimiento.datafrase2().fin(6), 0u);
 }
 
@@ -101,12 +102,12 @@ TEST_F(ConjuntosDeRespuestas, SacatemaPreguntaPrimeroLaUltimaPreguntaGuardada) {
     }
   }
   ASSERT_EQ(preguntas, std::vector<std::string>{"b?"});
-  EXPECT_TRUE(estado.modoaprende);
-  EXPECT_EQ(estado.claveaprende, "b?");
+  EXPECT_TRUE(aprendizaje.modoaprende);
+  EXPECT_EQ(aprendizaje.claveaprende, "b?");
   EXPECT_EQ(grid.filas(6), std::vector<std::string>{"a?"});
 
   // Go on until the other question is asked too; then only invitations remain.
-  estado.modoaprende = false;
+  aprendizaje.modoaprende = false;
   preguntas.clear();
   for (int i = 0; i < 400; ++i) {
     escritor.dichos.clear();
@@ -123,8 +124,8 @@ TEST_F(ConjuntosDeRespuestas, UnaPreguntaRepreguntadaYContestadaSeAprende) {
   auto& grid = conocimiento.datafrase2();
   const std::string pregunta = " que es un quark? ";
   grid.reemplaza(6, {pregunta});
-  for (int i = 0; i < 200 && !estado.modoaprende; ++i) conocimiento.sacatema();
-  ASSERT_TRUE(estado.modoaprende);
+  for (int i = 0; i < 200 && !aprendizaje.modoaprende; ++i) conocimiento.sacatema();
+  ASSERT_TRUE(aprendizaje.modoaprende);
 
   conocimiento.guardaexplicacion(" una particula ");
   EXPECT_EQ(grid.celda(5, grid.fin(5) - 1), " una particula [" + pregunta);

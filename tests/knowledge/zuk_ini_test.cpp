@@ -108,12 +108,14 @@ Lineas lineasDeUnFicheroUsado() {
 
 // One run of the program: its own dialogue state and store over a shared platform.
 struct Sesion {
-  explicit Sesion(PlataformaDePrueba& p) : plataforma(p) {}
+  Sesion(PlataformaDePrueba& p, std::string d) : plataforma(p), dir(std::move(d)) {}
   PlataformaDePrueba& plataforma;
-  EstadoDialogo estado;
+  std::string dir;
+  Ajustes ajustes;
+  Aprendizaje aprendizaje;
   Aleatorio azar{99};
   EscritorGrabador escritor;
-  Conocimiento c{estado, azar, escritor, plataforma};
+  Conocimiento c{ajustes, aprendizaje, azar, escritor, plataforma, dir};
 };
 
 class FicheroIni : public testing::Test {
@@ -123,8 +125,8 @@ class FicheroIni : public testing::Test {
   std::string ini = dir.fichero("zuk.ini");
 
   std::unique_ptr<Sesion> arranca(std::string* aviso = nullptr) {
-    auto s = std::make_unique<Sesion>(plataforma);
-    const std::string r = s->c.cargadatosEn(dir.ruta());
+    auto s = std::make_unique<Sesion>(plataforma, dir.ruta());
+    const std::string r = s->c.cargadatos();
     if (aviso) {
       *aviso = r;
     } else {
@@ -169,17 +171,17 @@ TEST_F(FicheroIni, ElPrimerArranqueEscribeLas26LineasIniciales) {
 
 TEST_F(FicheroIni, ElPrimerArranqueDejaLosValoresIniciales) {
   auto s = arranca();
-  const auto& e = s->estado;
+  const auto& e = s->ajustes;
   const auto& g = s->c.datafrase2();
-  EXPECT_EQ(e.dirdatos, dir.ruta());
-  EXPECT_EQ(e.nombreusuario, "Usuario");
-  EXPECT_EQ(e.nombrebot, "Vexo");
-  EXPECT_EQ(e.arrsegundo, "no");
-  EXPECT_EQ(e.estaratento, "no");
-  EXPECT_EQ(e.rotarfondo, "no");
-  EXPECT_EQ(e.servidorpop, "pop.correo.example");
-  EXPECT_EQ(e.usuariopop, "nombreusuario");
-  EXPECT_EQ(e.clavepop, "clave");
+  EXPECT_EQ(s->c.dirdatos(), dir.ruta());
+  EXPECT_EQ(e.nombres.nombreusuario, "Usuario");
+  EXPECT_EQ(e.nombres.nombrebot, "Vexo");
+  EXPECT_EQ(e.fondo.arrsegundo, "no");
+  EXPECT_EQ(e.cuenta.estaratento, "no");
+  EXPECT_EQ(e.fondo.rotarfondo, "no");
+  EXPECT_EQ(e.cuenta.servidorpop, "pop.correo.example");
+  EXPECT_EQ(e.cuenta.usuariopop, "nombreusuario");
+  EXPECT_EQ(e.cuenta.clavepop, "clave");
   EXPECT_FALSE(s->c.vozActivada());
   for (std::size_t r = 0; r < 5; ++r) EXPECT_EQ(g.celda(8, r), "-");
   EXPECT_EQ(g.filas(9),
@@ -191,17 +193,18 @@ TEST_F(FicheroIni, ElPrimerArranqueDejaLosValoresIniciales) {
   compruebaColumnasCerradas(g);
 }
 
-TEST_F(FicheroIni, CargadatosTomaElDirectorioActual) {
-  const auto antes = std::filesystem::current_path();
-  std::filesystem::current_path(dir.ruta());
-  Sesion s(plataforma);
+TEST_F(FicheroIni, CargadatosLeeElDirectorioDeDatosQueRecibe) {
+  escribe(bytesIni(lineasDeUnFicheroUsado()));
+  DirTemporal otro;
+  Sesion usada(plataforma, dir.ruta());
+  Sesion nueva(plataforma, otro.ruta());
   std::vector<int> progreso;
-  const std::string r = s.c.cargadatos([&](int v) { progreso.push_back(v); });
-  std::filesystem::current_path(antes);
-  EXPECT_EQ(r, "");
-  EXPECT_EQ(s.estado.dirdatos, std::filesystem::canonical(dir.ruta()).string());
+  EXPECT_EQ(usada.c.cargadatos([&](int v) { progreso.push_back(v); }), "");
+  EXPECT_EQ(nueva.c.cargadatos(), "");
   EXPECT_EQ(progreso, (std::vector<int>{10, 30, 50, 70, 90, 100}));
-  EXPECT_TRUE(std::filesystem::exists(ini));
+  EXPECT_EQ(usada.ajustes.nombres.nombrebot, "Kira");
+  EXPECT_EQ(nueva.ajustes.nombres.nombrebot, "Vexo");
+  EXPECT_TRUE(std::filesystem::exists(otro.fichero("zuk.ini"))) << "each its own file";
 }
 
 struct CasoIda {
@@ -238,13 +241,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FicheroIni, LosValoresUsadosSeCarganEnSuSitio) {
   escribe(bytesIni(lineasDeUnFicheroUsado()));
   auto s = arranca();
-  const auto& e = s->estado;
+  const auto& e = s->ajustes;
   const auto& g = s->c.datafrase2();
-  EXPECT_EQ(e.nombreusuario, desdeUtf8("Ana María"));
-  EXPECT_EQ(e.nombrebot, "Kira");
-  EXPECT_EQ(e.arrsegundo, "quizas") << "a switch keeps its text as read";
-  EXPECT_EQ(e.rotarfondo, "SI");
-  EXPECT_EQ(e.clavepop, "s3cr3t");
+  EXPECT_EQ(e.nombres.nombreusuario, desdeUtf8("Ana María"));
+  EXPECT_EQ(e.nombres.nombrebot, "Kira");
+  EXPECT_EQ(e.fondo.arrsegundo, "quizas") << "a switch keeps its text as read";
+  EXPECT_EQ(e.fondo.rotarfondo, "SI");
+  EXPECT_EQ(e.cuenta.clavepop, "s3cr3t");
   EXPECT_EQ(g.celda(8, 1), "");
   EXPECT_EQ(g.celda(8, 3), desdeUtf8("/home/ana/ñandú.jpg"));
   EXPECT_EQ(g.fin(9), 3u);
@@ -290,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FicheroIni, LoAprendidoSobreviveAGuardarYVolverACargar) {
   {
     auto s = arranca();
-    s->estado.claveaprende = "ornitorrinco";
+    s->aprendizaje.claveaprende = "ornitorrinco";
     s->c.guardaexplicacion(normaliza(" Es un animal raro "));
     s->c.aalmacenacad("zarigueya");
     s->c.asimila("zarigueya");
@@ -308,7 +311,7 @@ TEST_F(FicheroIni, LoAprendidoSobreviveAGuardarYVolverACargar) {
   EXPECT_EQ(s->escritor.dichos, Lineas{" es un animal raro "});
 
   // Learned in the new run: after the stored ones, and saved after them.
-  s->estado.claveaprende = "quark";
+  s->aprendizaje.claveaprende = "quark";
   s->c.guardaexplicacion(" una particula ");
   ASSERT_EQ(s->c.descargadatos(), "");
   const auto planas = lineasPlanas(ini);
@@ -333,10 +336,10 @@ TEST_P(FicheroCortado, SeQuedaConLoLeidoYCierraCadaColumna) {
 
   // Settings read are the file's, the rest the fresh file's.
   const auto iniciales = lineasDeUnFicheroNuevo();
-  const std::string* campos[] = {&s->estado.nombreusuario, &s->estado.nombrebot,
-                                 &s->estado.arrsegundo,    &s->estado.servidorpop,
-                                 &s->estado.usuariopop,    &s->estado.clavepop,
-                                 &s->estado.estaratento,   &s->estado.rotarfondo};
+  const std::string* campos[] = {&s->ajustes.nombres.nombreusuario, &s->ajustes.nombres.nombrebot,
+                                 &s->ajustes.fondo.arrsegundo,      &s->ajustes.cuenta.servidorpop,
+                                 &s->ajustes.cuenta.usuariopop,     &s->ajustes.cuenta.clavepop,
+                                 &s->ajustes.cuenta.estaratento,    &s->ajustes.fondo.rotarfondo};
   for (std::size_t k = 0; k < 8; ++k) {
     EXPECT_EQ(*campos[k], k + 1 < n ? completas[k + 1] : iniciales[k + 1]) << "line " << k + 2;
   }
@@ -376,7 +379,7 @@ TEST_F(FicheroIni, CabecerasDistintasNoImportan) {
   for (std::size_t i : {0, 19, 24, 28}) lineas[i] = "[otra cosa]";
   escribe(bytesIni(lineas));
   auto s = arranca();
-  EXPECT_EQ(s->estado.nombrebot, "Kira");
+  EXPECT_EQ(s->ajustes.nombres.nombrebot, "Kira");
   EXPECT_EQ(s->c.datafrase2().filas(7), cp1252({"ornitorrinco", "ornitorrinco", "€uro"}));
 }
 
@@ -405,7 +408,7 @@ TEST_F(FicheroIni, LaBasuraSeCargaSinRomperNada) {
     const std::string guardado = contenido();
     auto otra = arranca();
     compruebaColumnasCerradas(otra->c.datafrase2());
-    EXPECT_EQ(otra->estado.nombrebot, s->estado.nombrebot);
+    EXPECT_EQ(otra->ajustes.nombres.nombrebot, s->ajustes.nombres.nombrebot);
     ASSERT_EQ(otra->c.descargadatos(), "");
     EXPECT_EQ(contenido(), guardado) << "what was saved reloads and saves the same";
   }
@@ -414,14 +417,14 @@ TEST_F(FicheroIni, LaBasuraSeCargaSinRomperNada) {
 TEST_F(FicheroIni, UnValorConControlesNoParteLaLineaAlGuardar) {
   auto s = arranca();
   // 0x07 at the first position and 0x0C at the second scramble into a line feed.
-  s->estado.nombreusuario =
+  s->ajustes.nombres.nombreusuario =
       "\x07\x0C"
       "Ana";
   ASSERT_EQ(s->c.descargadatos(), "");
   EXPECT_EQ(partirLineas(contenido()).size(), 26u);
   auto otra = arranca();
-  EXPECT_EQ(otra->estado.nombreusuario, "??Ana");
-  EXPECT_EQ(otra->estado.nombrebot, "Vexo") << "later fields stay in place";
+  EXPECT_EQ(otra->ajustes.nombres.nombreusuario, "??Ana");
+  EXPECT_EQ(otra->ajustes.nombres.nombrebot, "Vexo") << "later fields stay in place";
 }
 
 TEST_F(FicheroIni, UnFicheroIlegibleSeAvisaYNoSeSobrescribe) {
@@ -430,7 +433,7 @@ TEST_F(FicheroIni, UnFicheroIlegibleSeAvisaYNoSeSobrescribe) {
   auto s = arranca(&aviso);
   EXPECT_NE(aviso.find("zuk.ini"), std::string::npos) << aviso;
   EXPECT_NE(aviso.find("No se pudo leer"), std::string::npos) << aviso;
-  EXPECT_EQ(s->estado.nombrebot, "Vexo") << "start-up goes on with the defaults";
+  EXPECT_EQ(s->ajustes.nombres.nombrebot, "Vexo") << "start-up goes on with the defaults";
   EXPECT_EQ(s->c.datafrase2().celda(5, 281), "Un cielo[cielo");
   compruebaColumnasCerradas(s->c.datafrase2());
 
@@ -470,7 +473,7 @@ TEST_F(FicheroIni, SoloUnFicheroNormalSeLeeYSeGuarda) {
     std::string aviso;
     auto s = arranca(&aviso);
     EXPECT_NE(aviso.find(c.motivo), std::string::npos) << aviso;
-    EXPECT_EQ(s->estado.nombrebot, "Vexo") << "the defaults";
+    EXPECT_EQ(s->ajustes.nombres.nombrebot, "Vexo") << "the defaults";
     compruebaColumnasCerradas(s->c.datafrase2());
     s->c.asimila("nueva");
     EXPECT_NE(s->c.descargadatos().find(desdeUtf8(ini)), std::string::npos);
@@ -485,7 +488,7 @@ TEST_F(FicheroIni, UnEnlaceAUnFicheroNormalSigueSiendoEnlace) {
   ASSERT_TRUE(escribeFichero(destino, bytesIni(lineasDeUnFicheroUsado())));
   ASSERT_EQ(::symlink("otro/zuk.ini", ini.c_str()), 0);
   auto s = arranca();
-  EXPECT_EQ(s->estado.nombrebot, "Kira");
+  EXPECT_EQ(s->ajustes.nombres.nombrebot, "Kira");
   s->c.asimila("nueva");
   ASSERT_EQ(s->c.descargadatos(), "");
   EXPECT_TRUE(std::filesystem::is_symlink(ini));
@@ -524,9 +527,10 @@ TEST_F(FicheroIni, SinFicheroAlCerrarNoSeEscribeNada) {
 TEST_F(FicheroIni, UnFicheroQueNoSePuedeCrearSeAvisaYSigueConLosIniciales) {
   ::chmod(dir.ruta().c_str(), 0555);
   const bool ok = prueba::sinPrivilegios([&] {
-    Sesion s(plataforma);
-    const std::string aviso = s.c.cargadatosEn(dir.ruta());
-    return aviso.find("zuk.ini") != std::string::npos && s.estado.nombreusuario == "Usuario" &&
+    Sesion s(plataforma, dir.ruta());
+    const std::string aviso = s.c.cargadatos();
+    return aviso.find("zuk.ini") != std::string::npos &&
+           s.ajustes.nombres.nombreusuario == "Usuario" &&
            s.c.datafrase2().filas(6) == Lineas{desdeUtf8("¿Quien eres tu?")} &&
            s.c.datafrase2().celda(5, 281) == "Un cielo[cielo" && s.c.descargadatos().empty();
   });
@@ -544,8 +548,8 @@ TEST_F(FicheroIni, UnGuardadoFallidoDejaIntactoElFicheroAnterior) {
   }
   ::chmod(dir.ruta().c_str(), 0555);
   const bool informado = prueba::sinPrivilegios([&] {
-    Sesion s(plataforma);
-    if (!s.c.cargadatosEn(dir.ruta()).empty()) return false;
+    Sesion s(plataforma, dir.ruta());
+    if (!s.c.cargadatos().empty()) return false;
     s.c.asimila("nueva");
     const std::string r = s.c.descargadatos();
     return r.find("No se pudo guardar") != std::string::npos &&
@@ -614,7 +618,7 @@ TEST_F(FicheroIni, ConLlaveroLaClaveVaAlLlaveroYLaLinea7QuedaVacia) {
   plataforma.llaveroDisponible = true;
   {
     auto s = arranca();
-    EXPECT_EQ(s->estado.clavepop, "clave");
+    EXPECT_EQ(s->ajustes.cuenta.clavepop, "clave");
     ASSERT_EQ(s->c.descargadatos(), "");
   }
   EXPECT_EQ(plataforma.llavero[dir.ruta()], "clave");
@@ -622,13 +626,13 @@ TEST_F(FicheroIni, ConLlaveroLaClaveVaAlLlaveroYLaLinea7QuedaVacia) {
   const std::string guardado = contenido();
 
   auto s = arranca();
-  EXPECT_EQ(s->estado.clavepop, "clave") << "read back from the keyring";
+  EXPECT_EQ(s->ajustes.cuenta.clavepop, "clave") << "read back from the keyring";
   const int escrituras = plataforma.escriturasLlavero;
   ASSERT_EQ(s->c.descargadatos(), "");
   EXPECT_EQ(contenido(), guardado);
   EXPECT_EQ(plataforma.escriturasLlavero, escrituras) << "an unchanged password is not rewritten";
 
-  s->estado.clavepop = "nueva";
+  s->ajustes.cuenta.clavepop = "nueva";
   ASSERT_EQ(s->c.descargadatos(), "");
   EXPECT_EQ(plataforma.llavero[dir.ruta()], "nueva");
   EXPECT_EQ(lineasPlanas(ini).at(6), "");
@@ -639,7 +643,7 @@ TEST_F(FicheroIni, UnaClaveAntiguaEnLaLinea7PasaAlLlavero) {
   plataforma.llaveroDisponible = true;
   plataforma.llavero[dir.ruta()] = "vieja";
   auto s = arranca();
-  EXPECT_EQ(s->estado.clavepop, "s3cr3t") << "the file's password still loads";
+  EXPECT_EQ(s->ajustes.cuenta.clavepop, "s3cr3t") << "the file's password still loads";
   ASSERT_EQ(s->c.descargadatos(), "");
   EXPECT_EQ(plataforma.llavero[dir.ruta()], "s3cr3t");
   auto esperadas = lineasDeUnFicheroUsado();

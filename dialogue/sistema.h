@@ -1,0 +1,39 @@
+#pragma once
+// What the system does for the conversation: open a program or an address, speak, the
+// clipboard, the clock, the outside services, the close and the error report. Every
+// front end has a system, so every front end implements all of it (the console with
+// what a terminal can do). All texts are Windows-1252.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "knowledge/plataforma_conocimiento.h"
+
+namespace zuk {
+
+class Sistema : public PlataformaConocimiento {
+ public:
+  // Opens a program, a document or an address with its default handler; programs are
+  // started directly, never through a shell.
+  virtual void abre(std::string_view destino) = 0;
+  // Speaks a reply without waiting for the speech to end.
+  virtual void habla(std::string_view texto) = 0;
+  virtual void ponPortapapeles(std::string_view texto) = 0;
+  // The clipboard's text, or nothing when it holds none.
+  virtual std::optional<std::string> leePortapapeles() = 0;
+  // Carries out one whole mail check; its outcome comes back through the core.
+  virtual void miracorreo() = 0;
+  // Starts the web search for the words of palabrasbusca.
+  virtual void busqueda(std::string_view palabras) = 0;
+  // Starts the update check of start-up.
+  virtual void compruebaActualizacion() = 0;
+  // Ends the program through the normal shutdown.
+  virtual void cierra() = 0;
+  // The current time in the user's long time format and date in the short date format.
+  virtual std::string horaLarga() = 0;
+  virtual std::string fechaCorta() = 0;
+  // The top-level error report: a message box, or "Error: ..." on standard error.
+  virtual void error(std::string_view mensaje) = 0;
+};
+
+}  // namespace zuk

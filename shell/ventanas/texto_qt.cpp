@@ -1,0 +1,11 @@
+#include "shell/ventanas/texto_qt.h"
+
+#include "engine/cp1252.h"
+
+namespace zuk {
+
+QString aQString(std::string_view cp1252) { return QString::fromStdString(aUtf8(cp1252)); }
+
+std::string desdeQString(const QString& texto) { return desdeUtf8(texto.toStdString()); }
+
+}  // namespace zuk

@@ -1,0 +1,13 @@
+#pragma once
+// The one edge between the core's Windows-1252 bytes and Qt's QString.
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace zuk {
+
+QString aQString(std::string_view cp1252);
+// A character that Windows-1252 cannot hold follows desdeUtf8's rule.
+std::string desdeQString(const QString& texto);
+
+}  // namespace zuk

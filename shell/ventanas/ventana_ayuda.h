@@ -1,0 +1,34 @@
+#pragma once
+// The help window Tfrmayuda: two panes on top of each other, one visible at a time: the
+// persona's questions and answers (txtayuda) and the viewer of a saved conversation
+// (txtcharlas).
+//
+//   "Como usar Zuk 2001" -> Label15Click -> txtayuda, caption "F.A.Q."
+//   "Abrir conversación" -> open dialog -> abreCharla(file) -> txtcharlas, "Charla cargada"
+#include <QPlainTextEdit>
+#include <QWidget>
+
+namespace zuk {
+
+class Tfrmayuda : public QWidget {
+ public:
+  explicit Tfrmayuda(QWidget* padre = nullptr);
+
+  // Shows the questions and answers alone, captioned "F.A.Q.".
+  void Label15Click();
+  // Shows the saved conversation at ruta alone, captioned "Charla cargada": every line
+  // of the file but the last. Returns the empty text, or the Spanish sentence of the
+  // error box when the file could not be read (the window then stays as it was).
+  QString abreCharla(const QString& ruta);
+
+ private:
+  void muestraPanel(QPlainTextEdit* panel, const QString& titulo);
+
+  QPlainTextEdit* txtayuda_;
+  QPlainTextEdit* txtcharlas_;
+};
+
+// The questions-and-answers text, as txtayuda shows it.
+QString textoAyuda();
+
+}  // namespace zuk

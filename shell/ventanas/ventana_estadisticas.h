@@ -1,0 +1,52 @@
+#pragma once
+// The statistics window Test, "Estadísticas": how much the persona has talked, knows and
+// has been told. It reads the counters from the session and stores nothing.
+//
+//   a line typed / restore from the bar -> estadistica()            (all but experience)
+//   the main window's "Estadísticas"    -> muestra() -> estadistica() + cuentaExperiencia()
+#include <QLabel>
+#include <QWidget>
+
+#include "services/sesion.h"
+
+namespace zuk {
+
+class EtiquetaPulsable;
+
+class Test : public QWidget {
+  Q_OBJECT
+ public:
+  // paginaWeb: the maker's web page (a setting of servicios.conf). The session must
+  // outlive the window.
+  Test(const Sesion& sesion, const QString& paginaWeb, QWidget* padre = nullptr);
+
+  // Writes every counter but the experience into its label, shown or not.
+  void estadistica();
+  // Counts the lines of log.zuk after its first into lblexp.
+  void cuentaExperiencia();
+  // What the main window's statistics hot spot does here: show, refresh, count.
+  void muestra();
+
+ signals:
+  // Label19: the maker's web page is to be opened.
+  void abre(const QString& destino);
+  // Label20: the user confirmed that the conversation log is to be sent to the maker.
+  void enviaDatos();
+
+ private:
+  QLabel* fila(const QString& rotulo, const char* nombre, int y);
+  void Label20Click();
+
+  const Sesion& sesion_;
+  QLabel* lblexp_;
+  QLabel* lblconc_;
+  QLabel* lbladq_;
+  QLabel* lblpreg_;
+  QLabel* lblpal_;
+  QLabel* Label1_;
+};
+
+// The question asked before the conversation log is sent.
+QString preguntaEnvio();
+
+}  // namespace zuk

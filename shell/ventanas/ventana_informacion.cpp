@@ -1,0 +1,49 @@
+#include "shell/ventanas/ventana_informacion.h"
+
+#include <QPainter>
+
+#include "shell/arte/arte.h"
+#include "shell/arte/imagen_svg.h"
+#include "shell/ventanas/fuente_ventanas.h"
+
+namespace zuk {
+
+namespace {
+const QRect kMarco{8, 4, 473, 37};
+}
+
+Tinf::Tinf(QWidget* padre) : QWidget(padre, Qt::Tool) {
+  setObjectName(QStringLiteral("Tinf"));
+  setWindowTitle(QStringLiteral("Información desde Ferrovane"));
+  setFixedSize(485, 45);
+  move(151, 491);
+  setAutoFillBackground(true);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, Qt::white);
+  setPalette(p);
+
+  lblinf_ = new QLabel(QStringLiteral("Información del servidor..."), this);
+  lblinf_->setObjectName(QStringLiteral("lblinf"));
+  lblinf_->setGeometry(16, 13, 385, 16);
+  lblinf_->setFont(fuentePixeles(QStringLiteral("Verdana"), 13));
+  lblinf_->setAttribute(Qt::WA_TranslucentBackground);
+  QPalette pl = lblinf_->palette();
+  pl.setColor(QPalette::WindowText, kAzulMarino);
+  lblinf_->setPalette(pl);
+
+  auto* dibujo = new ImagenSvg(rutaArte(QStringLiteral("inf")), this);
+  dibujo->setObjectName(QStringLiteral("Image1"));
+  dibujo->setGeometry(408, 7, 68, 31);
+}
+
+void Tinf::ponTexto(const QString& texto) { lblinf_->setText(texto); }
+
+void Tinf::paintEvent(QPaintEvent*) {
+  QPainter pintor(this);
+  pintor.setRenderHint(QPainter::Antialiasing);
+  pintor.setPen(QPen(kAzulMarino, 1));
+  pintor.setBrush(Qt::white);
+  pintor.drawRoundedRect(QRectF(kMarco).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+}
+
+}  // namespace zuk
