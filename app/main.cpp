@@ -39,7 +39,7 @@ std::unique_ptr<zuk::Aleatorio> generador(const zuk::OpcionesLinea& o) {
 
 int muestraEstadisticas(zuk::Sesion& sesion) {
   const std::string error = sesion.cargadatos();
-  if (!error.empty()) std::cerr << "Error: " << aUtf8(error) << std::endl;
+  if (!error.empty()) std::cerr << "Error: " << zuk::aUtf8Visible(error) << std::endl;
   const auto e = sesion.estadisticas();
   std::cout << "Experiencia: " << e.experiencia << "\n"
             << "Conc.  conocidos: " << e.conocidos << "\n"
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
   if (opciones->revisa) return zuk::ejecutaRevisa(*dir + "/bot.qzml", std::cout, std::cerr);
   if (opciones->cod || opciones->decod) {
     error = opciones->cod ? zuk::convierteCod(*dir) : zuk::convierteDecod(*dir);
-    return error.empty() ? 0 : falla(aUtf8(error), 1);
+    return error.empty() ? 0 : falla(zuk::aUtf8Visible(error), 1);
   }
 
   QCoreApplication app(argc, argv);
@@ -80,7 +80,8 @@ int main(int argc, char** argv) {
   auto aleatorio = generador(*opciones);
   std::string errorServicios;
   auto servicios = zuk::cargaServicios(*dir, errorServicios);
-  if (!errorServicios.empty()) std::cerr << "Error: " << aUtf8(errorServicios) << std::endl;
+  if (!errorServicios.empty())
+    std::cerr << "Error: " << zuk::aUtf8Visible(errorServicios) << std::endl;
 
   // The platform first and the session after it: the session holds the platform, so it
   // is destroyed first, and the platform's hooks into the session are set only once the

@@ -28,8 +28,11 @@ std::vector<LectorLineas::Linea> LectorLineas::anade(std::string_view bytes) {
     if (bytes.front() == '\n') i = 1;
   }
   while (i < bytes.size()) {
-    const std::size_t fin = bytes.find_first_of("\r\n", i);
-    if (fin == std::string_view::npos) {
+    const auto esFin = [](char c) { return c == '\n' || c == '\r'; };
+    const auto fin = static_cast<std::size_t>(
+        std::find_if(bytes.begin() + static_cast<std::ptrdiff_t>(i), bytes.end(), esFin) -
+        bytes.begin());
+    if (fin == bytes.size()) {
       guarda(bytes.substr(i));
       break;
     }

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -127,7 +128,10 @@ void Conocimiento::asimila(std::string_view texto) {
 }
 
 void Conocimiento::guardaexplicacion(std::string_view linea) {
-  grid_.anade(kColConceptos, cambiame(linea, false) + "[" + aprendizaje_.claveaprende);
+  std::string explicacion = cambiame(linea, false);
+  std::replace(explicacion.begin(), explicacion.end(), '[', '(');
+  std::replace(explicacion.begin(), explicacion.end(), ']', ')');
+  grid_.anade(kColConceptos, explicacion + "[" + aprendizaje_.claveaprende);
 }
 
 bool Conocimiento::esConocida(std::string_view palabra) const {

@@ -41,8 +41,8 @@ std::string escribeFicheroAtomico(const std::string& ruta, std::string_view byte
 }
 
 std::string anadeFicheroPrivado(const std::string& ruta, std::string_view bytes) {
-  if (const int ajena = rutaAjena(ruta)) return fallo("No se pudo abrir", ruta, ajena);
-  // O_NONBLOCK: a FIFO swapped in after the check must not hang the conversation.
+  // O_NONBLOCK: a FIFO must not hang the conversation; it is refused below, as is
+  // anything else that is not a regular file. A link to nothing is not followed.
   constexpr int kComun = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
   int fd = ::open(ruta.c_str(), kComun | O_CREAT | O_EXCL, kModoPrivado);
   if (fd >= 0) {
@@ -53,7 +53,11 @@ std::string anadeFicheroPrivado(const std::string& ruta, std::string_view bytes)
     }
   } else if (errno == EEXIST) {
     fd = ::open(ruta.c_str(), kComun | O_APPEND);
-    if (fd < 0) return fallo("No se pudo abrir", ruta, errno);
+    if (fd < 0) {
+      const int error = errno;
+      const int ajena = rutaAjena(ruta);
+      return fallo("No se pudo abrir", ruta, ajena ? ajena : error);
+    }
   } else {
     return fallo("No se pudo crear", ruta, errno);
   }

@@ -75,6 +75,9 @@ class Sesion : private PropietarioMotor {
   ResultadoMotor Motor(std::string_view linea, std::string_view usuario);
   // Minimised mode: "segundo" on entering it, "primer" on returning.
   void ponPlano(std::string_view plano) { salida_.ponPlano(plano); }
+  // For a front end without a display, which shows every line as it is written (the
+  // console): the transcript keeps only its most recent lines.
+  void sinPantalla() { transcripcion_.conservaSoloLaCola(); }
   // The main window's voice and clipboard switches.
   Opciones& opciones() { return opciones_; }
 

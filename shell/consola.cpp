@@ -22,17 +22,18 @@ void alRecibirSenal(int) {
 }
 
 void escribeLinea(std::ostream& os, const std::string& cp1252) {
-  os << aUtf8(cp1252) << '\n';
+  os << aUtf8Visible(cp1252) << '\n';
   os.flush();
 }
 
 }  // namespace
 
 Consola::Consola(Sesion& sesion, bool traza) : sesion_(sesion) {
+  sesion_.sinPantalla();
   sesion_.escrituras().suscribe([](const std::string& linea) { escribeLinea(std::cout, linea); });
   if (traza) {
     sesion_.trazas().suscribe([](const Traza& t) {
-      std::cerr << "traza: " << t.paso << '\t' << aUtf8(t.detalle) << std::endl;
+      std::cerr << "traza: " << t.paso << '\t' << aUtf8Visible(t.detalle) << std::endl;
     });
   }
 }
