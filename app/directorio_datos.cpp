@@ -22,10 +22,22 @@ fs::path directorioPorDefecto() {
   return fs::path(home && *home ? home : ".") / ".local" / "share" / "zuk";
 }
 
+// The pattern file a new data directory starts with: the one installed beside the
+// program (PREFIX/share/zuk/bot.qzml for PREFIX/bin/zuk), else the copy built into it.
+std::string patronesDeFabrica() {
+  std::error_code ec;
+  const fs::path programa = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const fs::path instalado = programa.parent_path().parent_path() / "share" / "zuk" / "bot.qzml";
+    if (auto bytes = leeFichero(instalado.string(), kMaxPatrones)) return std::move(*bytes);
+  }
+  return std::string(recursos::patrones());
+}
+
 }  // namespace
 
 std::optional<std::string> preparaDirectorioDatos(const std::optional<std::string>& datos,
-                                                  std::string& error) {
+                                                  std::string& error, bool* primerArranque) {
   std::error_code ec;
   fs::path dir;
   if (datos) {
@@ -50,11 +62,12 @@ std::optional<std::string> preparaDirectorioDatos(const std::optional<std::strin
   // Copied only where nothing is, a link to nothing included, and through a new file
   // renamed into place, so that a cut copy is never taken for the pattern file.
   const fs::path patrones = real / "bot.qzml";
-  if (!fs::exists(fs::symlink_status(patrones, ec)) &&
-      reemplazaFichero(patrones.string(), recursos::patrones(), {.aDisco = true}) != 0) {
+  const bool nuevo = !fs::exists(fs::symlink_status(patrones, ec));
+  if (nuevo && reemplazaFichero(patrones.string(), patronesDeFabrica(), {.aDisco = true}) != 0) {
     error = "No se puede copiar el fichero de patrones bot.qzml en " + real.string() + ".";
     return std::nullopt;
   }
+  if (primerArranque) *primerArranque = nuevo;
   return real.string();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/frases.h"
 #include "engine/contiene.h"
 #include "engine/normaliza.h"
 
@@ -26,6 +27,8 @@ std::string limpiaControl(std::string_view texto) {
 }
 
 void Despachador::entrada(std::string_view texto, bool estadistica, bool log, bool cortada) {
+  // What happened to the files is asked once, before the line touches any of them.
+  p_.vigia.revisa();
   // A line too long to dispatch is echoed and logged only up to the limit.
   const std::string t = normaliza(limpiaControl(texto.substr(0, kMaxLinea + 1)));
   const std::string_view eco = std::string_view(t).substr(0, kMaxLinea);
@@ -36,17 +39,16 @@ void Despachador::entrada(std::string_view texto, bool estadistica, bool log, bo
     demasiadoLarga();
     return;
   }
-  motor(t);
+  despacha(t);
 }
 
-void Despachador::demasiadoLarga() {
-  p_.salida.escribecad(
-      "Eso es demasiado largo para m\xED de una vez: d\xEDmelo en menos palabras.");
-}
+void Despachador::demasiadoLarga() { p_.salida.escribecad(frase(Frase::lineaLarga)); }
 
 void Despachador::txtentradaKeyPress(std::string_view texto, bool cortada) {
-  entrada(texto, true, true, cortada);
+  entrada(texto, true, !p_.opciones.escuchaRemota, cortada);
 }
+
+void Despachador::entradaRemota(std::string_view texto) { entrada(texto, false, false); }
 
 void Despachador::txtentradaminKeyPress(std::string_view texto) { entrada(texto, false, true); }
 
@@ -60,25 +62,30 @@ void Despachador::TPortaTimer() {
 void Despachador::guardaExplicacion(const std::string& t) { p_.conocimiento.guardaexplicacion(t); }
 
 void Despachador::motor(std::string_view linea) {
+  p_.vigia.revisa();
+  despacha(linea);
+}
+
+void Despachador::despacha(std::string_view linea) {
   if (linea.size() > kMaxLinea) {
     demasiadoLarga();
     return;
   }
   std::string t = " " + std::string(linea) + " ";
   normalizaEn(t);
-  if (t == normaliza(" " + p_.nombres.nombrebot + " ")) {
+  if (!p_.opciones.escuchaRemota && t == normaliza(" " + p_.nombres.nombrebot + " ")) {
     p_.conocimiento.saca("[afirma.dat]");
     modoorden_ = true;
-    p_.plataforma.pantalla.estadoModo("Atento...");
+    p_.plataforma.pantalla.estadoModo(frase(Frase::modoAtento));
   } else if (p_.busqueda.palabrasbusca == "google") {
     std::replace(t.begin(), t.end(), ' ', '+');
     p_.busqueda.palabrasbusca = t;
-    p_.salida.escribecad("Buscando...");
-    p_.plataforma.sistema.busqueda(p_.busqueda.palabrasbusca);
+    p_.salida.escribecad(frase(Frase::buscando));
+    p_.ordenes.busqueda();
   } else if (modoorden_) {
     p_.ordenes.ejecutaorden(t);
     modoorden_ = false;
-    p_.plataforma.pantalla.estadoModo("Preparado");
+    p_.plataforma.pantalla.estadoModo(frase(Frase::modoPreparado));
   } else if (p_.aprendizaje.modoaprende) {
     guardaExplicacion(t);
     p_.conocimiento.saca("[aprende.dat]");
@@ -86,17 +93,17 @@ void Despachador::motor(std::string_view linea) {
     p_.aprendizaje.modoaprende = false;
   } else if ((contiene(t, "me llamo") || contiene(t, "mi nombre")) && !contiene(t, "?")) {
     const std::string nombre = p_.conocimiento.sacaclaves(t);
-    if (nombre.size() >= 3) {
-      p_.salida.escribecad("lo apunto " + nombre);
+    if (nombre.size() >= 3 && !p_.opciones.escuchaRemota) {
+      p_.salida.escribecad(frase(Frase::nombreApuntado, {nombre}));
       p_.nombres.nombreusuario = nombre;
     } else {
-      p_.salida.escribecad("Bonito nombre...");
+      p_.salida.escribecad(frase(Frase::bonitoNombre));
     }
   } else if (!p_.nombres.nombreusuario.empty() && contiene(t, p_.nombres.nombreusuario)) {
-    p_.salida.escribecad("te estas refiriendo a ti mismo?");
+    p_.salida.escribecad(frase(Frase::refiereATiMismo));
   } else if (contiene(t, " hora ") || contiene(t, " fecha ") || contiene(t, " que dia es ")) {
-    p_.salida.escribecad("Son las " + p_.plataforma.sistema.horaLarga() + " del dia " +
-                         p_.plataforma.sistema.fechaCorta());
+    p_.salida.escribecad(frase(Frase::horaYFecha, {p_.plataforma.sistema.horaLarga(),
+                                                   p_.plataforma.sistema.fechaCorta()}));
   } else {
     const auto r = p_.motor.Motor(recorta(t), p_.nombres.nombreusuario);
     p_.trazas.avisa(r.traza);

@@ -18,6 +18,7 @@
 #include "dialogue/salida_respuestas.h"
 #include "dialogue/transcripcion.h"
 #include "engine/motor.h"
+#include "engine/vigia_ficheros.h"
 #include "knowledge/conocimiento.h"
 
 namespace zuk {
@@ -41,6 +42,7 @@ class Despachador {
     Ordenes& ordenes;
     // Told the trace of every engine call the dispatcher makes.
     const Observadores<Traza>& trazas;
+    VigiaFicheros& vigia;  // asked once per line what happened to the files
   };
   explicit Despachador(Partes partes) : p_(partes) {}
 
@@ -51,6 +53,8 @@ class Despachador {
   void txtentradaminKeyPress(std::string_view texto);
   // A tick of TPorta (500 ms): a new clipboard text is taken as a line.
   void TPortaTimer();
+  // A line from the remote input path: echoed like a typed one, never logged.
+  void entradaRemota(std::string_view texto);
 
   // Dispatches one line already echoed by its input path.
   void motor(std::string_view linea);
@@ -63,6 +67,7 @@ class Despachador {
  private:
   // Echoes the line of the user, then dispatches it.
   void entrada(std::string_view texto, bool estadistica, bool log, bool cortada = false);
+  void despacha(std::string_view linea);
   void demasiadoLarga();
   void guardaExplicacion(const std::string& t);
 

@@ -1,5 +1,6 @@
 #include "dialogue/ficheros_conversacion.h"
 
+#include "data/frases.h"
 #include "engine/cp1252.h"
 #include "engine/lineas.h"
 #include "knowledge/ficheros_privados.h"
@@ -16,8 +17,7 @@ std::string guardaConversacion(const std::string& ruta, const std::vector<std::s
   // As private as log.zuk: a conversation holds everything the user said.
   const int error = reemplazaFichero(ruta, unirLineas(lineas) + "\r\n", {.permisos = 0600});
   if (error != 0) {
-    return "No se puede guardar la conversaci\xF3n en " + desdeUtf8(ruta) + ": " +
-           motivoError(error) + ".";
+    return conMotivo(frase(Frase::errorGuardaConversacion, {desdeUtf8(ruta)}), error);
   }
   return {};
 }
@@ -25,8 +25,7 @@ std::string guardaConversacion(const std::string& ruta, const std::vector<std::s
 std::string leeConversacion(const std::string& ruta, std::string& texto) {
   const auto lectura = leeFicheroEntero(ruta, kMaxConversacion);
   if (!lectura.datos) {
-    return "No se puede abrir la conversaci\xF3n " + desdeUtf8(ruta) + ": " +
-           motivoError(lectura.error) + ".";
+    return conMotivo(frase(Frase::errorAbreConversacion, {desdeUtf8(ruta)}), lectura.error);
   }
   auto lineas = partirLineas(*lectura.datos);
   if (!lineas.empty()) lineas.pop_back();

@@ -13,5 +13,7 @@ inline constexpr std::array<int, 6> kHorarioCodificador = {3, -2, 5, -1, 2, -3};
 
 std::string codifica(std::string_view linea);
 std::string decodifica(std::string_view linea);
+// decodifica over the n bytes of one line, in place.
+void decodificaEn(char* linea, std::size_t n);
 
 }  // namespace zuk

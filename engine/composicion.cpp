@@ -16,15 +16,16 @@ constexpr int kMaxSustituciones = 64;
 // The lines of a list block: its opening line, items, and the opening line with "/"
 // after its first character. Nothing when the block is not closed or holds no item,
 // so a malformed file ends the lookup at the end of the file.
-std::optional<std::vector<std::string>> recogeLista(LectorPatrones& lector) {
+// The items are views into the reader's image.
+std::optional<std::vector<std::string_view>> recogeLista(LectorPatrones& lector) {
   if (lector.alFinal()) return std::nullopt;
-  const std::string apertura = lector.lee().texto;
+  const std::string_view apertura = lector.lee().texto;
   if (apertura.empty()) return std::nullopt;
   const std::string cierre = cierreDe(apertura);
-  std::vector<std::string> items;
+  std::vector<std::string_view> items;
   for (;;) {
     if (lector.alFinal()) return std::nullopt;
-    const std::string& linea = lector.lee().texto;
+    const std::string_view linea = lector.lee().texto;
     if (linea == cierre) break;
     items.push_back(linea);
   }
@@ -67,9 +68,7 @@ std::string uneFrase(std::string texto, std::string_view frase) {
 
 }  // namespace
 
-LectorPatrones TFormmotor::abrePatrones() {
-  return LectorPatrones(patrones_.abre(estado_.dirtrabajo + "/bot.qzml"));
-}
+LectorPatrones TFormmotor::abrePatrones() { return LectorPatrones(imagenPatrones()); }
 
 bool TFormmotor::AccesoXML(std::string_view seccion, std::string_view clave) {
   LectorPatrones lector = abrePatrones();
@@ -104,7 +103,7 @@ void TFormmotor::separa(std::string_view texto) {
   Imprime(std::string_view(t).substr(inicio, fin == std::string::npos ? fin : fin - inicio));
 }
 
-std::optional<std::string> TFormmotor::BuscarRespuestaFraseConcat(LectorPatrones& lector) {
+std::optional<std::string_view> TFormmotor::BuscarRespuestaFraseConcat(LectorPatrones& lector) {
   auto items = recogeLista(lector);
   if (!items) return std::nullopt;
   aleatorio_.resiembra();
@@ -132,13 +131,11 @@ bool TFormmotor::BuscarRespuestaVerbos(LectorPatrones& lector, std::string_view 
   // Counting the anchor's first character lets an anchor that begins with a blank see
   // a " no" right before it.
   const bool niega = clave.substr(0, p + 1).find(" no ") != std::string_view::npos;
-  Imprime(plantilla->primero + (niega ? "no" : "") + plantilla->medio + resto +
-          plantilla->ultimo);
+  Imprime(plantilla->primero + (niega ? "no" : "") + plantilla->medio + resto + plantilla->ultimo);
   return true;
 }
 
-std::string TFormmotor::CogeVariable(std::string_view texto, std::size_t abre,
-                                     std::size_t cierra) {
+std::string TFormmotor::CogeVariable(std::string_view texto, std::size_t abre, std::size_t cierra) {
   const std::string prefijo(texto.substr(0, abre));
   const std::string sufijo(texto.substr(cierra + 1));
   const std::string_view nombre = texto.substr(abre + 1, cierra - abre - 1);
@@ -170,7 +167,7 @@ void TFormmotor::Imprime(std::string_view texto) {
     if (BuscarPatronEnFichero(lector, "habladealgo", "</Frases>")) {
       // Each part's variables are replaced on its own, so the join sees the reply's end.
       if (const auto frase = BuscarRespuestaFraseConcat(lector)) {
-        t = uneFrase(std::move(t), sustituyeVariables(*frase));
+        t = uneFrase(std::move(t), sustituyeVariables(std::string(*frase)));
       }
     }
   }

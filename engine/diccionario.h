@@ -41,12 +41,14 @@ struct BusquedaDiccionario {
 
 class Diccionario {
  public:
+  // vigia, when given, spares the stat of a file it knows untouched.
+  explicit Diccionario(VigiaFicheros* vigia = nullptr) : cache_(kMaxDiccionario, vigia) {}
   BusquedaDiccionario comoPatron(const std::string& ruta, std::string_view clave);
   BusquedaDiccionario exacta(const std::string& ruta, std::string_view palabra);
 
  private:
   std::shared_ptr<const ImagenDiccionario> abre(const std::string& ruta);
-  CacheFichero<ImagenDiccionario> cache_{kMaxDiccionario};
+  CacheFichero<ImagenDiccionario> cache_;
 };
 
 }  // namespace zuk

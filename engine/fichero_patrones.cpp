@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/frases.h"
 #include "engine/codificador.h"
 #include "engine/cp1252.h"
 #include "engine/lineas.h"
@@ -9,7 +10,7 @@
 
 namespace zuk {
 
-std::string TratarLinea(std::string_view linea) {
+std::string_view contenidoDe(std::string_view linea) {
   const auto k = linea.find('>');
   if (k == std::string_view::npos) return {};
   // The content starts after the k-th character (1-based k = index + 1) and leaves out
@@ -17,23 +18,25 @@ std::string TratarLinea(std::string_view linea) {
   const std::size_t inicio = k + 1;
   const std::size_t quita = k + 2;
   if (linea.size() < inicio + quita) return {};
-  return std::string(linea.substr(inicio, linea.size() - inicio - quita));
+  return linea.substr(inicio, linea.size() - inicio - quita);
+}
+
+std::string TratarLinea(std::string_view linea) { return std::string(contenidoDe(linea)); }
+
+VistaPatron vistaPatron(std::string_view p) {
+  if (p.empty() || p.front() != '*') return {Patron::Tipo::Igual, p};
+  const std::string_view dentro = p.size() >= 2 ? p.substr(1, p.size() - 2) : std::string_view();
+  // The empty text is never found.
+  return {dentro.empty() ? Patron::Tipo::Nunca : Patron::Tipo::Contiene, dentro};
 }
 
 Patron preparaPatron(std::string_view patron) {
-  Patron p;
-  p.texto = normaliza(patron);
-  if (!p.texto.empty() && p.texto.front() == '*') {
-    p.texto = p.texto.size() >= 2 ? p.texto.substr(1, p.texto.size() - 2) : std::string();
-    // The empty text is never found.
-    p.tipo = p.texto.empty() ? Patron::Tipo::Nunca : Patron::Tipo::Contiene;
-  } else {
-    p.tipo = Patron::Tipo::Igual;
-  }
-  return p;
+  const std::string normal = normaliza(patron);
+  const VistaPatron v = vistaPatron(normal);
+  return {v.tipo, std::string(v.texto)};
 }
 
-bool coincide(const Patron& patron, std::string_view textoNormalizado) {
+bool coincide(VistaPatron patron, std::string_view textoNormalizado) {
   switch (patron.tipo) {
     case Patron::Tipo::Igual:
       return textoNormalizado == patron.texto;
@@ -43,6 +46,10 @@ bool coincide(const Patron& patron, std::string_view textoNormalizado) {
       return false;
   }
   return false;
+}
+
+bool coincide(const Patron& patron, std::string_view textoNormalizado) {
+  return coincide(VistaPatron{patron.tipo, patron.texto}, textoNormalizado);
 }
 
 bool ComprobarCadena(std::string_view texto, std::string_view patron) {
@@ -55,100 +62,222 @@ std::string cierreDe(std::string_view apertura) {
   return s;
 }
 
+void Casillero::llena(const std::vector<std::uint32_t>& casillaDe, std::size_t casillas) {
+  inicio_.assign(casillas + 1, 0);
+  for (const auto c : casillaDe) {
+    if (c != kNinguna) ++inicio_[c + 1];
+  }
+  for (std::size_t c = 0; c < casillas; ++c) inicio_[c + 1] += inicio_[c];
+  lineas_.resize(inicio_[casillas]);
+  std::vector<std::size_t> siguiente(inicio_.begin(), inicio_.end() - 1);
+  for (std::size_t i = 0; i < casillaDe.size(); ++i) {
+    if (casillaDe[i] != kNinguna) lineas_[siguiente[casillaDe[i]]++] = i;
+  }
+}
+
+std::span<const std::size_t> Casillero::desde(std::size_t casilla, std::size_t desde) const {
+  if (casilla >= casillas()) return {};
+  const auto primera = lineas_.begin() + static_cast<std::ptrdiff_t>(inicio_[casilla]);
+  const auto ultima = lineas_.begin() + static_cast<std::ptrdiff_t>(inicio_[casilla + 1]);
+  return {std::lower_bound(primera, ultima, desde), ultima};
+}
+
 namespace {
 
 constexpr std::string_view kNoSignificativas = "<palabrasnosignificativas>";
 
-}  // namespace
-
-ImagenPatrones::ImagenPatrones(std::vector<std::string> lineas) {
-  lineas_.reserve(lineas.size());
-  for (auto& l : lineas) {
-    LineaPatrones lp;
-    lp.normalizada = normaliza(l);
-    lp.contenido = preparaPatron(TratarLinea(l));
-    lp.texto = std::move(l);
-    lineas_.push_back(std::move(lp));
-  }
-  for (std::size_t i = lineas_.size(); i-- > 0;) {
-    primeraPorNormalizada_[lineas_[i].normalizada] = i;
-  }
-  indexa();
-  // The word list runs from its tag to its closing line or the end of the file.
-  const std::string cierre = cierreDe(kNoSignificativas);
-  for (std::size_t i = primeraQueCoincide(kNoSignificativas) + 1; i < lineas_.size(); ++i) {
-    if (lineas_[i].texto == cierre) break;
-    noSignificativas_.insert(lineas_[i].texto);
-  }
+// What a section opens and closes with: "<", then no ">" until the last character.
+bool esEtiqueta(std::string_view t) {
+  return t.size() >= 2 && t.front() == '<' && t.find('>') == t.size() - 1;
 }
-
-namespace {
 
 unsigned bigrama(std::string_view t, std::size_t i) {
   return static_cast<unsigned>(static_cast<unsigned char>(t[i])) << 8 |
          static_cast<unsigned char>(t[i + 1]);
 }
 
-// The first position of the list from desde on, or nothing.
-const std::size_t* desdePosicion(const std::vector<std::size_t>& v, std::size_t desde) {
-  const auto it = std::lower_bound(v.begin(), v.end(), desde);
-  return it == v.end() ? nullptr : &*it;
+// One of 64 bits for a pair of bytes: a pattern whose pairs are not all among the key's
+// bits cannot be in the key.
+std::uint64_t bitDe(unsigned par) { return std::uint64_t{1} << ((par * 0x9E3779B1u) >> 26); }
+
+std::uint64_t paresDe(std::string_view t) {
+  std::uint64_t m = 0;
+  for (std::size_t j = 0; j + 1 < t.size(); ++j) m |= bitDe(bigrama(t, j));
+  return m;
+}
+
+// The length and up to 16 bytes at each end: enough to tell patterns apart, at a cost
+// that does not grow with the line.
+std::uint64_t huella(std::string_view t) {
+  std::uint64_t h = 14695981039346656037ull ^ t.size();
+  const std::size_t n = std::min<std::size_t>(t.size(), 16);
+  for (std::size_t i = 0; i < n; ++i) {
+    h = (h ^ static_cast<unsigned char>(t[i])) * 1099511628211ull;
+    h = (h ^ static_cast<unsigned char>(t[t.size() - 1 - i])) * 1099511628211ull;
+  }
+  return h ^ (h >> 29);
 }
 
 }  // namespace
 
+ImagenPatrones::ImagenPatrones(const std::vector<std::string>& lineas) {
+  std::size_t total = 0;
+  for (const auto& l : lineas) total += l.size() + 1;
+  texto_.reserve(total);
+  lineas_.reserve(lineas.size());
+  for (const auto& l : lineas) {
+    lineas_.push_back({texto_.size(), l.size()});
+    texto_ += l;
+    texto_ += '\n';
+  }
+  preparaLineas();
+}
+
+ImagenPatrones ImagenPatrones::desdeFichero(std::string bytes) {
+  // Lines end at LF; a CR just before it belongs to the line end; a last line without
+  // its end still counts. Each line is unscrambled on its own, in place.
+  ImagenPatrones im;
+  im.texto_ = std::move(bytes);
+  const std::string& t = im.texto_;
+  im.lineas_.reserve(static_cast<std::size_t>(std::count(t.begin(), t.end(), '\n')) + 1);
+  std::size_t inicio = 0;
+  while (inicio < t.size()) {
+    std::size_t fin = t.find('\n', inicio);
+    const bool ultima = fin == std::string::npos;
+    if (ultima) fin = t.size();
+    std::size_t corte = fin;
+    if (!ultima && corte > inicio && t[corte - 1] == '\r') --corte;
+    im.lineas_.push_back({inicio, corte - inicio});
+    decodificaEn(im.texto_.data() + inicio, corte - inicio);
+    inicio = ultima ? fin : fin + 1;
+  }
+  im.preparaLineas();
+  return im;
+}
+
+void ImagenPatrones::preparaLineas() {
+  normal_ = texto_;
+  normalizaEn(normal_);
+  for (auto& l : lineas_) {
+    // Normalising keeps every byte where it was, so the content's pattern lies at the
+    // same place in the normalised line.
+    const std::string_view c = contenidoDe(texto(l));
+    const std::size_t dentro = c.empty() ? 0 : static_cast<std::size_t>(c.data() - texto_.data());
+    const VistaPatron v = vistaPatron({normal_.data() + dentro, c.size()});
+    l.tipo = v.tipo;
+    l.inicioContenido =
+        v.texto.empty() ? 0 : static_cast<std::size_t>(v.texto.data() - normal_.data());
+    l.largoContenido = v.texto.size();
+  }
+  indexa();
+  recogeNoSignificativas();
+}
+
+void ImagenPatrones::recogeNoSignificativas() {
+  // The word list runs from its tag to its closing line or the end of the file.
+  const std::string cierre = cierreDe(kNoSignificativas);
+  for (std::size_t i = primeraQueCoincide(kNoSignificativas) + 1; i < lineas_.size(); ++i) {
+    const std::string_view t = texto(lineas_[i]);
+    if (t == cierre) break;
+    noSignificativas_.emplace(t);
+  }
+}
+
 void ImagenPatrones::indexa() {
-  // A containment pattern is in the key only if each of its byte pairs is, so it is
-  // filed under its rarest pair: the lists a lookup walks stay short.
-  std::unordered_map<unsigned, std::size_t> frecuencia;
-  for (const auto& l : lineas_) {
-    const Patron& p = l.contenido;
-    if (p.tipo != Patron::Tipo::Contiene) continue;
-    for (std::size_t j = 0; j + 1 < p.texto.size(); ++j) ++frecuencia[bigrama(p.texto, j)];
+  for (std::size_t i = lineas_.size(); i-- > 0;) {
+    const Linea& l = lineas_[i];
+    if (!esEtiqueta(texto(l))) continue;
+    porEtiqueta_[std::string(normal(l))] = i;
   }
   for (std::size_t i = 0; i < lineas_.size(); ++i) {
-    const Patron& p = lineas_[i].contenido;
-    porTexto_[lineas_[i].texto].push_back(i);
-    if (p.tipo == Patron::Tipo::Igual) {
-      porIgual_[p.texto].push_back(i);
-    } else if (p.tipo == Patron::Tipo::Contiene && p.texto.size() == 1) {
-      porUno_[static_cast<unsigned char>(p.texto[0])].push_back(i);
-    } else if (p.tipo == Patron::Tipo::Contiene) {
-      unsigned rara = bigrama(p.texto, 0);
-      for (std::size_t j = 1; j + 1 < p.texto.size(); ++j) {
-        const unsigned b = bigrama(p.texto, j);
-        if (frecuencia[b] < frecuencia[rara]) rara = b;
-      }
-      porDos_[rara].push_back(i);
-    }
+    const Linea& l = lineas_[i];
+    if (esEtiqueta(texto(l))) porEtiquetaExacta_[std::string(texto(l))].push_back(i);
   }
+  indexaIguales();
+  indexaContenidos();
+}
+
+void ImagenPatrones::indexaIguales() {
+  std::size_t iguales = 0;
+  for (const auto& l : lineas_) iguales += l.tipo == Patron::Tipo::Igual;
+  std::size_t casillas = 1;
+  while (casillas < 2 * iguales) casillas *= 2;
+  std::vector<std::uint32_t> casilla(lineas_.size(), Casillero::kNinguna);
+  for (std::size_t i = 0; i < lineas_.size(); ++i) {
+    if (lineas_[i].tipo != Patron::Tipo::Igual) continue;
+    casilla[i] = static_cast<std::uint32_t>(huella(patron(lineas_[i])) & (casillas - 1));
+  }
+  porIgual_.llena(casilla, casillas);
+}
+
+void ImagenPatrones::indexaContenidos() {
+  // A containment pattern is in the key only if each of its byte pairs is, so it is
+  // filed under its rarest pair: the lists a lookup walks stay short.
+  std::vector<std::uint32_t> frecuencia(1u << 16, 0);
+  for (const auto& l : lineas_) {
+    if (l.tipo != Patron::Tipo::Contiene) continue;
+    const std::string_view p = patron(l);
+    for (std::size_t j = 0; j + 1 < p.size(); ++j) ++frecuencia[bigrama(p, j)];
+  }
+  std::vector<std::uint32_t> uno(lineas_.size(), Casillero::kNinguna);
+  std::vector<std::uint32_t> dos(lineas_.size(), Casillero::kNinguna);
+  pares_.assign(lineas_.size(), 0);
+  for (std::size_t i = 0; i < lineas_.size(); ++i) {
+    if (lineas_[i].tipo != Patron::Tipo::Contiene) continue;
+    const std::string_view p = patron(lineas_[i]);
+    if (p.size() == 1) {
+      uno[i] = static_cast<unsigned char>(p[0]);
+      continue;
+    }
+    unsigned rara = bigrama(p, 0);
+    for (std::size_t j = 1; j + 1 < p.size(); ++j) {
+      const unsigned b = bigrama(p, j);
+      if (frecuencia[b] < frecuencia[rara]) rara = b;
+    }
+    dos[i] = rara;
+    pares_[i] = paresDe(p);
+  }
+  porUno_.llena(uno, 256);
+  porDos_.llena(dos, 1u << 16);
+}
+
+LineaPatrones ImagenPatrones::linea(std::size_t i) const {
+  const Linea& l = lineas_[i];
+  return {texto(l), normal(l), {l.tipo, patron(l)}};
 }
 
 std::size_t ImagenPatrones::primeraEntrada(std::string_view k, std::size_t desde,
                                            std::size_t hasta) const {
   std::size_t mejor = hasta;
-  const auto toma = [&](const std::size_t* i) {
-    if (i && *i < mejor) mejor = *i;
-  };
-  if (const auto it = porIgual_.find(std::string(k)); it != porIgual_.end()) {
-    toma(desdePosicion(it->second, desde));
+  const auto casillaIgual = static_cast<std::size_t>(huella(k) & (porIgual_.casillas() - 1));
+  for (const std::size_t i : porIgual_.desde(casillaIgual, desde)) {
+    if (i >= mejor) break;
+    if (patron(lineas_[i]) == k) {
+      mejor = i;
+      break;
+    }
   }
   bool visto[256] = {};
   for (char c : k) {
     const auto b = static_cast<unsigned char>(c);
     if (visto[b]) continue;
     visto[b] = true;
-    if (const auto it = porUno_.find(b); it != porUno_.end()) toma(desdePosicion(it->second, desde));
+    const auto lista = porUno_.desde(b, desde);
+    if (!lista.empty() && lista.front() < mejor) mejor = lista.front();
   }
+  const std::uint64_t paresClave = paresDe(k);
+  // Looking at a repeated pair again finds nothing new; short keys skip it.
+  const bool saltaRepetidos = k.size() <= 128;
   for (std::size_t j = 0; j + 1 < k.size(); ++j) {
-    // A pair the key repeats was looked at already.
-    if (std::string_view(k.data(), j + 1).find(k.substr(j, 2)) != std::string_view::npos) continue;
-    const auto it = porDos_.find(bigrama(k, j));
-    if (it == porDos_.end()) continue;
-    const auto& v = it->second;
-    for (auto i = std::lower_bound(v.begin(), v.end(), desde); i != v.end() && *i < mejor; ++i) {
-      if (k.find(lineas_[*i].contenido.texto) != std::string_view::npos) {
-        mejor = *i;
+    if (saltaRepetidos &&
+        std::string_view(k.data(), j + 1).find(k.substr(j, 2)) != std::string_view::npos) {
+      continue;
+    }
+    for (const std::size_t i : porDos_.desde(bigrama(k, j), desde)) {
+      if (i >= mejor) break;
+      if ((pares_[i] & ~paresClave) != 0) continue;
+      if (k.find(patron(lineas_[i])) != std::string_view::npos) {
+        mejor = i;
         break;
       }
     }
@@ -156,42 +285,46 @@ std::size_t ImagenPatrones::primeraEntrada(std::string_view k, std::size_t desde
   return mejor;
 }
 
-std::size_t ImagenPatrones::siguienteIgual(std::string_view texto, std::size_t desde) const {
-  const auto it = porTexto_.find(std::string(texto));
-  if (it == porTexto_.end()) return lineas_.size();
-  const std::size_t* i = desdePosicion(it->second, desde);
-  return i ? *i : lineas_.size();
+std::size_t ImagenPatrones::siguienteIgual(std::string_view t, std::size_t desde) const {
+  if (esEtiqueta(t)) {
+    const auto it = porEtiquetaExacta_.find(t);
+    if (it == porEtiquetaExacta_.end()) return lineas_.size();
+    const auto p = std::lower_bound(it->second.begin(), it->second.end(), desde);
+    return p == it->second.end() ? lineas_.size() : *p;
+  }
+  for (std::size_t i = desde; i < lineas_.size(); ++i) {
+    if (texto(lineas_[i]) == t) return i;
+  }
+  return lineas_.size();
 }
 
 std::size_t ImagenPatrones::primeraQueCoincide(std::string_view tag) const {
   const Patron p = preparaPatron(tag);
-  if (p.tipo == Patron::Tipo::Igual) {
-    const auto it = primeraPorNormalizada_.find(p.texto);
-    return it == primeraPorNormalizada_.end() ? lineas_.size() : it->second;
+  if (p.tipo == Patron::Tipo::Igual && esEtiqueta(p.texto)) {
+    const auto it = porEtiqueta_.find(std::string_view(p.texto));
+    return it == porEtiqueta_.end() ? lineas_.size() : it->second;
   }
   for (std::size_t i = 0; i < lineas_.size(); ++i) {
-    if (coincide(p, lineas_[i].normalizada)) return i;
+    if (coincide(p, normal(lineas_[i]))) return i;
   }
   return lineas_.size();
 }
 
 bool ImagenPatrones::esNoSignificativa(std::string_view palabra) const {
-  return noSignificativas_.count(std::string(palabra)) > 0;
+  return noSignificativas_.find(palabra) != noSignificativas_.end();
 }
 
 std::shared_ptr<const ImagenPatrones> FicheroPatrones::abre(const std::string& ruta) {
-  auto imagen = cache_.obtiene(ruta, [](std::string bytes) {
-    auto lineas = partirLineas(bytes);
-    for (auto& l : lineas) l = decodifica(l);
-    return ImagenPatrones(std::move(lineas));
-  });
-  if (!imagen) throw ErrorLectura("No se puede leer el fichero de patrones " + desdeUtf8(ruta) + ".");
+  auto imagen = cache_.obtiene(
+      ruta, [](std::string bytes) { return ImagenPatrones::desdeFichero(std::move(bytes)); });
+  if (!imagen) {
+    throw ErrorLectura(frase(Frase::errorPatrones, {desdeUtf8(ruta)}));
+  }
   return imagen;
 }
 
-const LineaPatrones& LectorPatrones::lee() {
-  static const LineaPatrones kVacia{};
-  if (alFinal()) return kVacia;
+LineaPatrones LectorPatrones::lee() {
+  if (alFinal()) return {};
   return imagen_->linea(pos_++);
 }
 
@@ -218,7 +351,8 @@ bool BuscarPatronEnFichero(LectorPatrones& lector, std::string_view clave,
   }
   const std::size_t cierreEn = imagen.siguienteIgual(cierre, desde);
   const std::size_t limite = std::min(cierreEn, n - 1);
-  const std::size_t i = imagen.primeraEntrada(normaliza(clave), desde, limite);
+  const TextoNormalizado k(clave);
+  const std::size_t i = imagen.primeraEntrada(k.vista(), desde, limite);
   if (i < limite) {
     lector.situa(i + 1);
     return true;
@@ -230,13 +364,20 @@ bool BuscarPatronEnFichero(LectorPatrones& lector, std::string_view clave,
 namespace {
 
 std::string convierte(const std::string& dir, std::string_view origen, std::string_view destino,
-                      std::string (*paso)(std::string_view)) {
+                      std::string (*paso)(std::string_view), std::string* aviso = nullptr) {
   const std::string rutaOrigen = dir + "/" + std::string(origen);
   const std::string rutaDestino = dir + "/" + std::string(destino);
   const auto datos = leeFichero(rutaOrigen, kMaxPatrones);
   if (!datos) return "No se puede leer el fichero " + desdeUtf8(rutaOrigen) + ".";
   auto lineas = partirLineas(*datos);
   if (lineas.empty()) lineas.emplace_back();
+  if (aviso && esUtf8NoAscii(*datos)) {
+    for (auto& l : lineas) l = desdeUtf8(l);
+    *aviso = desdeUtf8(rutaOrigen) + " estaba guardado en UTF-8: lo he pasado a Windows-1252.";
+    if (!representableEnCp1252(*datos)) {
+      *aviso += " Los caracteres que Windows-1252 no tiene han quedado fuera.";
+    }
+  }
   for (auto& l : lineas) l = paso(l);
   if (!escribeFichero(rutaDestino, unirLineas(lineas))) {
     return "No se puede escribir el fichero " + desdeUtf8(rutaDestino) + ".";
@@ -246,8 +387,9 @@ std::string convierte(const std::string& dir, std::string_view origen, std::stri
 
 }  // namespace
 
-std::string convierteCod(const std::string& dir) {
-  return convierte(dir, "botnc.qzml", "bot.qzml", codifica);
+std::string convierteCod(const std::string& dir, std::string& aviso) {
+  aviso.clear();
+  return convierte(dir, "botnc.qzml", "bot.qzml", codifica, &aviso);
 }
 
 std::string convierteDecod(const std::string& dir) {

@@ -5,9 +5,11 @@
 // A lookup opens the file (LectorPatrones::abre), finds a section, then an entry in it,
 // then reads what follows. The file is read through a cache that is checked at every
 // open, so an edited file takes effect at the next lookup. Each line is kept together
-// with its content already prepared as a pattern, which keeps a lookup to a scan of
-// short comparisons.
+// with its content already prepared as a pattern, and indexed by what it can match,
+// which keeps a lookup to a few short comparisons.
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,6 +31,8 @@ class ErrorLectura : public std::runtime_error {
 // The content of a tagged line: after the first ">", leaving out as many characters at
 // the end as the opening tag has plus one. Empty when the line holds no ">".
 std::string TratarLinea(std::string_view linea);
+// The same content as a view into the line.
+std::string_view contenidoDe(std::string_view linea);
 
 // A pattern of the matching rule, normalised once.
 struct Patron {
@@ -40,23 +44,59 @@ Patron preparaPatron(std::string_view patron);
 // REQUIRES: textoNormalizado is already normalised.
 bool coincide(const Patron& patron, std::string_view textoNormalizado);
 
+// The same pattern as a view into normalised text kept elsewhere.
+struct VistaPatron {
+  Patron::Tipo tipo = Patron::Tipo::Nunca;
+  std::string_view texto;
+};
+// REQUIRES: patronNormalizado is already normalised and outlives the view.
+VistaPatron vistaPatron(std::string_view patronNormalizado);
+bool coincide(VistaPatron patron, std::string_view textoNormalizado);
+
 // The matching rule: both sides normalised; a pattern that begins with "*" loses its
 // first and last character and must occur in the text; any other must equal it.
 bool ComprobarCadena(std::string_view texto, std::string_view patron);
 
+// One line of an image, as views into it: valid while the image lives.
 struct LineaPatrones {
-  std::string texto;       // the line, unscrambled
-  std::string normalizada;  // normaliza(texto)
-  Patron contenido;        // TratarLinea(texto) as a pattern
+  std::string_view texto;        // the line, unscrambled
+  std::string_view normalizada;  // normaliza(texto)
+  VistaPatron contenido;         // TratarLinea(texto) as a pattern
 };
 
-// A pattern file as read at one moment.
+// Hashing that lets a view look up a string key without a copy.
+struct HashTexto {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
+};
+
+// Line numbers filed in numbered boxes, each box's list in line order: two flat arrays,
+// whatever the number of lines.
+class Casillero {
+ public:
+  static constexpr std::uint32_t kNinguna = UINT32_MAX;
+  // casillaDe[i] is the box of line i, or kNinguna for a line filed nowhere.
+  void llena(const std::vector<std::uint32_t>& casillaDe, std::size_t casillas);
+  std::size_t casillas() const { return inicio_.empty() ? 0 : inicio_.size() - 1; }
+  // The lines of the box from line desde on.
+  std::span<const std::size_t> desde(std::size_t casilla, std::size_t desde) const;
+
+ private:
+  std::vector<std::size_t> inicio_;
+  std::vector<std::size_t> lineas_;
+};
+
+// A pattern file as read at one moment: its lines in one block, their normalised form
+// in another, and indexes of line numbers into them.
 class ImagenPatrones {
  public:
-  explicit ImagenPatrones(std::vector<std::string> lineas);
+  // Plain lines, each one line whatever it holds.
+  explicit ImagenPatrones(const std::vector<std::string>& lineas);
+  // The bytes of a scrambled file: split into lines and unscrambled here.
+  static ImagenPatrones desdeFichero(std::string bytes);
 
   std::size_t size() const { return lineas_.size(); }
-  const LineaPatrones& linea(std::size_t i) const { return lineas_[i]; }
+  LineaPatrones linea(std::size_t i) const;
   // Index of the first line that matches the tag under the matching rule, or size().
   std::size_t primeraQueCoincide(std::string_view tag) const;
   // The words of "<palabrasnosignificativas>", compared exactly.
@@ -68,29 +108,51 @@ class ImagenPatrones {
   std::size_t siguienteIgual(std::string_view texto, std::size_t desde) const;
 
  private:
-  using Posiciones = std::vector<std::size_t>;
+  struct Linea {
+    std::size_t inicio = 0, largo = 0;                    // in texto_ and normal_
+    std::size_t inicioContenido = 0, largoContenido = 0;  // the pattern, in normal_
+    Patron::Tipo tipo = Patron::Tipo::Nunca;
+  };
+  ImagenPatrones() = default;
+  std::string_view texto(const Linea& l) const { return {texto_.data() + l.inicio, l.largo}; }
+  std::string_view normal(const Linea& l) const { return {normal_.data() + l.inicio, l.largo}; }
+  std::string_view patron(const Linea& l) const {
+    return {normal_.data() + l.inicioContenido, l.largoContenido};
+  }
+  void preparaLineas();
   void indexa();
+  void indexaIguales();
+  void indexaContenidos();
+  void recogeNoSignificativas();
 
-  std::vector<LineaPatrones> lineas_;
-  std::unordered_map<std::string, std::size_t> primeraPorNormalizada_;
-  std::unordered_set<std::string> noSignificativas_;
+  std::string texto_;   // every line, unscrambled, followed by its line end
+  std::string normal_;  // normaliza(texto_)
+  std::vector<Linea> lineas_;
+  // Lines shaped like a tag ("<...>" with no other ">"), which is what sections open
+  // and close with: by their normalised text (the first one) and by their exact text.
+  std::unordered_map<std::string, std::size_t, HashTexto, std::equal_to<>> porEtiqueta_;
+  std::unordered_map<std::string, std::vector<std::size_t>, HashTexto, std::equal_to<>>
+      porEtiquetaExacta_;
+  std::unordered_set<std::string, HashTexto, std::equal_to<>> noSignificativas_;
   // Where each kind of pattern stands, so a lookup looks only at lines that can match:
-  // equality patterns by their text, containment patterns by their one byte or their
-  // rarest pair of bytes; every list in line order.
-  std::unordered_map<std::string, Posiciones> porIgual_;
-  std::unordered_map<unsigned char, Posiciones> porUno_;
-  std::unordered_map<unsigned, Posiciones> porDos_;
-  std::unordered_map<std::string, Posiciones> porTexto_;
+  // equality patterns by a hash of their text, containment patterns by their one byte or
+  // their rarest pair of bytes, together with a mask of all their pairs.
+  Casillero porIgual_;
+  Casillero porUno_;
+  Casillero porDos_;
+  std::vector<std::uint64_t> pares_;  // by line; only containment patterns have one
 };
 
 // Reads bot.qzml through the cache; one per engine.
 class FicheroPatrones {
  public:
+  // vigia, when given, spares the stat of a file it knows untouched.
+  explicit FicheroPatrones(VigiaFicheros* vigia = nullptr) : cache_(kMaxPatrones, vigia) {}
   // The file as it is now. Throws ErrorLectura when it cannot be read.
   std::shared_ptr<const ImagenPatrones> abre(const std::string& ruta);
 
  private:
-  CacheFichero<ImagenPatrones> cache_{kMaxPatrones};
+  CacheFichero<ImagenPatrones> cache_;
 };
 
 // The caller's line reader, positioned on an open pattern file. Reading past the end
@@ -101,7 +163,7 @@ class LectorPatrones {
       : imagen_(std::move(imagen)) {}
 
   bool alFinal() const { return pos_ >= imagen_->size(); }
-  const LineaPatrones& lee();
+  LineaPatrones lee();
   const ImagenPatrones& imagen() const { return *imagen_; }
   std::size_t posicion() const { return pos_; }
   void situa(std::size_t pos) { pos_ = pos; }
@@ -118,15 +180,16 @@ bool BuscarEnFicheroCategoria(LectorPatrones& lector, std::string_view tag);
 // Goes on to the first entry line whose content matches the key (the key is the text,
 // the content the pattern) and stops just after it; false at the closing tag or when the
 // file is at its end (the last line of the file is never examined).
-bool BuscarPatronEnFichero(LectorPatrones& lector, std::string_view clave,
-                           std::string_view cierre);
+bool BuscarPatronEnFichero(LectorPatrones& lector, std::string_view clave, std::string_view cierre);
 
 // The closing tag or closing list line: "/" after the first character.
 std::string cierreDe(std::string_view apertura);
 
 // The "Cod" and "Decod" conversions of the pattern file in dir: bot.qzml from
 // botnc.qzml, and back. The empty text on success, else a Spanish sentence.
-std::string convierteCod(const std::string& dir);
+// A botnc.qzml saved as UTF-8 (as editors on Linux do) is converted to Windows-1252
+// first, and aviso tells so; otherwise aviso is left empty.
+std::string convierteCod(const std::string& dir, std::string& aviso);
 std::string convierteDecod(const std::string& dir);
 
 }  // namespace zuk

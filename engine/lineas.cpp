@@ -231,6 +231,11 @@ std::string motivoError(int error) {
   }
 }
 
+std::string conMotivo(std::string frase, int error) {
+  if (!frase.empty() && frase.back() == '.') frase.pop_back();
+  return frase + ": " + motivoError(error) + ".";
+}
+
 bool esTemporalDe(std::string_view fichero, std::string_view nombre) {
   constexpr std::size_t kAzar = 6;
   if (fichero.size() != nombre.size() + 2 + kAzar || fichero.front() != '.') return false;

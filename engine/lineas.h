@@ -85,6 +85,10 @@ bool escribeFichero(const std::string& ruta, std::string_view bytes);
 // queda espacio en el disco", ...) or for one of the codes above.
 std::string motivoError(int error);
 
+// The sentence with the reason of the failure before its final stop:
+// "No se puede abrir X." becomes "No se puede abrir X: no existe."
+std::string conMotivo(std::string frase, int error);
+
 // True when the temporary file name is one that reemplazaFichero makes for one of the
 // names: "." + name + "." + six letters or digits.
 bool esTemporalDe(std::string_view fichero, std::string_view nombre);

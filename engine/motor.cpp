@@ -1,6 +1,7 @@
 // The decision cascade: which source answers a line.
 #include "engine/motor.h"
 
+#include "data/frases.h"
 #include "engine/contiene.h"
 #include "engine/normaliza.h"
 #include "engine/preparacion.h"
@@ -12,18 +13,42 @@ bool empiezaPor(std::string_view linea, std::string_view inicio) {
   return linea.substr(0, inicio.size()) == inicio;
 }
 
+// A turn's images are let go when it ends, however it ends.
+class Turno {
+ public:
+  Turno(bool& enTurno, std::shared_ptr<const ImagenPatrones>& imagen)
+      : enTurno_(enTurno), imagen_(imagen) {
+    enTurno_ = true;
+  }
+  ~Turno() {
+    enTurno_ = false;
+    imagen_.reset();
+  }
+  Turno(const Turno&) = delete;
+  Turno& operator=(const Turno&) = delete;
+
+ private:
+  bool& enTurno_;
+  std::shared_ptr<const ImagenPatrones>& imagen_;
+};
+
 }  // namespace
 
 TFormmotor::TFormmotor(Aprendizaje& aprendizaje, PropietarioMotor& propietario,
-                       Aleatorio& aleatorio, Diccionario& diccionario, std::string dirtrabajo)
+                       Aleatorio& aleatorio, Diccionario& diccionario, std::string dirtrabajo,
+                       VigiaFicheros* vigia)
     : estado_{{}, std::move(dirtrabajo)},
+      rutaPatrones_(estado_.dirtrabajo + "/bot.qzml"),
+      rutaDiccionario_(estado_.dirtrabajo + "/dic.zuk"),
       aprendizaje_(aprendizaje),
       propietario_(propietario),
       aleatorio_(aleatorio),
+      patrones_(vigia),
       diccionario_(diccionario) {}
 
 ResultadoMotor TFormmotor::Motor(std::string_view linea, std::string_view usuario) {
   ResultadoMotor r;
+  const Turno turno(enTurno_, patronesDelTurno_);
   try {
     r.traza = cascada(linea, usuario);
   } catch (const std::exception& e) {
@@ -33,30 +58,38 @@ ResultadoMotor TFormmotor::Motor(std::string_view linea, std::string_view usuari
   return r;
 }
 
+std::shared_ptr<const ImagenPatrones> TFormmotor::imagenPatrones() {
+  if (enTurno_ && patronesDelTurno_) return patronesDelTurno_;
+  auto imagen = patrones_.abre(rutaPatrones_);
+  if (enTurno_) patronesDelTurno_ = imagen;
+  return imagen;
+}
+
 std::string TFormmotor::sacaclaves(std::string_view texto) {
-  const auto imagen = patrones_.abre(estado_.dirtrabajo + "/bot.qzml");
+  const auto imagen = imagenPatrones();
   return zuk::sacaclaves(texto, [&](std::string_view w) { return imagen->esNoSignificativa(w); });
 }
 
 bool TFormmotor::sacadedic(std::string_view clave) {
-  const std::string ruta = estado_.dirtrabajo + "/dic.zuk";
-  const auto busqueda = diccionario_.comoPatron(ruta, clave);
-  if (!busqueda.leido) throw ErrorLectura("No se puede leer el diccionario " + ruta + ".");
+  const auto busqueda = diccionario_.comoPatron(rutaDiccionario_, clave);
+  if (!busqueda.leido) {
+    throw ErrorLectura(frase(Frase::errorDiccionario, {rutaDiccionario_}));
+  }
   if (!busqueda.definicion) return false;
   const std::string c(clave);
   const std::string& d = *busqueda.definicion;
   switch (aleatorio_.sorteo(4)) {
     case 0:
-      Imprime("Cuando dices " + c + ", te refieres a " + d);
+      Imprime(frase(Frase::diccionarioRefiere, {c, d}));
       break;
     case 1:
-      Imprime(c + "... osea " + d);
+      Imprime(frase(Frase::diccionarioOsea, {c, d}));
       break;
     case 2:
-      Imprime("Querr\xE1s decir con lo de " + c + ", a " + d);
+      Imprime(frase(Frase::diccionarioQuerras, {c, d}));
       break;
     default:
-      Imprime("Entendiendo " + c + ", como " + d);
+      Imprime(frase(Frase::diccionarioEntendiendo, {c, d}));
       break;
   }
   return true;
@@ -70,7 +103,11 @@ bool TFormmotor::seccion(std::string_view tag, const std::string& linea, Traza& 
 
 Traza TFormmotor::cascada(std::string_view linea, std::string_view usuario) {
   estado_.usuariomotor = usuario;
-  std::string l = " " + std::string(linea) + " ";
+  std::string l;
+  l.reserve(linea.size() + 2);
+  l += ' ';
+  l += linea;
+  l += ' ';
   normalizaEn(l);
   const std::string clave = sacaclaves(l);
 
@@ -81,7 +118,7 @@ Traza TFormmotor::cascada(std::string_view linea, std::string_view usuario) {
   if (l == "  ") return fija("nohaescritonada");
   if (l == " <iniciosesion> ") return fija("saludos");
   if (l.find('"') != std::string::npos) {
-    Imprime("Operaciones de usuario deshabilitada.");
+    Imprime(frase(Frase::comillas));
     return {"comillas", ""};
   }
   if (contieneAlguna(l, {" adios ", " me voy ", " nos vemos ", "hasta luego", " bye ", "ciao",
@@ -118,7 +155,7 @@ Traza TFormmotor::afirmacion(const std::string& l, const std::string& clave) {
       l == " claro ") {
     const int d = aleatorio_.sorteo(8);
     if (d == 7) {
-      Imprime("Podrias explicar eso algo m\xE1s?");
+      Imprime(frase(Frase::explicaMas));
       return {"explica", ""};
     }
     if (d == 6 && categoria("tema")) return {"tema", ""};
@@ -126,7 +163,7 @@ Traza TFormmotor::afirmacion(const std::string& l, const std::string& clave) {
   }
   if (empiezaPor(l, " no") && categoria("unnoalprincipio")) return {"unnoalprincipio", ""};
   if (empiezaPor(l, " pues")) {
-    Imprime("Ya, ya veo...");
+    Imprime(frase(Frase::yaVeo));
     return {"pues", ""};
   }
   if (empiezaPor(l, " si,") && categoria("sino")) return {"sino", ""};
@@ -142,7 +179,7 @@ Traza TFormmotor::afirmacion(const std::string& l, const std::string& clave) {
     return {"sacatema", ""};
   }
   if (aleatorio_.sorteo(3) == 2) {
-    Imprime("..." + clave + "?");
+    Imprime(frase(Frase::pideExplicacion, {clave}));
     aprendizaje_.claveaprende = clave;
     aprendizaje_.modoaprende = true;
     return {"aprende", ""};

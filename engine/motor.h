@@ -4,10 +4,11 @@
 //   line -> Motor (cascade) -> AccesoXML / concepts / dictionary / learning / topic
 //        -> Imprime (added phrase, variables, normalisation) -> owner's escribecad
 //
-// The engine holds no knowledge of its own: it reads the pattern file and the
-// dictionary of its directory (dirtrabajo, given at construction) at every lookup, and reaches the
-// concept store, the filing of what it did not understand, the topic step and the output writer
-// through PropietarioMotor. Every draw goes through the application's one Aleatorio.
+// The engine holds no knowledge of its own: it reads the pattern file of its directory
+// (dirtrabajo, given at construction) afresh for every line, once whatever the number of
+// lookups, and the dictionary at every use, and reaches the concept store, the filing of
+// what it did not understand, the topic step and the output writer through
+// PropietarioMotor. Every draw goes through the application's one Aleatorio.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "engine/diccionario.h"
 #include "engine/fichero_patrones.h"
 #include "engine/propietario_motor.h"
+#include "engine/vigia_ficheros.h"
 
 namespace zuk {
 
@@ -38,8 +40,10 @@ class TFormmotor {
   // dirtrabajo holds bot.qzml and dic.zuk; aprendizaje is where the engine marks the
   // word it asks to have explained; diccionario is the dictionary's image, shared with
   // the command interpreter.
+  // With a watcher, its owner calls vigia->revisa() once before each line, and the
+  // engine looks at its files only when the watcher says they may have changed.
   TFormmotor(Aprendizaje& aprendizaje, PropietarioMotor& propietario, Aleatorio& aleatorio,
-             Diccionario& diccionario, std::string dirtrabajo);
+             Diccionario& diccionario, std::string dirtrabajo, VigiaFicheros* vigia = nullptr);
   TFormmotor(const TFormmotor&) = delete;
   TFormmotor& operator=(const TFormmotor&) = delete;
 
@@ -49,7 +53,8 @@ class TFormmotor {
   ResultadoMotor Motor(std::string_view linea, std::string_view usuario);
 
   // The operations below read the pattern file or the dictionary of dirtrabajo and
-  // throw ErrorLectura when they cannot; Motor is where that is caught.
+  // throw ErrorLectura when they cannot; Motor is where that is caught. Called outside
+  // Motor, each looks at the files afresh.
 
   // Looks the key up in the section and answers; true when an entry matched and the
   // reply was composed. For "<Frases>" the key is a category name.
@@ -72,10 +77,12 @@ class TFormmotor {
   bool categoria(std::string_view nombre) { return AccesoXML("<Frases>", nombre); }
   bool seccion(std::string_view tag, const std::string& linea, Traza& traza);
 
+  std::shared_ptr<const ImagenPatrones> imagenPatrones();
   LectorPatrones abrePatrones();
   void BuscarRespuesta(LectorPatrones& lector);
   bool BuscarRespuestaFrase(LectorPatrones& lector);
-  std::optional<std::string> BuscarRespuestaFraseConcat(LectorPatrones& lector);
+  // A view into the reader's image.
+  std::optional<std::string_view> BuscarRespuestaFraseConcat(LectorPatrones& lector);
   bool BuscarRespuestaVerbos(LectorPatrones& lector, std::string_view clave);
   std::string sustituyeVariables(std::string texto);
 
@@ -86,12 +93,17 @@ class TFormmotor {
   };
 
   EstadoMotor estado_;
+  const std::string rutaPatrones_, rutaDiccionario_;
   Aprendizaje& aprendizaje_;
   PropietarioMotor& propietario_;
   Aleatorio& aleatorio_;
   FicheroPatrones patrones_;
   Diccionario& diccionario_;
   std::string patronCoincidente_;  // the pattern of the entry AccesoXML matched last
+  // During a turn the pattern file is looked at once, by its first lookup, and every
+  // later lookup of the turn reads the same image: an edit takes effect from the next.
+  bool enTurno_ = false;
+  std::shared_ptr<const ImagenPatrones> patronesDelTurno_;
 };
 
 }  // namespace zuk

@@ -19,10 +19,26 @@ constexpr std::array<unsigned char, 256> construyeTabla() {
 
 constexpr auto kTabla = construyeTabla();
 
+char normalizado(char c) { return static_cast<char>(kTabla[static_cast<unsigned char>(c)]); }
+
 }  // namespace
 
-void normalizaEn(std::string& texto) {
-  for (char& c : texto) c = static_cast<char>(kTabla[static_cast<unsigned char>(c)]);
+void normalizaEn(char* texto, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) texto[i] = normalizado(texto[i]);
+}
+
+void normalizaEn(std::string& texto) { normalizaEn(texto.data(), texto.size()); }
+
+void normalizaA(std::string_view texto, std::string& destino) {
+  destino.assign(texto);
+  normalizaEn(destino);
+}
+
+bool estaNormalizado(std::string_view texto) {
+  for (char c : texto) {
+    if (normalizado(c) != c) return false;
+  }
+  return true;
 }
 
 std::string normaliza(std::string_view texto) {

@@ -40,36 +40,54 @@ std::string escribeFicheroAtomico(const std::string& ruta, std::string_view byte
   return error == 0 ? std::string() : fallo(accion, ruta, error);
 }
 
-std::string anadeFicheroPrivado(const std::string& ruta, std::string_view bytes) {
-  // O_NONBLOCK: a FIFO must not hang the conversation; it is refused below, as is
-  // anything else that is not a regular file. A link to nothing is not followed.
-  constexpr int kComun = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+int abrePrivadoParaAnadir(const std::string& ruta, std::string& error) {
+  // Appending even to a file just made: a descriptor kept open must never write over
+  // what someone else appended meanwhile. O_NONBLOCK: a FIFO must not hang the
+  // conversation; it is refused below, as is anything else that is not a regular file.
+  // A link to nothing is not followed.
+  constexpr int kComun = O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
   int fd = ::open(ruta.c_str(), kComun | O_CREAT | O_EXCL, kModoPrivado);
   if (fd >= 0) {
     if (::fchmod(fd, kModoPrivado) != 0) {
-      const int error = errno;
+      error = fallo("No se pudo crear", ruta, errno);
       ::close(fd);
-      return fallo("No se pudo crear", ruta, error);
+      return -1;
     }
-  } else if (errno == EEXIST) {
-    fd = ::open(ruta.c_str(), kComun | O_APPEND);
-    if (fd < 0) {
-      const int error = errno;
-      const int ajena = rutaAjena(ruta);
-      return fallo("No se pudo abrir", ruta, ajena ? ajena : error);
-    }
-  } else {
-    return fallo("No se pudo crear", ruta, errno);
+    return fd;
+  }
+  if (errno != EEXIST) {
+    error = fallo("No se pudo crear", ruta, errno);
+    return -1;
+  }
+  fd = ::open(ruta.c_str(), kComun);
+  if (fd < 0) {
+    const int motivo = errno;
+    const int ajena = rutaAjena(ruta);
+    error = fallo("No se pudo abrir", ruta, ajena ? ajena : motivo);
+    return -1;
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return fallo("No se pudo abrir", ruta, kNoEsFicheroNormal);
+    error = fallo("No se pudo abrir", ruta, kNoEsFicheroNormal);
+    return -1;
   }
-  if (!escribeTodo(fd, bytes)) {
-    const int error = errno;
+  return fd;
+}
+
+std::string anadeEnDescriptor(int fd, const std::string& ruta, std::string_view bytes) {
+  if (!escribeTodo(fd, bytes)) return fallo("No se pudo escribir en", ruta, errno);
+  return {};
+}
+
+std::string anadeFicheroPrivado(const std::string& ruta, std::string_view bytes) {
+  std::string error;
+  const int fd = abrePrivadoParaAnadir(ruta, error);
+  if (fd < 0) return error;
+  error = anadeEnDescriptor(fd, ruta, bytes);
+  if (!error.empty()) {
     ::close(fd);
-    return fallo("No se pudo escribir en", ruta, error);
+    return error;
   }
   if (::close(fd) != 0) return fallo("No se pudo escribir en", ruta, errno);
   return {};

@@ -26,4 +26,10 @@ std::string escribeFicheroAtomico(const std::string& ruta, std::string_view byte
 // This is how log.zuk is written.
 std::string anadeFicheroPrivado(const std::string& ruta, std::string_view bytes);
 
+// The same in two steps, for a file kept open: the descriptor, opened for appending and
+// created with mode 0600 when nothing is there, or -1 with the sentence in error; then
+// every byte written through it, the empty text or the sentence of the failure.
+int abrePrivadoParaAnadir(const std::string& ruta, std::string& error);
+std::string anadeEnDescriptor(int fd, const std::string& ruta, std::string_view bytes);
+
 }  // namespace zuk

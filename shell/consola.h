@@ -8,6 +8,7 @@
 // the one shutdown.
 #include <QObject>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,7 @@ class Consola : public QObject {
   LectorLineas lector_{4 * (kMaxLinea + 1)};
   std::unique_ptr<QSocketNotifier> entrada_;
   std::unique_ptr<QSocketNotifier> senales_;
+  QTimer correo_;  // the periodic mail check, every 60 s
 };
 
 }  // namespace zuk

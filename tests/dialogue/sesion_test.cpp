@@ -21,8 +21,39 @@ TEST(Sesion, StartUpWritesTheDictionaryHeaderAndGreeting) {
   EXPECT_EQ(t[1], "");
   EXPECT_EQ(t[2].rfind("Vexo > ", 0), 0u);
   EXPECT_EQ(s.sesion->partes().salida.salidaanterior(), t[2].substr(7));
-  EXPECT_EQ(s.plataforma.actualizaciones, 1);
+  ASSERT_EQ(s.transporte.http.size(), 1u);
+  EXPECT_EQ(s.transporte.http[0].peticion.servidor, "actualizaciones.zuk.example");
   EXPECT_TRUE(s.plataforma.errores.empty());
+}
+
+// The files are looked at once per line, through the watcher: whichever way the
+// pattern file is edited during a run, the next line answers from the new one.
+TEST(Sesion, AnEditOfThePatternFileTakesEffectFromTheNextLine) {
+  SesionPrueba s;
+  const auto patrones = [](const char* respuesta) {
+    return std::vector<std::string>{"<AltaPrioridad>", "<p>*zorblax*</p>",
+                                    std::string("<m>") + respuesta + "</m>", "</AltaPrioridad>",
+                                    "fin"};
+  };
+  const auto enSuSitio = [&](const char* r) {
+    prueba::escribePatrones(s.dir.fichero("bot.qzml"), patrones(r));
+  };
+  const auto sustituido = [&](const char* r) {
+    prueba::escribePatrones(s.dir.fichero("bot.nuevo"), patrones(r));
+    std::filesystem::rename(s.dir.fichero("bot.nuevo"), s.dir.fichero("bot.qzml"));
+  };
+  s.di("hola");
+  enSuSitio("primera");
+  EXPECT_EQ(s.di("zorblax"), std::vector<std::string>{"primera"});
+  enSuSitio("segunda");  // the same size: only the content says it changed
+  EXPECT_EQ(s.di("zorblax"), std::vector<std::string>{"segunda"});
+  sustituido("tercera");
+  EXPECT_EQ(s.di("zorblax"), std::vector<std::string>{"tercera"});
+  std::filesystem::remove(s.dir.fichero("bot.qzml"));
+  EXPECT_TRUE(s.di("zorblax").empty());
+  EXPECT_FALSE(s.plataforma.errores.empty()) << "a missing pattern file fails the line";
+  sustituido("cuarta");
+  EXPECT_EQ(s.di("zorblax"), std::vector<std::string>{"cuarta"});
 }
 
 TEST(Sesion, EverySubscriberHearsEachReplyAndTraceUntilItLeaves) {
@@ -60,7 +91,9 @@ TEST(Sesion, ShutdownSavesOnceAndRemovesTheDictionary) {
   EXPECT_FALSE(std::filesystem::exists(s.dir.fichero("dic.zuk")));
   Aleatorio aleatorio(3);
   prueba::PlataformaGrabadora plataforma;
-  Sesion otra(s.dir.str(), plataforma.plataforma(), aleatorio, ConfiguracionServicios{});
+  prueba::TransporteFalso transporte;
+  Sesion otra(s.dir.str(), plataforma.plataforma(), aleatorio, ConfiguracionServicios{},
+              {plataforma, transporte});
   otra.arranca();
   EXPECT_EQ(otra.nombres().nombreusuario, "lucia");
 }
@@ -71,7 +104,9 @@ TEST(Sesion, ADictionaryFileThatCannotBeWrittenIsReportedAndStartUpGoesOn) {
   std::filesystem::create_directory(dir.fichero("dic.zuk"));  // in the way
   Aleatorio aleatorio(3);
   prueba::PlataformaGrabadora plataforma;
-  Sesion s(dir.str(), plataforma.plataforma(), aleatorio, ConfiguracionServicios{});
+  prueba::TransporteFalso transporte;
+  Sesion s(dir.str(), plataforma.plataforma(), aleatorio, ConfiguracionServicios{},
+           {plataforma, transporte});
   s.arranca();
   ASSERT_FALSE(plataforma.errores.empty());
   EXPECT_NE(plataforma.errores[0].find("dic.zuk"), std::string::npos);

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# cmake --install into a temporary prefix puts every file in place, the desktop entry and
+# the metainfo validate, and the installed program starts a new data directory from the
+# installed pattern file.
+source "$(dirname "$0")/comun.sh"
+build=$1
+patrones=$2
+p=$tmp/prefijo
+
+cmake --install "$build" --prefix "$p" >/dev/null
+for f in "${instalados[@]}"; do
+  [ -s "$p/$f" ] || falla "falta $f"
+done
+valida "$p"
+cmp -s "$patrones" "$p/share/zuk/bot.qzml" || falla "el bot.qzml instalado no es el compilado"
+
+# A pattern file changed after installation is the one a new user gets.
+printf 'linea de la instalacion\r\n' >>"$p/share/zuk/bot.qzml"
+mkdir -p "$tmp/vacio" "$tmp/casa"
+(cd "$tmp/vacio" && env -u XDG_DATA_HOME HOME="$tmp/casa" "$p/bin/zuk" --estadisticas >/dev/null) ||
+  falla "el programa instalado no arranca"
+cmp -s "$p/share/zuk/bot.qzml" "$tmp/casa/.local/share/zuk/bot.qzml" ||
+  falla "el directorio de datos nuevo no tiene el bot.qzml instalado"
+echo "instalación correcta en $p"
