@@ -109,9 +109,13 @@ bool Conocimiento::buscaconcepto(std::string_view clave) {
     const std::string& concepto = grid_.celda(kColConceptos, fila);
     const auto corchete = concepto.find('[');
     if (corchete == std::string::npos) continue;
-    if (normaliza(std::string_view(concepto).substr(corchete)).find(clave) == std::string::npos) {
-      continue;
+    // The keys are mostly written normalised already; only the others are copied.
+    std::string_view claves = std::string_view(concepto).substr(corchete);
+    if (!estaNormalizado(claves)) {
+      normalizaA(claves, clavesNormalizadas_);
+      claves = clavesNormalizadas_;
     }
+    if (claves.find(clave) == std::string_view::npos) continue;
     const std::string texto = concepto.substr(0, corchete);
     escritor_.escribecad(texto);
     return true;

@@ -121,6 +121,7 @@ class Conocimiento {
   bool ficheroIlegible_ = false;  // zuk.ini existed at start-up but could not be read
   bool claveDelLlavero_ = false;  // clavepop came from the keyring, as claveLlavero_
   std::string claveLlavero_;
+  std::string clavesNormalizadas_;  // reused by buscaconcepto
 };
 
 }  // namespace zuk
