@@ -102,21 +102,30 @@ void Conocimiento::sacatema() {
 
 // --- Concepts and learning ---------------------------------------------------------
 
-bool Conocimiento::buscaconcepto(std::string_view clave) {
-  if (clave.empty()) return false;
+const std::vector<Conocimiento::ClavesConcepto>& Conocimiento::clavesConceptos() {
+  if (versionClaves_ && *versionClaves_ == grid_.version(kColConceptos)) return claves_;
+  claves_.clear();
   const std::size_t fin = grid_.fin(kColConceptos);
   for (std::size_t fila = 0; fila < fin; ++fila) {
     const std::string& concepto = grid_.celda(kColConceptos, fila);
     const auto corchete = concepto.find('[');
-    if (corchete == std::string::npos) continue;
-    // The keys are mostly written normalised already; only the others are copied.
-    std::string_view claves = std::string_view(concepto).substr(corchete);
-    if (!estaNormalizado(claves)) {
-      normalizaA(claves, clavesNormalizadas_);
-      claves = clavesNormalizadas_;
+    claves_.push_back({corchete, corchete == std::string::npos
+                                     ? std::string()
+                                     : normaliza(std::string_view(concepto).substr(corchete))});
+  }
+  versionClaves_ = grid_.version(kColConceptos);
+  return claves_;
+}
+
+bool Conocimiento::buscaconcepto(std::string_view clave) {
+  if (clave.empty()) return false;
+  const auto& claves = clavesConceptos();
+  for (std::size_t fila = 0; fila < claves.size(); ++fila) {
+    const auto& c = claves[fila];
+    if (c.corchete == std::string::npos || c.normalizadas.find(clave) == std::string::npos) {
+      continue;
     }
-    if (claves.find(clave) == std::string_view::npos) continue;
-    const std::string texto = concepto.substr(0, corchete);
+    const std::string texto = grid_.celda(kColConceptos, fila).substr(0, c.corchete);
     escritor_.escribecad(texto);
     return true;
   }

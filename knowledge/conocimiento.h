@@ -13,6 +13,7 @@
 // Everything runs on the user-interface thread. Nothing here throws: operations that
 // can fail return the empty text on success or a Spanish sentence (Windows-1252).
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -121,7 +122,15 @@ class Conocimiento {
   bool ficheroIlegible_ = false;  // zuk.ini existed at start-up but could not be read
   bool claveDelLlavero_ = false;  // clavepop came from the keyring, as claveLlavero_
   std::string claveLlavero_;
-  std::string clavesNormalizadas_;  // reused by buscaconcepto
+  // Each concept's keys (from its "[" on), normalised, as column 5 stood at
+  // versionClaves_: the concept lookup works them out again only after a change.
+  struct ClavesConcepto {
+    std::size_t corchete;
+    std::string normalizadas;
+  };
+  const std::vector<ClavesConcepto>& clavesConceptos();
+  std::vector<ClavesConcepto> claves_;
+  std::optional<std::uint64_t> versionClaves_;
 };
 
 }  // namespace zuk

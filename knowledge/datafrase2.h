@@ -14,6 +14,7 @@
 // per column and grows past them as needed: nothing appended is ever refused, and the
 // end marker is never lost.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -59,8 +60,13 @@ class Datafrase2 {
   // Rows every column offers: 5000, or more once a column has grown past them.
   std::size_t numeroFilas() const;
 
+  // Grows with every write into the column, so a reader may keep what it worked out
+  // from the column for as long as this stays the same.
+  std::uint64_t version(int columna) const;
+
  private:
   std::vector<std::string> columnas_[kColumnas];
+  std::uint64_t versiones_[kColumnas] = {};
 };
 
 // The first half of start-up: copies the built-in known words into column 4 and the
