@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -102,34 +103,41 @@ void Conocimiento::sacatema() {
 
 // --- Concepts and learning ---------------------------------------------------------
 
-const std::vector<Conocimiento::ClavesConcepto>& Conocimiento::clavesConceptos() {
-  if (versionClaves_ && *versionClaves_ == grid_.version(kColConceptos)) return claves_;
-  claves_.clear();
+const Conocimiento::ClavesConceptos& Conocimiento::clavesConceptos() {
+  if (claves_.version && *claves_.version == grid_.version(kColConceptos)) return claves_;
+  claves_ = {};
   const std::size_t fin = grid_.fin(kColConceptos);
   for (std::size_t fila = 0; fila < fin; ++fila) {
     const std::string& concepto = grid_.celda(kColConceptos, fila);
     const auto corchete = concepto.find('[');
-    claves_.push_back({corchete, corchete == std::string::npos
-                                     ? std::string()
-                                     : normaliza(std::string_view(concepto).substr(corchete))});
+    claves_.corchetes.push_back(corchete);
+    claves_.inicios.push_back(claves_.unidas.size());
+    if (corchete != std::string::npos) {
+      claves_.unidas += normaliza(std::string_view(concepto).substr(corchete));
+    }
+    claves_.unidas += '\n';
   }
-  versionClaves_ = grid_.version(kColConceptos);
+  claves_.version = grid_.version(kColConceptos);
   return claves_;
 }
 
 bool Conocimiento::buscaconcepto(std::string_view clave) {
   if (clave.empty()) return false;
-  const auto& claves = clavesConceptos();
-  for (std::size_t fila = 0; fila < claves.size(); ++fila) {
-    const auto& c = claves[fila];
-    if (c.corchete == std::string::npos || c.normalizadas.find(clave) == std::string::npos) {
-      continue;
+  const auto& c = clavesConceptos();
+  std::size_t fila = c.inicios.size();
+  if (clave.find('\n') == std::string_view::npos) {
+    // No row's keys hold a line break, so the first occurrence lies in the first row
+    // whose keys hold the word.
+    const auto pos = c.unidas.find(clave);
+    if (pos != std::string::npos) {
+      fila = static_cast<std::size_t>(std::upper_bound(c.inicios.begin(), c.inicios.end(), pos) -
+                                      c.inicios.begin() - 1);
     }
-    const std::string texto = grid_.celda(kColConceptos, fila).substr(0, c.corchete);
-    escritor_.escribecad(texto);
-    return true;
   }
-  return false;
+  if (fila >= c.inicios.size()) return false;
+  const std::string texto = grid_.celda(kColConceptos, fila).substr(0, c.corchetes[fila]);
+  escritor_.escribecad(texto);
+  return true;
 }
 
 void Conocimiento::aalmacenacad(std::string_view texto) { aprendizaje_.claveaprende = texto; }

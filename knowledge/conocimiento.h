@@ -122,15 +122,17 @@ class Conocimiento {
   bool ficheroIlegible_ = false;  // zuk.ini existed at start-up but could not be read
   bool claveDelLlavero_ = false;  // clavepop came from the keyring, as claveLlavero_
   std::string claveLlavero_;
-  // Each concept's keys (from its "[" on), normalised, as column 5 stood at
-  // versionClaves_: the concept lookup works them out again only after a change.
-  struct ClavesConcepto {
-    std::size_t corchete;
-    std::string normalizadas;
+  // Every concept's keys (from its "[" on), normalised and each followed by LF, as
+  // column 5 stood at version: the concept lookup works them out again only after a
+  // change, and finds a word in all of them with one search.
+  struct ClavesConceptos {
+    std::string unidas;
+    std::vector<std::size_t> inicios;    // where each row's keys start in unidas
+    std::vector<std::size_t> corchetes;  // where each row's "[" is, or npos
+    std::optional<std::uint64_t> version;
   };
-  const std::vector<ClavesConcepto>& clavesConceptos();
-  std::vector<ClavesConcepto> claves_;
-  std::optional<std::uint64_t> versionClaves_;
+  const ClavesConceptos& clavesConceptos();
+  ClavesConceptos claves_;
 };
 
 }  // namespace zuk
