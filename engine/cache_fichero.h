@@ -48,6 +48,8 @@ class CacheFichero {
       return entrada.imagen;
     }
     std::string bytes;
+    // Read into room of the file's size: no copying as it grows.
+    if (st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
     const bool leido = leeDescriptor(fd, bytes) == 0;
     ::close(fd);
     if (!leido) return falla(entrada);

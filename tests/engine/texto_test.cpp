@@ -24,11 +24,16 @@ TEST(Cp1252, ConvertsSpanishAndMarksWhatItCannotHold) {
     std::string cp1252;
   } casos[] = {
       {"¿Qué tal, Ángel?", "\xBFQu\xE9 tal, \xC1ngel?"},
-      {"ñandú €", "\xF1" "and\xFA" " \x80"},
+      {"ñandú €",
+       "\xF1"
+       "and\xFA"
+       " \x80"},
       {"日本", "??"},
-      {"a\xFF" "b", "a?b"},          // invalid byte
-      {"\xE2\x82", "??"},            // cut sequence
-      {"\xC0\xAF", "??"},            // overlong form
+      {"a\xFF"
+       "b",
+       "a?b"},             // invalid byte
+      {"\xE2\x82", "??"},  // cut sequence
+      {"\xC0\xAF", "??"},  // overlong form
   };
   for (const auto& c : casos) EXPECT_EQ(desdeUtf8(c.utf8), c.cp1252) << c.utf8;
   EXPECT_TRUE(representableEnCp1252("canción ¡ya!"));
@@ -38,6 +43,30 @@ TEST(Cp1252, ConvertsSpanishAndMarksWhatItCannotHold) {
 TEST(Normaliza, LowersAsciiAndStripsSmallAcuteVowelsOnly) {
   EXPECT_EQ(normaliza(w("¿Qué TAL, Ángel?")), w("¿que tal, Ángel?"));
   EXPECT_EQ(normaliza(w("ÁÉÍÓÚ áéíóú Ññ ü à")), w("ÁÉÍÓÚ aeiou Ññ ü à"));
+}
+
+// Every byte on its own and inside a long text (where many bytes are done at a time),
+// and the check for an already normalised text, agree with the rule.
+TEST(Normaliza, EveryByteFollowsTheRuleAndTheCheckAgrees) {
+  std::string todos;
+  for (int c = 0; c < 256; ++c) todos += static_cast<char>(c);
+  const std::string largo = todos + todos + todos;
+  const std::string r = normaliza(largo);
+  ASSERT_EQ(r.size(), largo.size());
+  for (std::size_t i = 0; i < largo.size(); ++i) {
+    const auto c = static_cast<unsigned char>(largo[i]);
+    char esperado = static_cast<char>(c);
+    if (c >= 'A' && c <= 'Z') esperado = static_cast<char>(c - 'A' + 'a');
+    if (c == 0xE1) esperado = 'a';
+    if (c == 0xE9) esperado = 'e';
+    if (c == 0xED) esperado = 'i';
+    if (c == 0xF3) esperado = 'o';
+    if (c == 0xFA) esperado = 'u';
+    ASSERT_EQ(r[i], esperado) << "byte " << static_cast<int>(c);
+    const std::string uno(1, largo[i]);
+    EXPECT_EQ(estaNormalizado(uno), esperado == largo[i]) << "byte " << static_cast<int>(c);
+  }
+  EXPECT_TRUE(estaNormalizado(r));
 }
 
 TEST(Lineas, SplitsAtLfDroppingTheCrOfCrLf) {
