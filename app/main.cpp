@@ -16,6 +16,8 @@
 #include "services/sesion.h"
 #include "shell/consola.h"
 #include "shell/plataforma_consola.h"
+#include "shell/red/escucha_remota.h"
+#include "shell/red/transporte_red.h"
 
 namespace {
 
@@ -67,11 +69,18 @@ int main(int argc, char** argv) {
   if (opciones->revisa && !opciones->revisa->empty()) {
     return zuk::ejecutaRevisa(*opciones->revisa, std::cout, std::cerr);
   }
-  const auto dir = zuk::preparaDirectorioDatos(opciones->datos, error);
+  bool primerArranque = false;
+  const auto dir = zuk::preparaDirectorioDatos(opciones->datos, error, &primerArranque);
   if (!dir) return falla(error, 1);
+  if (primerArranque) {
+    std::cerr << "zuk: es la primera vez: guardo tus datos y lo que aprenda en " << *dir << "."
+              << std::endl;
+  }
   if (opciones->revisa) return zuk::ejecutaRevisa(*dir + "/bot.qzml", std::cout, std::cerr);
   if (opciones->cod || opciones->decod) {
-    error = opciones->cod ? zuk::convierteCod(*dir) : zuk::convierteDecod(*dir);
+    std::string aviso;
+    error = opciones->cod ? zuk::convierteCod(*dir, aviso) : zuk::convierteDecod(*dir);
+    if (!aviso.empty()) std::cerr << "zuk: " << aUtf8(aviso) << std::endl;
     return error.empty() ? 0 : falla(aUtf8(error), 1);
   }
 
@@ -87,12 +96,13 @@ int main(int argc, char** argv) {
   // session exists.
   zuk::PlataformaConsola sistema;
   zuk::SinPantalla pantalla;
-  zuk::Sesion sesion(*dir, {sistema, pantalla}, *aleatorio, std::move(servicios));
-  sistema.conecta([&sesion](std::string_view texto) { sesion.escribecad(texto); },
-                  [&sesion] {
-                    sesion.cierra();
-                    QCoreApplication::quit();
-                  });
+  zuk::TransporteRed transporte(sistema);
+  zuk::Sesion sesion(*dir, {sistema, pantalla}, *aleatorio, std::move(servicios),
+                     {sistema, transporte});
+  sistema.conecta([&sesion] {
+    sesion.cierra();
+    QCoreApplication::quit();
+  });
   if (opciones->estadisticas) return muestraEstadisticas(sesion);
 
   if (!zuk::reservaDirectorio(*dir)) {
@@ -105,6 +115,11 @@ int main(int argc, char** argv) {
                                   "la conversación sigue en el terminal."
                                 : "zuk: no hay pantalla; la conversación sigue en el terminal.")
               << std::endl;
+  }
+  zuk::EscuchaRemota escucha(sesion);
+  if (opciones->escucha) {
+    if (!escucha.escucha(*opciones->escucha, error)) return falla(error, 1);
+    std::cerr << "zuk: escucho en 127.0.0.1:" << escucha.puerto() << std::endl;
   }
   zuk::Consola consola(sesion, opciones->traza);
   return consola.ejecuta();

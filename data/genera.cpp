@@ -8,9 +8,15 @@
 //   zuk-genera incrusta NOMBRE SALIDA.cpp ENTRADA...
 //                                             a C++ source defining zuk::recursos::NOMBRE
 //                                             as the bytes of each ENTRADA in turn
+//   zuk-genera frases NOMBRES.h TABLA.cpp FUENTE
+//                                             the program's sentences: the enum Frase of
+//                                             their names, and their Windows-1252 texts
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +37,17 @@ std::string leeTodo(const std::string& ruta) {
   return *datos;
 }
 
+// A source line as Windows-1252; a character that it cannot hold stops the build, since
+// the conversion would silently leave it out.
+std::string cp1252(const std::string& fuente, const std::string& linea) {
+  if (!zuk::representableEnCp1252(linea)) {
+    std::cerr << "zuk-genera: " << fuente << ": carácter que Windows-1252 no tiene: " << linea
+              << "\n";
+    std::exit(1);
+  }
+  return zuk::desdeUtf8(linea);
+}
+
 void escribe(const std::string& ruta, const std::string& bytes) {
   if (!zuk::escribeFichero(ruta, bytes)) {
     std::cerr << "zuk-genera: no se puede escribir " << ruta << "\n";
@@ -41,7 +58,7 @@ void escribe(const std::string& ruta, const std::string& bytes) {
 std::string patrones(const std::vector<std::string>& fuentes) {
   std::vector<std::string> lineas;
   for (const auto& f : fuentes) {
-    for (auto& l : partirLineas(leeTodo(f))) lineas.push_back(zuk::codifica(zuk::desdeUtf8(l)));
+    for (auto& l : partirLineas(leeTodo(f))) lineas.push_back(zuk::codifica(cp1252(f, l)));
   }
   return zuk::unirLineas(lineas);
 }
@@ -56,8 +73,8 @@ std::string diccionario(const std::vector<std::string>& fuentes) {
         std::cerr << "zuk-genera: " << f << ": línea sin tabulador: " << l << "\n";
         std::exit(1);
       }
-      lineas.push_back(zuk::desdeUtf8(l.substr(0, tab)));
-      lineas.push_back(zuk::desdeUtf8(l.substr(tab + 1)));
+      lineas.push_back(cp1252(f, l.substr(0, tab)));
+      lineas.push_back(cp1252(f, l.substr(tab + 1)));
     }
   }
   return zuk::unirLineas(lineas);
@@ -65,7 +82,7 @@ std::string diccionario(const std::vector<std::string>& fuentes) {
 
 std::string tabla(const std::string& fuente) {
   std::vector<std::string> lineas;
-  for (const auto& l : partirLineas(leeTodo(fuente))) lineas.push_back(zuk::desdeUtf8(l));
+  for (const auto& l : partirLineas(leeTodo(fuente))) lineas.push_back(cp1252(fuente, l));
   return zuk::unirLineas(lineas);
 }
 
@@ -86,15 +103,98 @@ std::string incrusta(const std::string& nombre, const std::vector<std::string>& 
   return s;
 }
 
+// One sentence of the sentence table: `nombre "texto"`.
+struct FraseFuente {
+  std::string nombre, texto;
+};
+
+bool esNombre(const std::string& s) {
+  if (s.empty() || !std::isalpha(static_cast<unsigned char>(s[0]))) return false;
+  return std::all_of(s.begin(), s.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+[[noreturn]] void fallaFrase(const std::string& fuente, std::size_t n, const std::string& por) {
+  std::cerr << "zuk-genera: " << fuente << ":" << n << ": " << por << "\n";
+  std::exit(1);
+}
+
+std::vector<FraseFuente> leeFrases(const std::string& fuente) {
+  std::vector<FraseFuente> frases;
+  std::set<std::string> nombres;
+  std::size_t n = 0;
+  for (const auto& l : partirLineas(leeTodo(fuente))) {
+    ++n;
+    if (l.empty() || l[0] == '#') continue;
+    const auto espacio = l.find(' ');
+    const auto abre = l.find('"');
+    const auto cierra = l.rfind('"');
+    if (espacio == std::string::npos || abre == std::string::npos || cierra <= abre ||
+        l.find_first_not_of(' ', espacio) != abre || cierra + 1 != l.size()) {
+      fallaFrase(fuente, n, "se esperaba: nombre \"texto\"");
+    }
+    FraseFuente f{l.substr(0, espacio), l.substr(abre + 1, cierra - abre - 1)};
+    if (!esNombre(f.nombre)) fallaFrase(fuente, n, "nombre no válido: " + f.nombre);
+    if (!nombres.insert(f.nombre).second) fallaFrase(fuente, n, "nombre repetido: " + f.nombre);
+    const std::string cp1252 = zuk::desdeUtf8(f.texto);
+    if (zuk::aUtf8(cp1252) != f.texto) fallaFrase(fuente, n, "texto fuera de Windows-1252");
+    f.texto = cp1252;
+    frases.push_back(std::move(f));
+  }
+  return frases;
+}
+
+// A C++ string literal of the bytes: every byte outside printable ASCII, and the quote
+// and backslash, as a three-digit octal escape, which never runs into what follows.
+std::string literal(const std::string& bytes) {
+  std::string s = "\"";
+  for (const char c : bytes) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u >= 0x7F || c == '"' || c == '\\') {
+      const char octal[] = {'\\', static_cast<char>('0' + (u >> 6)),
+                            static_cast<char>('0' + ((u >> 3) & 7)),
+                            static_cast<char>('0' + (u & 7)), '\0'};
+      s += octal;
+    } else {
+      s += c;
+    }
+  }
+  return s + "\"";
+}
+
+void frases(const std::string& nombresH, const std::string& tablaCpp, const std::string& fuente) {
+  const auto lista = leeFrases(fuente);
+  std::string h = "// Generated by zuk-genera from data/tablas/frases.txt; do not edit.\n";
+  h += "#pragma once\nnamespace zuk {\nenum class Frase {\n";
+  std::string c = "// Generated by zuk-genera from data/tablas/frases.txt; do not edit.\n";
+  c += "#include \"data/frases.h\"\nnamespace zuk {\nnamespace {\nconst std::string_view kTextos[] "
+       "= {\n";
+  for (const auto& f : lista) {
+    h += "  " + f.nombre + ",\n";
+    c += "    " + literal(f.texto) + ",\n";
+  }
+  h += "};\n}  // namespace zuk\n";
+  c += "};\n}  // namespace\n";
+  c += "std::string_view frase(Frase f) { return kTextos[static_cast<int>(f)]; }\n";
+  c += "}  // namespace zuk\n";
+  escribe(nombresH, h);
+  escribe(tablaCpp, c);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() < 2) {
-    std::cerr << "uso: zuk-genera patrones|diccionario|tabla|incrusta ...\n";
+    std::cerr << "uso: zuk-genera patrones|diccionario|tabla|incrusta|frases ...\n";
     return 2;
   }
   const std::string modo = args[0];
+  if (modo == "frases") {
+    if (args.size() != 4) return 2;
+    frases(args[1], args[2], args[3]);
+    return 0;
+  }
   if (modo == "incrusta") {
     if (args.size() < 3) return 2;
     escribe(args[2], incrusta(args[1], {args.begin() + 3, args.end()}));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/frases.h"
 #include "engine/contiene.h"
 #include "engine/normaliza.h"
 
@@ -37,7 +38,11 @@ void Despachador::entrada(std::string_view texto, bool estadistica, bool log) {
   despacha(t);
 }
 
-void Despachador::txtentradaKeyPress(std::string_view texto) { entrada(texto, true, true); }
+void Despachador::txtentradaKeyPress(std::string_view texto) {
+  entrada(texto, true, !p_.opciones.escuchaRemota);
+}
+
+void Despachador::entradaRemota(std::string_view texto) { entrada(texto, false, false); }
 
 void Despachador::txtentradaminKeyPress(std::string_view texto) { entrada(texto, false, true); }
 
@@ -57,25 +62,24 @@ void Despachador::motor(std::string_view linea) {
 
 void Despachador::despacha(std::string_view linea) {
   if (linea.size() > kMaxLinea) {
-    p_.salida.escribecad(
-        "Eso es demasiado largo para m\xED de una vez: d\xEDmelo en menos palabras.");
+    p_.salida.escribecad(frase(Frase::lineaLarga));
     return;
   }
   std::string t = " " + std::string(linea) + " ";
   normalizaEn(t);
-  if (t == normaliza(" " + p_.nombres.nombrebot + " ")) {
+  if (!p_.opciones.escuchaRemota && t == normaliza(" " + p_.nombres.nombrebot + " ")) {
     p_.conocimiento.saca("[afirma.dat]");
     modoorden_ = true;
-    p_.plataforma.pantalla.estadoModo("Atento...");
+    p_.plataforma.pantalla.estadoModo(frase(Frase::modoAtento));
   } else if (p_.busqueda.palabrasbusca == "google") {
     std::replace(t.begin(), t.end(), ' ', '+');
     p_.busqueda.palabrasbusca = t;
-    p_.salida.escribecad("Buscando...");
-    p_.plataforma.sistema.busqueda(p_.busqueda.palabrasbusca);
+    p_.salida.escribecad(frase(Frase::buscando));
+    p_.ordenes.busqueda();
   } else if (modoorden_) {
     p_.ordenes.ejecutaorden(t);
     modoorden_ = false;
-    p_.plataforma.pantalla.estadoModo("Preparado");
+    p_.plataforma.pantalla.estadoModo(frase(Frase::modoPreparado));
   } else if (p_.aprendizaje.modoaprende) {
     guardaExplicacion(t);
     p_.conocimiento.saca("[aprende.dat]");
@@ -83,17 +87,17 @@ void Despachador::despacha(std::string_view linea) {
     p_.aprendizaje.modoaprende = false;
   } else if ((contiene(t, "me llamo") || contiene(t, "mi nombre")) && !contiene(t, "?")) {
     const std::string nombre = p_.conocimiento.sacaclaves(t);
-    if (nombre.size() >= 3) {
-      p_.salida.escribecad("lo apunto " + nombre);
+    if (nombre.size() >= 3 && !p_.opciones.escuchaRemota) {
+      p_.salida.escribecad(frase(Frase::nombreApuntado, {nombre}));
       p_.nombres.nombreusuario = nombre;
     } else {
-      p_.salida.escribecad("Bonito nombre...");
+      p_.salida.escribecad(frase(Frase::bonitoNombre));
     }
   } else if (!p_.nombres.nombreusuario.empty() && contiene(t, p_.nombres.nombreusuario)) {
-    p_.salida.escribecad("te estas refiriendo a ti mismo?");
+    p_.salida.escribecad(frase(Frase::refiereATiMismo));
   } else if (contiene(t, " hora ") || contiene(t, " fecha ") || contiene(t, " que dia es ")) {
-    p_.salida.escribecad("Son las " + p_.plataforma.sistema.horaLarga() + " del dia " +
-                         p_.plataforma.sistema.fechaCorta());
+    p_.salida.escribecad(frase(Frase::horaYFecha, {p_.plataforma.sistema.horaLarga(),
+                                                   p_.plataforma.sistema.fechaCorta()}));
   } else {
     const auto r = p_.motor.Motor(recorta(t), p_.nombres.nombreusuario);
     p_.trazas.avisa(r.traza);

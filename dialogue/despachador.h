@@ -52,6 +52,8 @@ class Despachador {
   void txtentradaminKeyPress(std::string_view texto);
   // A tick of TPorta (500 ms): a new clipboard text is taken as a line.
   void TPortaTimer();
+  // A line from the remote input path: echoed like a typed one, never logged.
+  void entradaRemota(std::string_view texto);
 
   // Dispatches one line already echoed by its input path.
   void motor(std::string_view linea);

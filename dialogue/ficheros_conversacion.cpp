@@ -1,5 +1,6 @@
 #include "dialogue/ficheros_conversacion.h"
 
+#include "data/frases.h"
 #include "engine/cp1252.h"
 #include "engine/lineas.h"
 #include "knowledge/ficheros_privados.h"
@@ -14,14 +15,14 @@ std::string alog(const std::string& dirdatos, std::string_view texto) {
 
 std::string guardaConversacion(const std::string& ruta, const std::vector<std::string>& lineas) {
   if (!escribeFichero(ruta, unirLineas(lineas) + "\r\n")) {
-    return "No se puede guardar la conversaci\xF3n en " + desdeUtf8(ruta) + ".";
+    return frase(Frase::errorGuardaConversacion, {desdeUtf8(ruta)});
   }
   return {};
 }
 
 std::string leeConversacion(const std::string& ruta, std::string& texto) {
   const auto datos = leeFichero(ruta);
-  if (!datos) return "No se puede abrir la conversaci\xF3n " + desdeUtf8(ruta) + ".";
+  if (!datos) return frase(Frase::errorAbreConversacion, {desdeUtf8(ruta)});
   auto lineas = partirLineas(*datos);
   if (!lineas.empty()) lineas.pop_back();
   texto = unirLineas(lineas);

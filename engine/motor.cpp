@@ -1,6 +1,7 @@
 // The decision cascade: which source answers a line.
 #include "engine/motor.h"
 
+#include "data/frases.h"
 #include "engine/contiene.h"
 #include "engine/normaliza.h"
 #include "engine/preparacion.h"
@@ -72,23 +73,23 @@ std::string TFormmotor::sacaclaves(std::string_view texto) {
 bool TFormmotor::sacadedic(std::string_view clave) {
   const auto busqueda = diccionario_.comoPatron(rutaDiccionario_, clave);
   if (!busqueda.leido) {
-    throw ErrorLectura("No se puede leer el diccionario " + rutaDiccionario_ + ".");
+    throw ErrorLectura(frase(Frase::errorDiccionario, {rutaDiccionario_}));
   }
   if (!busqueda.definicion) return false;
   const std::string c(clave);
   const std::string& d = *busqueda.definicion;
   switch (aleatorio_.sorteo(4)) {
     case 0:
-      Imprime("Cuando dices " + c + ", te refieres a " + d);
+      Imprime(frase(Frase::diccionarioRefiere, {c, d}));
       break;
     case 1:
-      Imprime(c + "... osea " + d);
+      Imprime(frase(Frase::diccionarioOsea, {c, d}));
       break;
     case 2:
-      Imprime("Querr\xE1s decir con lo de " + c + ", a " + d);
+      Imprime(frase(Frase::diccionarioQuerras, {c, d}));
       break;
     default:
-      Imprime("Entendiendo " + c + ", como " + d);
+      Imprime(frase(Frase::diccionarioEntendiendo, {c, d}));
       break;
   }
   return true;
@@ -117,7 +118,7 @@ Traza TFormmotor::cascada(std::string_view linea, std::string_view usuario) {
   if (l == "  ") return fija("nohaescritonada");
   if (l == " <iniciosesion> ") return fija("saludos");
   if (l.find('"') != std::string::npos) {
-    Imprime("Operaciones de usuario deshabilitada.");
+    Imprime(frase(Frase::comillas));
     return {"comillas", ""};
   }
   if (contieneAlguna(l, {" adios ", " me voy ", " nos vemos ", "hasta luego", " bye ", "ciao",
@@ -154,7 +155,7 @@ Traza TFormmotor::afirmacion(const std::string& l, const std::string& clave) {
       l == " claro ") {
     const int d = aleatorio_.sorteo(8);
     if (d == 7) {
-      Imprime("Podrias explicar eso algo m\xE1s?");
+      Imprime(frase(Frase::explicaMas));
       return {"explica", ""};
     }
     if (d == 6 && categoria("tema")) return {"tema", ""};
@@ -162,7 +163,7 @@ Traza TFormmotor::afirmacion(const std::string& l, const std::string& clave) {
   }
   if (empiezaPor(l, " no") && categoria("unnoalprincipio")) return {"unnoalprincipio", ""};
   if (empiezaPor(l, " pues")) {
-    Imprime("Ya, ya veo...");
+    Imprime(frase(Frase::yaVeo));
     return {"pues", ""};
   }
   if (empiezaPor(l, " si,") && categoria("sino")) return {"sino", ""};
@@ -178,7 +179,7 @@ Traza TFormmotor::afirmacion(const std::string& l, const std::string& clave) {
     return {"sacatema", ""};
   }
   if (aleatorio_.sorteo(3) == 2) {
-    Imprime("..." + clave + "?");
+    Imprime(frase(Frase::pideExplicacion, {clave}));
     aprendizaje_.claveaprende = clave;
     aprendizaje_.modoaprende = true;
     return {"aprende", ""};

@@ -77,6 +77,63 @@ def relleno(d, fill, **extra):
     return f'<path {atributos(d=d, fill=fill, **extra)}/>'
 
 
+def contorno_redondeado(x, y, w, h, rx, pasos=16):
+    """The outline of a rounded rectangle as a polygon, clockwise from the top left."""
+    puntos = []
+    pasos = pasos if rx else 0
+    esquinas = [(x + w - rx, y + rx, -90), (x + w - rx, y + h - rx, 0),
+                (x + rx, y + h - rx, 90), (x + rx, y + rx, 180)]
+    for cx, cy, inicio in esquinas:
+        for k in range(pasos + 1):
+            a = math.radians(inicio + 90 * k / max(pasos, 1))
+            puntos.append((cx + rx * math.cos(a), cy + rx * math.sin(a)))
+    return puntos
+
+
+def recorta_poligono(puntos, caja):
+    """Sutherland-Hodgman against the four sides of CAJA (x, y, width, height)."""
+    cx, cy, cw, ch = caja
+    lados = [(lambda p: p[0] >= cx, lambda a, b: _corte_x(a, b, cx)),
+             (lambda p: p[0] <= cx + cw, lambda a, b: _corte_x(a, b, cx + cw)),
+             (lambda p: p[1] >= cy, lambda a, b: _corte_y(a, b, cy)),
+             (lambda p: p[1] <= cy + ch, lambda a, b: _corte_y(a, b, cy + ch))]
+    for dentro, corte in lados:
+        entrada, puntos = puntos, []
+        for k, actual in enumerate(entrada):
+            previo = entrada[k - 1]
+            if dentro(actual):
+                if not dentro(previo):
+                    puntos.append(corte(previo, actual))
+                puntos.append(actual)
+            elif dentro(previo):
+                puntos.append(corte(previo, actual))
+    return puntos
+
+
+def _corte_x(a, b, x):
+    t = (x - a[0]) / (b[0] - a[0])
+    return (x, a[1] + t * (b[1] - a[1]))
+
+
+def _corte_y(a, b, y):
+    t = (y - a[1]) / (b[1] - a[1])
+    return (a[0] + t * (b[0] - a[0]), y)
+
+
+def rect_recortado(x, y, w, h, rx, caja, **estilo):
+    """The part of a rounded rectangle inside CAJA (x, y, width, height).
+
+    Qt's renderer paints whatever lies outside a picture's box, so a picture that shows
+    a piece of a larger shape must draw just that piece."""
+    if caja is None:
+        return rect(x, y, w, h, rx=rx, **estilo)
+    puntos = recorta_poligono(contorno_redondeado(x, y, w, h, rx), caja)
+    if not puntos:
+        return ""
+    d = "M" + " L".join(f"{num(px)} {num(py)}" for px, py in puntos) + " Z"
+    return relleno(d, estilo.pop("fill"), **estilo)
+
+
 def grupo(elementos, transform=None, **extra):
     cabeza = f"<g {atributos(transform=transform, **extra)}>" if (transform or extra) else "<g>"
     return cabeza + "".join(elementos) + "</g>"
@@ -89,16 +146,23 @@ def desplaza(x, y, s=1.0):
 def documento(ancho, alto, elementos, defs=()):
     cabecera = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{ancho}" height="{alto}" '
                 f'viewBox="0 0 {ancho} {alto}">')
+    elementos = [x for x in elementos if x]
     cuerpo = ""
     if defs:
         cuerpo += "<defs>" + "".join(defs) + "</defs>"
     return cabecera + "\n" + cuerpo + "\n".join(elementos) + "\n</svg>\n"
 
 
-def degradado(ident, arriba, abajo):
-    return (f'<linearGradient id="{ident}" x1="0" y1="0" x2="0" y2="1">'
-            f'<stop offset="0" stop-color="{arriba}"/><stop offset="1" stop-color="{abajo}"/>'
-            "</linearGradient>")
+def degradado(ident, arriba, abajo, desde=None, hasta=None):
+    """A top-to-bottom gradient; given DESDE and HASTA it spans those rows of the
+    picture instead of the shape, so that a cropped shape keeps the same colours."""
+    if desde is None:
+        cabeza = f'<linearGradient id="{ident}" x1="0" y1="0" x2="0" y2="1">'
+    else:
+        cabeza = (f'<linearGradient id="{ident}" gradientUnits="userSpaceOnUse" '
+                  f'x1="0" y1="{num(desde)}" x2="0" y2="{num(hasta)}">')
+    return (cabeza + f'<stop offset="0" stop-color="{arriba}"/>'
+            f'<stop offset="1" stop-color="{abajo}"/></linearGradient>')
 
 
 # A stroke alphabet on a 4 × 6 grid: labels become paths, so no font is needed.
@@ -389,14 +453,14 @@ def pastilla(x, y, w, h, color, icono, rotulo, alto_letra):
 
 # ---------------------------------------------------------------- the skin
 
-def carcasa():
+def carcasa(caja=None):
     x, y, w, h = CUERPO
     fx, fy, fw, fh = FRANJA
     return [
-        rect(x, y, w, h, rx=10, fill=TINTA),
-        rect(x + 3, y + 3, w - 6, h - 6, rx=7, fill="url(#carcasa)"),
-        rect(fx, fy, fw, fh, rx=8, fill=TINTA),
-        rect(fx + 3, fy + 3, fw - 6, fh - 6, rx=5, fill=CARCASA_SOMBRA),
+        rect_recortado(x, y, w, h, 10, caja, fill=TINTA),
+        rect_recortado(x + 3, y + 3, w - 6, h - 6, 7, caja, fill="url(#carcasa)"),
+        rect_recortado(fx, fy, fw, fh, 8, caja, fill=TINTA),
+        rect_recortado(fx + 3, fy + 3, fw - 6, fh - 6, 5, caja, fill=CARCASA_SOMBRA),
     ]
 
 
@@ -420,12 +484,12 @@ def nube(x, y, s):
     return [grupo([relleno(d, BLANCO, opacity=0.9)], transform=desplaza(x, y, s))]
 
 
-def pantallas():
+def pantallas(caja=None):
     return [
-        rect(11, 180, 371, 82, rx=8, fill=TINTA),
-        rect(16, 184, 361, 73, fill=PANTALLA),
-        rect(11, 266, 371, 27, rx=7, fill=TINTA),
-        rect(16, 272, 361, 17, fill=PANTALLA),
+        rect_recortado(11, 180, 371, 82, 8, caja, fill=TINTA),
+        rect_recortado(16, 184, 361, 73, 0, caja, fill=PANTALLA),
+        rect_recortado(11, 266, 371, 27, 7, caja, fill=TINTA),
+        rect_recortado(16, 272, 361, 17, 0, caja, fill=PANTALLA),
     ]
 
 
@@ -483,7 +547,9 @@ def franja_inferior():
 
 
 def defs_piel():
-    return [degradado("carcasa", "#f7f9fc", "#dde5f1"), degradado("cielo", CIELO_ALTO, CIELO)]
+    _, y, _, h = CUERPO
+    return [degradado("carcasa", "#f7f9fc", "#dde5f1", y + 3, y + h - 3),
+            degradado("cielo", CIELO_ALTO, CIELO)]
 
 
 def piel():
@@ -495,7 +561,8 @@ def cara(nombre):
     """A face: the skin's stage with Vexo on it, cropped to the face's rectangle."""
     cx, cy = CENTRO_CABEZA
     escena = [grupo(vexo(nombre, pie=177 - cy), transform=desplaza(cx, cy))]
-    e = carcasa() + escenario() + escena + marco_escenario() + pantallas()
+    caja = (0, 0, ANCHO_CARA, ALTO_CARA)
+    e = carcasa(caja) + escenario() + escena + marco_escenario() + pantallas(caja)
     return documento(ANCHO_CARA, ALTO_CARA, e, defs_piel())
 
 
@@ -515,7 +582,7 @@ def imagen1():
           grupo(vexo("cara1", con_cuerpo=False), transform=desplaza(380, 48, 0.2))]
     # The link tab to the maker's page, begun by the skin just above the picture.
     e += [relleno("M 137 0 L 333 0 L 333 4 Q 333 8 329 8 L 141 8 Q 137 8 137 4 Z", AMARILLO),
-          trazo("M 137 0 L 137 4 Q 137 8 141 8 L 329 8 Q 333 8 333 4 L 333 0", sw=2),
+          trazo("M 137 1 L 137 4 Q 137 8 141 8 L 329 8 Q 333 8 333 4 L 333 1", sw=2),
           texto_centrado("WEB DE ZUK", 235, 1, 5, TINTA, 1.1)]
     return documento(w, h, e, [degradado("dia", CIELO_ALTO, "#e4f6fd")])
 

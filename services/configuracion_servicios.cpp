@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -21,15 +22,21 @@ const std::vector<Clave>& claves() {
   using C = ConfiguracionServicios;
   static const std::vector<Clave> k = {
       {"busqueda", "servidor", &C::buscador},
+      {"busqueda", "puerto", &C::puertoBusqueda},
       {"actualizacion", "servidor", &C::servidorActualizacion},
+      {"actualizacion", "puerto", &C::puertoVersion},
       {"actualizacion", "fichero", &C::ficheroVersion},
       {"autor", "pagina", &C::paginaAutor},
       {"autor", "anuncio", &C::paginaAnuncio},
       {"autor", "contacto", &C::contacto},
       {"envio", "servidor", &C::servidorCorreo},
+      {"envio", "puerto", &C::puertoCorreo},
       {"envio", "recogida", &C::direccionRecogida},
       {"envio", "saludo", &C::identidadSaludo},
       {"correo", "destinatario", &C::destinatarioCorreoNuevo},
+      {"correo", "puerto", &C::puertoBuzon},
+      {"red", "certificados", &C::certificados},
+      {"red", "espera", &C::espera},
   };
   return k;
 }
@@ -55,7 +62,25 @@ std::string porDefecto() {
   return s;
 }
 
+// A whole decimal number from 1 to tope, or nothing.
+std::optional<unsigned long> numero(const std::string& valor, unsigned long tope) {
+  if (valor.empty() || valor.size() > 9 ||
+      valor.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  const unsigned long n = std::stoul(valor);
+  if (n == 0 || n > tope) return std::nullopt;
+  return n;
+}
+
 }  // namespace
+
+std::uint16_t ConfiguracionServicios::puerto(const std::string& valor, std::uint16_t defecto) {
+  return static_cast<std::uint16_t>(numero(valor, 65535).value_or(defecto));
+}
+
+std::chrono::milliseconds ConfiguracionServicios::limite() const {
+  return std::chrono::seconds(numero(espera, 3600).value_or(30));
+}
 
 ConfiguracionServicios cargaServicios(const std::string& dir, std::string& error) {
   ConfiguracionServicios c;

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "data/frases.h"
 #include "engine/contiene.h"
 #include "engine/cp1252.h"
 
@@ -17,25 +18,20 @@ void Interprete::ejecutaorden(std::string_view t) {
     if (contieneAlguna(t, {" escribir ", " escribe ", " manda"})) {
       p_.sistema.abre("mailto:" + desdeUtf8(p_.servicios.destinatarioCorreoNuevo));
     } else {
-      p_.correo.estadocorreo = true;
-      p_.sistema.miracorreo();
-      p_.correo.estadocorreo = false;
+      p_.miracorreo.miracorreo(Origen::orden);
     }
   } else if (contieneAlguna(t, {"defin"})) {
-    if (!buscaendic(clave)) p_.salida.escribecad("No encuentro la deficici\xF3n de " + clave);
+    if (!buscaendic(clave)) p_.salida.escribecad(frase(Frase::sinDefinicion, {clave}));
   } else if (contieneAlguna(t, {" busca", " google ", " busqued"})) {
-    p_.salida.escribecad(
-        "\xBFQue palabras exactas quieres que busque?... separalas con espacio por favor. "
-        "Cuantas m\xE1s palabras a\xF1"
-        "adas, mas exacta ser\xE1 la web encontrada.");
+    p_.salida.escribecad(frase(Frase::palabrasBusqueda));
     p_.busqueda.palabrasbusca = "google";
   } else {
-    p_.salida.escribecad("No reconozco esa orden...");
+    p_.salida.escribecad(frase(Frase::ordenDesconocida));
   }
 }
 
 void Interprete::lanza(std::string_view t) {
-  p_.salida.escribecad("Buscando aplicaci\xF3n o p\xE1gina para ejecutar.");
+  p_.salida.escribecad(frase(Frase::buscandoAtajo));
   bool encontrado = false;
   for (const auto& celda : p_.conocimiento.datafrase2().filas(kColAtajos)) {
     // target, " [", keyword; a cell without "[" names no keyword.
@@ -44,13 +40,12 @@ void Interprete::lanza(std::string_view t) {
     const std::string palabra = celda.substr(p + 1);
     if (palabra.empty() || t.find(palabra) == std::string_view::npos) continue;
     const std::string destino = celda.substr(0, p);
-    p_.salida.escribecad("Ejecutando: " + destino);
+    p_.salida.escribecad(frase(Frase::ejecutando, {destino}));
     p_.sistema.abre(destino);
     encontrado = true;
   }
   if (!encontrado) {
-    p_.salida.escribecad(
-        "No encuentro el programa o p\xE1gina al que te refieres, revisa la configuraci\xF3n... ");
+    p_.salida.escribecad(frase(Frase::atajoDesconocido));
   }
 }
 
@@ -58,7 +53,7 @@ bool Interprete::buscaendic(std::string_view palabra) {
   const std::string ruta = p_.dirdatos + "/dic.zuk";
   const auto busqueda = p_.diccionario.exacta(ruta, palabra);
   if (!busqueda.leido) {
-    p_.sistema.error("No se puede leer el diccionario " + ruta + ".");
+    p_.sistema.error(frase(Frase::errorDiccionario, {ruta}));
     return true;  // the define command ends without an answer of its own
   }
   if (!busqueda.definicion) return false;

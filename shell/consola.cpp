@@ -48,6 +48,8 @@ int Consola::ejecuta() {
   }
   std::signal(SIGPIPE, SIG_IGN);
   sesion_.arranca();
+  QObject::connect(&correo_, &QTimer::timeout, this, [this] { sesion_.correoTimer(); });
+  correo_.start(60000);
   entrada_ = std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);
   QObject::connect(entrada_.get(), &QSocketNotifier::activated, this, [this] { leeEntrada(); });
   QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,

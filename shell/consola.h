@@ -6,6 +6,7 @@
 // the one shutdown.
 #include <QObject>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,7 @@ class Consola : public QObject {
   std::string pendiente_;
   std::unique_ptr<QSocketNotifier> entrada_;
   std::unique_ptr<QSocketNotifier> senales_;
+  QTimer correo_;  // the periodic mail check, every 60 s
 };
 
 }  // namespace zuk

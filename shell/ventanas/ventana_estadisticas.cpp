@@ -1,7 +1,5 @@
 #include "shell/ventanas/ventana_estadisticas.h"
 
-#include <QMessageBox>
-
 #include "shell/arte/arte.h"
 #include "shell/arte/imagen_svg.h"
 #include "shell/ventanas/etiqueta_pulsable.h"
@@ -26,13 +24,6 @@ QString nombreSitio(QString direccion) {
 }
 
 }  // namespace
-
-QString preguntaEnvio() {
-  return QStringLiteral(
-      "Se enviarán a Ferrovane las estadísticas y diálogos mantenidos con Zuk para la "
-      "depuración y mejora de la mente del programa. Estos patrones y conversaciones son de "
-      "gran utilidad para las próximas versiones. Si deseas continuar pulsa, Sí.");
-}
 
 Test::Test(const Sesion& sesion, const QString& paginaWeb, QWidget* padre)
     : QWidget(padre, Qt::Tool), sesion_(sesion) {
@@ -69,7 +60,7 @@ Test::Test(const Sesion& sesion, const QString& paginaWeb, QWidget* padre)
   auto* Label20 = enlace(QStringLiteral("Enviar datos"), font(), this);
   Label20->setObjectName(QStringLiteral("Label20"));
   Label20->move(12, 222);
-  connect(Label20, &EtiquetaPulsable::pulsada, this, [this] { Label20Click(); });
+  connect(Label20, &EtiquetaPulsable::pulsada, this, &Test::enviaDatos);
 }
 
 QLabel* Test::fila(const QString& rotulo, const char* nombre, int y) {
@@ -97,12 +88,6 @@ void Test::muestra() {
   raise();
   estadistica();
   cuentaExperiencia();
-}
-
-void Test::Label20Click() {
-  const auto respuesta = QMessageBox::question(this, QStringLiteral("Zuk 2001"), preguntaEnvio(),
-                                               QMessageBox::Yes | QMessageBox::No);
-  if (respuesta == QMessageBox::Yes) emit enviaDatos();
 }
 
 }  // namespace zuk

@@ -30,12 +30,12 @@ class Test : public QWidget {
  signals:
   // Label19: the maker's web page is to be opened.
   void abre(const QString& destino);
-  // Label20: the user confirmed that the conversation log is to be sent to the maker.
+  // Label20, "Enviar datos": the upload of the conversation log is asked for (the upload
+  // itself asks the user first).
   void enviaDatos();
 
  private:
   QLabel* fila(const QString& rotulo, const char* nombre, int y);
-  void Label20Click();
 
   const Sesion& sesion_;
   QLabel* lblexp_;
@@ -45,8 +45,5 @@ class Test : public QWidget {
   QLabel* lblpal_;
   QLabel* Label1_;
 };
-
-// The question asked before the conversation log is sent.
-QString preguntaEnvio();
 
 }  // namespace zuk

@@ -9,12 +9,17 @@
 #include <QSvgRenderer>
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "catalogo_arte.h"
 #include "hoja_contactos.h"
 
 namespace zuk::arte {
+
+// Failures name the picture rather than dump its bytes.
+void PrintTo(const Dibujo& dibujo, std::ostream* salida) { *salida << dibujo.archivo; }
+
 namespace {
 
 QString ruta(const char* archivo) {
@@ -62,6 +67,25 @@ TEST_P(CadaDibujo, DeclaraSuTamanoYSeDibujaEnEl) {
     EXPECT_GT(caja->width() * caja->height(), imagen.width() * imagen.height() / 4)
         << d.archivo << " draws in a corner only at " << escala << "x";
   }
+}
+
+// Qt's renderer does not clip to the picture's own box: whatever lies outside it would
+// be painted over the neighbouring pictures when several share one painter.
+TEST_P(CadaDibujo, NoPintaFueraDeSuCaja) {
+  const Dibujo d = GetParam();
+  constexpr int kMargen = 40;
+  QImage lienzo(d.tamano + QSize(2 * kMargen, 2 * kMargen), QImage::Format_ARGB32_Premultiplied);
+  lienzo.fill(Qt::transparent);
+  QPainter pintor(&lienzo);
+  QSvgRenderer(ruta(d.archivo))
+      .render(&pintor, QRectF(QPointF(kMargen, kMargen), QSizeF(d.tamano)));
+  pintor.end();
+  const QRect caja(QPoint(kMargen, kMargen), d.tamano);
+  int fuera = 0;
+  for (int y = 0; y < lienzo.height(); ++y)
+    for (int x = 0; x < lienzo.width(); ++x)
+      if (!caja.contains(x, y) && qAlpha(lienzo.pixel(x, y)) != 0) ++fuera;
+  EXPECT_EQ(fuera, 0) << d.archivo;
 }
 
 // Fonts differ between machines, bitmaps blur at 2x, and the SVG renderer of the

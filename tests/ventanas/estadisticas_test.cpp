@@ -1,12 +1,8 @@
 // The statistics window over a real session: what each label shows after a few turns.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <fstream>
 #include <sstream>
 
@@ -114,39 +110,18 @@ TEST_F(Estadistica, WithoutALogTheExperienceIsZeroAndTheRestIsFilled) {
   EXPECT_EQ(valor("lblconc"), "282");
 }
 
-TEST_F(Estadistica, TheSiteLinkAsksToOpenTheMakersPage) {
+TEST_F(Estadistica, TheLinksAskForTheMakersPageAndForTheUpload) {
   QSignalSpy abre(&ventana, &zuk::Test::abre);
+  QSignalSpy envia(&ventana, &zuk::Test::enviaDatos);
   ventana.show();
   QTest::mouseClick(ventana.findChild<QLabel*>("Label19"), Qt::LeftButton);
   ASSERT_EQ(abre.count(), 1);
   EXPECT_EQ(abre.at(0).at(0).toString(), "http://www.zuk.example/");
-}
-
-// Answers the confirmation box that Label20 opens with the given button.
-void contesta(QMessageBox::StandardButton boton, QString& pregunta) {
-  QTimer::singleShot(0, [boton, &pregunta] {
-    auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!caja) return;
-    pregunta = caja->text();
-    caja->button(boton)->click();
-  });
-}
-
-TEST_F(Estadistica, SendingTheDataNeedsAYes) {
-  QSignalSpy envia(&ventana, &zuk::Test::enviaDatos);
-  ventana.show();
-  auto* Label20 = ventana.findChild<QLabel*>("Label20");
-  QString pregunta;
-
-  contesta(QMessageBox::No, pregunta);
-  QTest::mouseClick(Label20, Qt::LeftButton);
   EXPECT_EQ(envia.count(), 0);
-  EXPECT_EQ(pregunta, preguntaEnvio());
-  EXPECT_TRUE(pregunta.endsWith("Si deseas continuar pulsa, Sí."));
 
-  contesta(QMessageBox::Yes, pregunta);
-  QTest::mouseClick(Label20, Qt::LeftButton);
+  QTest::mouseClick(ventana.findChild<QLabel*>("Label20"), Qt::LeftButton);
   EXPECT_EQ(envia.count(), 1);
+  EXPECT_EQ(abre.count(), 1);
 }
 
 }  // namespace
