@@ -1,204 +1,281 @@
-// The console as a whole process: the real zuk binary fed through a pipe, timed from
-// start to exit, with the peak memory (maximum resident set) the kernel reports for it.
+// The real program from outside: start-up with the shipped pattern file and with
+// synthetic entries added, the console's cost per line over a file of everyday lines
+// with start-up and shutdown left out, and the system calls per line.
 //
-//   linea_sin_fin     100 MB of one line without a line break, then the end of input
-//   millon_lineas     1,000,000 lines, the mix of lineas.txt over and over
-//   estadisticas      zuk --estadisticas over the log that millon_lineas left
-//   palabras_nuevas   40,000 lines of one word the persona does not know
+//   zuk_banco_consola ZUK [--lineas=FILE] [--veces=N]
 //
-//   zuk_banco_consola [--zuk=BINARY] [--lineas=FILE] [CASE...]
-//
-// Every case runs once in a fresh data directory with --semilla 1; its replies go to
-// /dev/null. The figures are printed one line per case.
+// Start-up is the time from starting `zuk --consola` to its greeting on standard output;
+// the peak memory is the process's maximum resident set. A line's cost is a whole run
+// over the file (standard input from it, output thrown away) less a run without lines,
+// divided by its lines, in wall-clock and in CPU time. The system calls come from
+// `strace -f -c` (when installed), the same difference.
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
-#include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#ifndef ZUK_BINARIO
-#define ZUK_BINARIO "zuk"
-#endif
+#include "data/recursos.h"
+#include "engine/codificador.h"
+#include "engine/lineas.h"
+
 #ifndef ZUK_LINEAS_BANCO
 #define ZUK_LINEAS_BANCO "lineas.txt"
 #endif
+
+extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 using Reloj = std::chrono::steady_clock;
 
-struct Medida {
-  double segundos = 0;
-  long picoKiB = 0;
-  int estado = -1;
+// The shipped pattern file with n entries of made-up words added to "<Afirmativos>",
+// shaped like the shipped ones: a three-word containment pattern and a reply line of
+// three alternatives of about 140 characters in all.
+std::string patronesConEntradas(int n) {
+  std::uint64_t semilla = 7;
+  const auto azar = [&](std::uint64_t m) {
+    semilla = semilla * 6364136223846793005ull + 1442695040888963407ull;
+    return (semilla >> 33) % m;
+  };
+  const std::string consonantes = "bcdfglmnprstvz", vocales = "aeiou";
+  const auto palabra = [&] {
+    std::string p;
+    for (auto s = 2 + azar(3); s > 0; --s) {
+      p += consonantes[azar(consonantes.size())];
+      p += vocales[azar(vocales.size())];
+    }
+    return p;
+  };
+  const auto frase = [&](int palabras) {
+    std::string f = palabra();
+    for (int i = 1; i < palabras; ++i) f += " " + palabra();
+    return f;
+  };
+  auto lineas = zuk::partirLineas(zuk::recursos::patrones());
+  for (auto& l : lineas) l = zuk::decodifica(l);
+  std::vector<std::string> salida;
+  for (const auto& l : lineas) {
+    if (l == "</Afirmativos>") {
+      for (int i = 0; i < n; ++i) {
+        salida.push_back("<p>* " + frase(3) + " *</p>");
+        salida.push_back("<m>" + frase(7) + ";\xBF" + frase(6) + "?;" + frase(7) + ".</m>");
+      }
+    }
+    salida.push_back(l);
+  }
+  for (auto& l : salida) l = zuk::codifica(l);
+  return zuk::unirLineas(salida);
+}
+
+struct Arranque {
+  double hastaSaludoMs = 0;
+  double picoMiB = 0;
 };
 
-// Feeds the input through a pipe, a block at a time, from escribe(fd).
-Medida ejecuta(const std::vector<std::string>& args, const fs::path& dir,
-               const std::function<void(int)>& escribe) {
-  int tubo[2];
-  if (::pipe(tubo) != 0) return {};
-  const auto inicio = Reloj::now();
-  const pid_t hijo = ::fork();
-  if (hijo == 0) {
-    ::dup2(tubo[0], STDIN_FILENO);
-    ::close(tubo[0]);
-    ::close(tubo[1]);
-    std::FILE* nulo = std::fopen("/dev/null", "w");
-    if (nulo) {
-      ::dup2(::fileno(nulo), STDOUT_FILENO);
-      ::dup2(::fileno(nulo), STDERR_FILENO);
+// Starts zuk --consola on dir, waits for its greeting, then ends its input.
+Arranque arranca(const std::string& zuk, const fs::path& dir) {
+  int aHijo[2], deHijo[2];
+  if (::pipe(aHijo) != 0 || ::pipe(deHijo) != 0) std::exit(1);
+  posix_spawn_file_actions_t acciones;
+  posix_spawn_file_actions_init(&acciones);
+  posix_spawn_file_actions_adddup2(&acciones, aHijo[0], 0);
+  posix_spawn_file_actions_adddup2(&acciones, deHijo[1], 1);
+  posix_spawn_file_actions_addopen(&acciones, 2, "/dev/null", O_WRONLY, 0);
+  for (int fd : {aHijo[0], aHijo[1], deHijo[0], deHijo[1]}) {
+    posix_spawn_file_actions_addclose(&acciones, fd);
+  }
+  std::vector<std::string> args = {zuk, "--consola", "--datos", dir.string(), "--semilla", "1"};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const auto t0 = Reloj::now();
+  pid_t pid = 0;
+  if (posix_spawn(&pid, zuk.c_str(), &acciones, nullptr, argv.data(), environ) != 0) {
+    std::cerr << "No se puede ejecutar " << zuk << "\n";
+    std::exit(1);
+  }
+  posix_spawn_file_actions_destroy(&acciones);
+  ::close(aHijo[0]);
+  ::close(deHijo[1]);
+  Arranque r;
+  char bloque[4096];
+  for (bool saludo = false;;) {
+    const ssize_t n = ::read(deHijo[0], bloque, sizeof bloque);
+    if (n <= 0) break;
+    if (!saludo && std::find(bloque, bloque + n, '\n') != bloque + n) {
+      saludo = true;
+      r.hastaSaludoMs = std::chrono::duration<double, std::milli>(Reloj::now() - t0).count();
+      ::close(aHijo[1]);
     }
-    ::setenv("HOME", dir.c_str(), 1);
-    ::setenv("XDG_DATA_HOME", dir.c_str(), 1);
-    ::unsetenv("DISPLAY");
-    ::unsetenv("WAYLAND_DISPLAY");
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    ::execv(argv[0], argv.data());
-    ::_exit(127);
   }
-  ::close(tubo[0]);
-  if (escribe) escribe(tubo[1]);
-  ::close(tubo[1]);
+  ::close(deHijo[0]);
   int estado = 0;
-  struct rusage uso {};
-  if (::wait4(hijo, &estado, 0, &uso) != hijo) return {};
-  Medida m;
-  m.segundos = std::chrono::duration<double>(Reloj::now() - inicio).count();
-  m.picoKiB = uso.ru_maxrss;
-  m.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-  return m;
+  rusage uso{};
+  ::wait4(pid, &estado, 0, &uso);
+  r.picoMiB = static_cast<double>(uso.ru_maxrss) / 1024.0;
+  return r;
 }
 
-bool escribeTodo(int fd, const std::string& bytes) {
-  std::size_t hecho = 0;
-  while (hecho < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + hecho, bytes.size() - hecho);
-    if (n <= 0) return false;
-    hecho += static_cast<std::size_t>(n);
-  }
-  return true;
+struct Tiempo {
+  double paredMs = 0;
+  double cpuMs = 0;
+};
+
+// Runs zuk --consola on dir from start to end with standard input from a file and the
+// output thrown away, as a pipe from a script would.
+Tiempo ejecutaEntero(const std::string& zuk, const fs::path& dir, const fs::path& entrada) {
+  posix_spawn_file_actions_t acciones;
+  posix_spawn_file_actions_init(&acciones);
+  posix_spawn_file_actions_addopen(&acciones, 0, entrada.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&acciones, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&acciones, 2, "/dev/null", O_WRONLY, 0);
+  std::vector<std::string> args = {zuk, "--consola", "--datos", dir.string(), "--semilla", "1"};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const auto t0 = Reloj::now();
+  pid_t pid = 0;
+  if (posix_spawn(&pid, zuk.c_str(), &acciones, nullptr, argv.data(), environ) != 0) std::exit(1);
+  posix_spawn_file_actions_destroy(&acciones);
+  int estado = 0;
+  rusage uso{};
+  ::wait4(pid, &estado, 0, &uso);
+  const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+  return {std::chrono::duration<double, std::milli>(Reloj::now() - t0).count(),
+          ms(uso.ru_utime) + ms(uso.ru_stime)};
 }
 
-std::vector<std::string> leeLineas(const std::string& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::vector<std::string> lineas;
-  std::string l;
-  while (std::getline(f, l)) lineas.push_back(l + "\n");
-  return lineas;
+double mediana(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
 }
 
-void informa(const std::string& caso, const Medida& m, const std::string& nota = {}) {
-  std::printf("%-16s %8.2f s %9.1f MB pico  estado %d%s%s\n", caso.c_str(), m.segundos,
-              static_cast<double>(m.picoKiB) / 1024.0, m.estado, nota.empty() ? "" : "  ",
-              nota.c_str());
-  std::fflush(stdout);
-}
-
-fs::path directorioNuevo(const fs::path& base, const std::string& nombre) {
+// A fresh data directory holding the given pattern file.
+fs::path directorio(const fs::path& base, const std::string& nombre, const std::string& bot) {
   const fs::path d = base / nombre;
   fs::create_directories(d);
+  zuk::escribeFichero((d / "bot.qzml").string(), bot);
   return d;
+}
+
+// strace's total of calls for one run over the input.
+long llamadas(const std::string& zuk, const fs::path& dir, const fs::path& entrada,
+              const fs::path& informe) {
+  const std::string orden = "strace -f -c -o '" + informe.string() + "' '" + zuk +
+                            "' --consola --datos '" + dir.string() + "' --semilla 1 < '" +
+                            entrada.string() + "' > /dev/null 2>&1";
+  if (std::system(orden.c_str()) != 0) return -1;
+  std::ifstream f(informe);
+  std::string l, ultima;
+  while (std::getline(f, l)) {
+    if (l.find(" total") != std::string::npos) ultima = l;
+  }
+  std::istringstream campos(ultima);
+  double pct, segundos, usecs;
+  long total = -1;
+  campos >> pct >> segundos >> usecs >> total;
+  return total;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string zuk = ZUK_BINARIO;
-  std::string rutaLineas = ZUK_LINEAS_BANCO;
-  std::vector<std::string> casos;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a.starts_with("--zuk=")) {
-      zuk = a.substr(6);
-    } else if (a.starts_with("--lineas=")) {
-      rutaLineas = a.substr(9);
-    } else {
-      casos.push_back(a);
-    }
+  if (argc < 2) {
+    std::cerr << "uso: zuk_banco_consola ZUK [--lineas=FICHERO] [--veces=N]\n";
+    return 2;
   }
-  if (casos.empty()) casos = {"linea_sin_fin", "millon_lineas", "estadisticas", "palabras_nuevas"};
-  const auto quiere = [&](const std::string& c) {
-    for (const auto& x : casos) {
-      if (x == c) return true;
-    }
-    return false;
-  };
-  std::signal(SIGPIPE, SIG_IGN);
-  std::string plantilla = (fs::temp_directory_path() / "zuk-banco-XXXXXX").string();
+  const std::string zuk = fs::absolute(argv[1]).string();
+  std::string rutaLineas = ZUK_LINEAS_BANCO;
+  int veces = 7;
+  for (int i = 2; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a.starts_with("--lineas=")) rutaLineas = a.substr(9);
+    if (a.starts_with("--veces=")) veces = std::max(1, std::atoi(a.c_str() + 8));
+  }
+  const auto lineas = zuk::leeFichero(rutaLineas);
+  if (!lineas) {
+    std::cerr << "No se pueden leer las líneas de " << rutaLineas << ".\n";
+    return 1;
+  }
+  // The everyday lines, repeated up to some 9,000, so a run is long enough to time.
+  std::string entrada;
+  std::size_t nLineas = 0;
+  const auto porVuelta = static_cast<std::size_t>(std::count(lineas->begin(), lineas->end(), '\n'));
+  while (nLineas < 9000 && porVuelta > 0) {
+    entrada += *lineas;
+    nLineas += porVuelta;
+  }
+  std::string plantilla = (fs::temp_directory_path() / "zuk-banco-consola-XXXXXX").string();
   if (::mkdtemp(plantilla.data()) == nullptr) return 1;
   const fs::path base = plantilla;
-  const auto consola = [&](const fs::path& d) {
-    return std::vector<std::string>{zuk, "--consola", "--datos", d.string(), "--semilla", "1"};
-  };
 
-  if (quiere("linea_sin_fin")) {
-    const fs::path d = directorioNuevo(base, "linea");
-    const std::string bloque(1 << 16, 'a');
-    const auto m = ejecuta(consola(d), d, [&](int fd) {
-      for (std::size_t hecho = 0; hecho < 100'000'000; hecho += bloque.size()) {
-        if (!escribeTodo(fd, bloque.substr(0, std::min(bloque.size(), 100'000'000 - hecho)))) {
-          return;
-        }
-      }
-    });
-    informa("linea_sin_fin", m, "100 MB sin salto de línea");
-  }
-
-  const fs::path dMillon = base / "millon";
-  if (quiere("millon_lineas") || quiere("estadisticas")) {
-    fs::create_directories(dMillon);
-    const auto lineas = leeLineas(rutaLineas);
-    if (lineas.empty()) {
-      std::cerr << "No se pueden leer las líneas de " << rutaLineas << ".\n";
-      return 1;
+  std::cout << "Arranque (hasta el saludo) y memoria, mediana de " << veces << ":\n";
+  for (const int extra : {0, 10000, 50000}) {
+    const fs::path d =
+        directorio(base, "arranque" + std::to_string(extra), patronesConEntradas(extra));
+    arranca(zuk, d);  // the first start makes zuk.ini and the rest
+    std::vector<double> ms, mib;
+    for (int i = 0; i < veces; ++i) {
+      const auto e = arranca(zuk, d);
+      ms.push_back(e.hastaSaludoMs);
+      mib.push_back(e.picoMiB);
     }
-    const auto m = ejecuta(consola(dMillon), dMillon, [&](int fd) {
-      std::string bloque;
-      for (std::size_t i = 0; i < 1'000'000; ++i) {
-        bloque += lineas[i % lineas.size()];
-        if (bloque.size() >= (1 << 16)) {
-          if (!escribeTodo(fd, bloque)) return;
-          bloque.clear();
-        }
-      }
-      escribeTodo(fd, bloque);
-    });
-    std::error_code ec;
-    const auto log = fs::file_size(dMillon / "log.zuk", ec);
-    informa("millon_lineas", m, "log.zuk de " + std::to_string(ec ? 0 : log / 1'000'000) + " MB");
-  }
-  if (quiere("estadisticas")) {
-    const auto m = ejecuta({zuk, "--estadisticas", "--datos", dMillon.string()}, dMillon, {});
-    informa("estadisticas", m);
+    std::printf("  +%-6d entradas  arranque %7.1f ms (mín %6.1f)  pico %6.1f MiB\n", extra,
+                mediana(ms), *std::min_element(ms.begin(), ms.end()), mediana(mib));
   }
 
-  if (quiere("palabras_nuevas")) {
-    const fs::path d = directorioNuevo(base, "palabras");
-    const auto m = ejecuta(consola(d), d, [&](int fd) {
-      std::string bloque;
-      for (int i = 0; i < 40'000; ++i) {
-        // Letters only, none of them a word of the dictionary or the patterns.
-        std::string w = "zq";
-        for (int k = i; k > 0 || w.size() == 2; k /= 20) w += static_cast<char>('b' + k % 20);
-        bloque += w + "x\n";
-      }
-      escribeTodo(fd, bloque);
-    });
-    informa("palabras_nuevas", m, "40.000 palabras desconocidas, una por línea");
+  // Each run starts from a fresh directory, since what a run learns changes the replies.
+  // A run over the lines less a run without them leaves start-up and shutdown out.
+  const fs::path fichero = base / "entrada.txt";
+  const fs::path vacio = base / "vacia.txt";
+  zuk::escribeFichero(fichero.string(), entrada);
+  zuk::escribeFichero(vacio.string(), "");
+  std::vector<double> pared, cpu;
+  for (int i = 0; i <= veces; ++i) {
+    const std::string bot(zuk::recursos::patrones());
+    const auto con = ejecutaEntero(zuk, directorio(base, "con" + std::to_string(i), bot), fichero);
+    const auto sin = ejecutaEntero(zuk, directorio(base, "sin" + std::to_string(i), bot), vacio);
+    if (i == 0) continue;  // warm-up
+    const auto n = static_cast<double>(nLineas);
+    pared.push_back((con.paredMs - sin.paredMs) * 1000.0 / n);
+    cpu.push_back((con.cpuMs - sin.cpuMs) * 1000.0 / n);
   }
+  std::printf(
+      "Consola: %zu l\xC3\xADneas, %.2f \xC2\xB5s por l\xC3\xADnea de reloj, %.2f de CPU "
+      "(medianas de %d; m\xC3\xADnimos %.2f y %.2f)\n",
+      nLineas, mediana(pared), mediana(cpu), veces, *std::min_element(pared.begin(), pared.end()),
+      *std::min_element(cpu.begin(), cpu.end()));
 
+  if (std::system("command -v strace > /dev/null 2>&1") == 0) {
+    const long con =
+        llamadas(zuk, directorio(base, "strace1", std::string(zuk::recursos::patrones())), fichero,
+                 base / "strace1.txt");
+    const long sin =
+        llamadas(zuk, directorio(base, "strace0", std::string(zuk::recursos::patrones())), vacio,
+                 base / "strace0.txt");
+    if (con >= 0 && sin >= 0) {
+      std::printf("Llamadas al sistema: %.2f por línea (%ld con las líneas, %ld sin ellas)\n",
+                  static_cast<double>(con - sin) / static_cast<double>(nLineas), con, sin);
+      std::ifstream f(base / "strace1.txt");
+      std::cout << f.rdbuf();
+    }
+  } else {
+    std::cout << "Llamadas al sistema: strace no está instalado.\n";
+  }
   std::error_code ec;
   fs::remove_all(base, ec);
   return 0;

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,6 +52,8 @@ class CacheFichero {
       return entrada.imagen;
     }
     std::string bytes;
+    // Read into room of the file's size: no copying as it grows.
+    if (st.st_size > 0) bytes.reserve(std::min(static_cast<std::size_t>(st.st_size), limite_));
     const bool leido = leeDescriptor(fd, bytes, limite_) == 0;
     ::close(fd);
     if (!leido) return falla(entrada);

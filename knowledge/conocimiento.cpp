@@ -103,21 +103,41 @@ void Conocimiento::sacatema() {
 
 // --- Concepts and learning ---------------------------------------------------------
 
-bool Conocimiento::buscaconcepto(std::string_view clave) {
-  if (clave.empty()) return false;
+const Conocimiento::ClavesConceptos& Conocimiento::clavesConceptos() {
+  if (claves_.version && *claves_.version == grid_.version(kColConceptos)) return claves_;
+  claves_ = {};
   const std::size_t fin = grid_.fin(kColConceptos);
   for (std::size_t fila = 0; fila < fin; ++fila) {
     const std::string& concepto = grid_.celda(kColConceptos, fila);
     const auto corchete = concepto.find('[');
-    if (corchete == std::string::npos) continue;
-    if (normaliza(std::string_view(concepto).substr(corchete)).find(clave) == std::string::npos) {
-      continue;
+    claves_.corchetes.push_back(corchete);
+    claves_.inicios.push_back(claves_.unidas.size());
+    if (corchete != std::string::npos) {
+      claves_.unidas += normaliza(std::string_view(concepto).substr(corchete));
     }
-    const std::string texto = concepto.substr(0, corchete);
-    escritor_.escribecad(texto);
-    return true;
+    claves_.unidas += '\n';
   }
-  return false;
+  claves_.version = grid_.version(kColConceptos);
+  return claves_;
+}
+
+bool Conocimiento::buscaconcepto(std::string_view clave) {
+  if (clave.empty()) return false;
+  const auto& c = clavesConceptos();
+  std::size_t fila = c.inicios.size();
+  if (clave.find('\n') == std::string_view::npos) {
+    // No row's keys hold a line break, so the first occurrence lies in the first row
+    // whose keys hold the word.
+    const auto pos = c.unidas.find(clave);
+    if (pos != std::string::npos) {
+      fila = static_cast<std::size_t>(std::upper_bound(c.inicios.begin(), c.inicios.end(), pos) -
+                                      c.inicios.begin() - 1);
+    }
+  }
+  if (fila >= c.inicios.size()) return false;
+  const std::string texto = grid_.celda(kColConceptos, fila).substr(0, c.corchetes[fila]);
+  escritor_.escribecad(texto);
+  return true;
 }
 
 void Conocimiento::aalmacenacad(std::string_view texto) { aprendizaje_.claveaprende = texto; }

@@ -13,6 +13,7 @@
 // Everything runs on the user-interface thread. Nothing here throws: operations that
 // can fail return the empty text on success or a Spanish sentence (Windows-1252).
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -123,6 +124,17 @@ class Conocimiento {
   bool ficheroIlegible_ = false;  // zuk.ini existed at start-up but could not be read
   bool claveDelLlavero_ = false;  // clavepop came from the keyring, as claveLlavero_
   std::string claveLlavero_;
+  // Every concept's keys (from its "[" on), normalised and each followed by LF, as
+  // column 5 stood at version: the concept lookup works them out again only after a
+  // change, and finds a word in all of them with one search.
+  struct ClavesConceptos {
+    std::string unidas;
+    std::vector<std::size_t> inicios;    // where each row's keys start in unidas
+    std::vector<std::size_t> corchetes;  // where each row's "[" is, or npos
+    std::optional<std::uint64_t> version;
+  };
+  const ClavesConceptos& clavesConceptos();
+  ClavesConceptos claves_;
 };
 
 }  // namespace zuk

@@ -47,6 +47,11 @@ void Datafrase2::ponCelda(int columna, std::size_t fila, std::string texto) {
   }
   if (fila >= c.size()) c.resize(fila + 1);
   c[fila] = std::move(texto);
+  ++versiones_[columna];
+}
+
+std::uint64_t Datafrase2::version(int columna) const {
+  return columnaValida(columna) ? versiones_[columna] : 0;
 }
 
 std::size_t Datafrase2::fin(int columna) const {

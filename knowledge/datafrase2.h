@@ -15,6 +15,7 @@
 // The grid starts with 5000 empty rows per column and grows past them as needed:
 // nothing appended is ever refused, and the end marker is never lost.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -60,6 +61,10 @@ class Datafrase2 {
   // Rows every column offers: 5000, or more once a column has grown past them.
   std::size_t numeroFilas() const;
 
+  // Grows with every write into the column, so a reader may keep what it worked out
+  // from the column for as long as this stays the same.
+  std::uint64_t version(int columna) const;
+
  private:
   // Rows 0 to libre - 1 hold no marker; when conocido, row libre holds one (it is the
   // end row).
@@ -70,6 +75,7 @@ class Datafrase2 {
 
   std::vector<std::string> columnas_[kColumnas];
   mutable Fin fin_[kColumnas];
+  std::uint64_t versiones_[kColumnas] = {};
 };
 
 // The first half of start-up: copies the built-in known words into column 4 and the

@@ -79,6 +79,30 @@ TEST(Normaliza, LowersAsciiAndStripsSmallAcuteVowelsOnly) {
   EXPECT_EQ(normaliza(w("ÁÉÍÓÚ áéíóú Ññ ü à")), w("ÁÉÍÓÚ aeiou Ññ ü à"));
 }
 
+// Every byte on its own and inside a long text (where many bytes are done at a time),
+// and the check for an already normalised text, agree with the rule.
+TEST(Normaliza, EveryByteFollowsTheRuleAndTheCheckAgrees) {
+  std::string todos;
+  for (int c = 0; c < 256; ++c) todos += static_cast<char>(c);
+  const std::string largo = todos + todos + todos;
+  const std::string r = normaliza(largo);
+  ASSERT_EQ(r.size(), largo.size());
+  for (std::size_t i = 0; i < largo.size(); ++i) {
+    const auto c = static_cast<unsigned char>(largo[i]);
+    char esperado = static_cast<char>(c);
+    if (c >= 'A' && c <= 'Z') esperado = static_cast<char>(c - 'A' + 'a');
+    if (c == 0xE1) esperado = 'a';
+    if (c == 0xE9) esperado = 'e';
+    if (c == 0xED) esperado = 'i';
+    if (c == 0xF3) esperado = 'o';
+    if (c == 0xFA) esperado = 'u';
+    ASSERT_EQ(r[i], esperado) << "byte " << static_cast<int>(c);
+    const std::string uno(1, largo[i]);
+    EXPECT_EQ(estaNormalizado(uno), esperado == largo[i]) << "byte " << static_cast<int>(c);
+  }
+  EXPECT_TRUE(estaNormalizado(r));
+}
+
 TEST(Lineas, SplitsAtLfDroppingTheCrOfCrLf) {
   EXPECT_EQ(partirLineas("a\r\nb\r\n"), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(partirLineas("a\nb"), (std::vector<std::string>{"a", "b"}));

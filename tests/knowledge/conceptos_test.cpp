@@ -85,6 +85,21 @@ TEST_F(Conceptos, LaEnsenanzaDelOrnitorrincoSeAprendeYSeUsa) {
   EXPECT_EQ(escritor.dichos, std::vector<std::string>{" es un animal raro "});
 }
 
+// The lookup keeps the keys it worked out; every change of the concepts must reach it.
+TEST_F(Conceptos, CadaCambioDeLosConceptosLlegaALaBusquedaSiguiente) {
+  auto& grid = conocimiento.datafrase2();
+  EXPECT_FALSE(conocimiento.buscaconcepto("ornitorrinco"));
+  aprendizaje.claveaprende = "ornitorrinco";
+  conocimiento.guardaexplicacion(" es raro ");
+  EXPECT_TRUE(conocimiento.buscaconcepto("ornitorrinco"));
+  const std::size_t fila = grid.fin(5) - 1;
+  grid.ponCelda(5, fila, "Pone huevos[ORNITORRINCO equidna");
+  EXPECT_TRUE(conocimiento.buscaconcepto("equidna"));
+  grid.quitaUltima(5);
+  EXPECT_FALSE(conocimiento.buscaconcepto("equidna"));
+  EXPECT_EQ(escritor.dichos, (std::vector<std::string>{" es raro ", "Pone huevos"}));
+}
+
 TEST_F(Conceptos, LaExplicacionCambiaLaPersona) {
   aprendizaje.claveaprende = "casa";
   conocimiento.guardaexplicacion(" mi casa es grande ");
