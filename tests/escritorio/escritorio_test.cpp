@@ -26,7 +26,7 @@ std::string transcripcionUtf8(const Sesion& s) {
   return r;
 }
 
-const std::string& ultimaLinea(const Sesion& s) { return s.transcripcion().lineas().back(); }
+std::string ultimaLinea(const Sesion& s) { return s.transcripcion().lineas().back(); }
 
 TEST(Escritorio, AlArrancarMuestraLaVentanaConSusTemporizadoresEnMarcha) {
   EscritorioPrueba p;
@@ -276,8 +276,9 @@ TEST(Escritorio, UnFalloAlGuardarSeAvisaEnUnaCajaYLaCharlaSigue) {
   QTest::mouseClick(&p.f->zona("Label13"), Qt::LeftButton);
   QFileDialog* guardar = dialogoAbierto(*p.f, "Save");
   ASSERT_NE(guardar, nullptr);
-  // A full disk, whoever runs the test.
-  elige(guardar, "/dev/full");
+  // A "directory" that is a plain file: no one, root included, can write below it.
+  escribeFichero(p.dir.fichero("no-es-carpeta"), "x");
+  elige(guardar, p.dir.fichero("no-es-carpeta/charla.cnv"));
   auto* caja = p.f->findChild<QMessageBox*>("error");
   ASSERT_NE(caja, nullptr);
   EXPECT_TRUE(caja->isVisible());

@@ -32,8 +32,6 @@ std::optional<Geometria> geometria(const std::string& texto, const std::string& 
 
 class EscritorioX11 : public ::testing::TestWithParam<bool> {
  protected:
-  EscritorioX11() : pantalla_(GetParam()) {}
-
   std::string x(const std::vector<std::string>& args) {
     return salidaDe(args, pantalla_.display());
   }
@@ -93,7 +91,11 @@ TEST_P(EscritorioX11, UnaCharlaEnLaVentanaDeVerdad) {
   const std::string eventos = datos_.fichero("xev.txt");
   Programa detras({"xev", "-geometry", "300x200+300+520", "-event", "button"}, pantalla_.display(),
                   eventos);
-  ASSERT_FALSE(ventana("Event Tester").empty());
+  const std::string ventanaDetras = ventana("Event Tester");
+  ASSERT_FALSE(ventanaDetras.empty());
+  if (GetParam()) {
+    ASSERT_TRUE(pantalla_.arrancaGestor(ventanaDetras)) << "openbox did not start";
+  }
 
   Programa zuk({ZUK_BINARIO, "--datos", datos_.str(), "--semilla", "3", "--motor"},
                pantalla_.display(), datos_.fichero("zuk.out"));

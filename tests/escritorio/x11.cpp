@@ -105,7 +105,7 @@ std::string salidaDe(const std::vector<std::string>& args, const std::string& di
   return salida;
 }
 
-PantallaVirtual::PantallaVirtual(bool gestor) {
+PantallaVirtual::PantallaVirtual() {
   int tubo[2];
   if (::pipe(tubo) != 0) return;
   xvfb_ = ::fork();
@@ -124,14 +124,15 @@ PantallaVirtual::PantallaVirtual(bool gestor) {
   ::close(tubo[0]);
   if (numero.empty()) return;
   display_ = ":" + numero;
-  if (gestor) {
-    gestor_.emplace(std::vector<std::string>{"openbox", "--sm-disable"}, display_);
-    const bool listo = esperaQue([this] {
-      return salidaDe({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, display_).find("window id") !=
-             std::string::npos;
-    });
-    if (!listo) display_.clear();
-  }
+}
+
+bool PantallaVirtual::arrancaGestor(const std::string& ventanaGestionada) {
+  gestor_.emplace(std::vector<std::string>{"openbox", "--sm-disable"}, display_);
+  // A window manager sets WM_STATE on each window it takes in.
+  return esperaQue([&] {
+    return salidaDe({"xprop", "-id", ventanaGestionada, "WM_STATE"}, display_).find("Normal") !=
+           std::string::npos;
+  });
 }
 
 PantallaVirtual::~PantallaVirtual() {

@@ -35,9 +35,13 @@ std::string salidaDe(const std::vector<std::string>& args, const std::string& di
 
 class PantallaVirtual {
  public:
-  // A 1024 x 768 screen; with gestor, openbox runs on it.
-  explicit PantallaVirtual(bool gestor);
+  // A 1024 x 768 screen, with no window manager yet.
+  PantallaVirtual();
   ~PantallaVirtual();
+
+  // Starts openbox and waits until it manages the window given (one already shown),
+  // which tells that it has taken over the screen. False when it did not in time.
+  bool arrancaGestor(const std::string& ventanaGestionada);
 
   bool lista() const { return !display_.empty(); }
   const std::string& display() const { return display_; }
