@@ -37,7 +37,7 @@ std::string patronesDeFabrica() {
 }  // namespace
 
 std::optional<std::string> preparaDirectorioDatos(const std::optional<std::string>& datos,
-                                                  std::string& error) {
+                                                  std::string& error, bool* primerArranque) {
   std::error_code ec;
   fs::path dir;
   if (datos) {
@@ -60,10 +60,12 @@ std::optional<std::string> preparaDirectorioDatos(const std::optional<std::strin
     return std::nullopt;
   }
   const fs::path patrones = real / "bot.qzml";
-  if (!fs::exists(patrones, ec) && !escribeFichero(patrones.string(), patronesDeFabrica())) {
+  const bool nuevo = !fs::exists(patrones, ec);
+  if (nuevo && !escribeFichero(patrones.string(), patronesDeFabrica())) {
     error = "No se puede copiar el fichero de patrones bot.qzml en " + real.string() + ".";
     return std::nullopt;
   }
+  if (primerArranque) *primerArranque = nuevo;
   return real.string();
 }
 

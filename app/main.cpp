@@ -69,11 +69,18 @@ int main(int argc, char** argv) {
   if (opciones->revisa && !opciones->revisa->empty()) {
     return zuk::ejecutaRevisa(*opciones->revisa, std::cout, std::cerr);
   }
-  const auto dir = zuk::preparaDirectorioDatos(opciones->datos, error);
+  bool primerArranque = false;
+  const auto dir = zuk::preparaDirectorioDatos(opciones->datos, error, &primerArranque);
   if (!dir) return falla(error, 1);
+  if (primerArranque) {
+    std::cerr << "zuk: es la primera vez: guardo tus datos y lo que aprenda en " << *dir << "."
+              << std::endl;
+  }
   if (opciones->revisa) return zuk::ejecutaRevisa(*dir + "/bot.qzml", std::cout, std::cerr);
   if (opciones->cod || opciones->decod) {
-    error = opciones->cod ? zuk::convierteCod(*dir) : zuk::convierteDecod(*dir);
+    std::string aviso;
+    error = opciones->cod ? zuk::convierteCod(*dir, aviso) : zuk::convierteDecod(*dir);
+    if (!aviso.empty()) std::cerr << "zuk: " << aUtf8(aviso) << std::endl;
     return error.empty() ? 0 : falla(aUtf8(error), 1);
   }
 

@@ -1,6 +1,7 @@
 #include "app/opciones_linea.h"
 
 #include <charconv>
+#include <limits>
 
 namespace zuk {
 
@@ -53,6 +54,11 @@ std::optional<OpcionesLinea> analizaOpciones(const std::vector<std::string>& arg
       if (!v) return std::nullopt;
       std::uint64_t n = 0;
       const auto [fin, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
+      if (ec == std::errc::result_out_of_range && fin == v->data() + v->size()) {
+        error = "La semilla es demasiado grande: " + *v + " (como mucho " +
+                std::to_string(std::numeric_limits<std::uint64_t>::max()) + ").";
+        return std::nullopt;
+      }
       if (ec != std::errc() || fin != v->data() + v->size() || v->empty()) {
         error = "La semilla debe ser un número entero no negativo: " + *v + ".";
         return std::nullopt;

@@ -187,7 +187,9 @@ std::string cierreDe(std::string_view apertura);
 
 // The "Cod" and "Decod" conversions of the pattern file in dir: bot.qzml from
 // botnc.qzml, and back. The empty text on success, else a Spanish sentence.
-std::string convierteCod(const std::string& dir);
+// A botnc.qzml saved as UTF-8 (as editors on Linux do) is converted to Windows-1252
+// first, and aviso tells so; otherwise aviso is left empty.
+std::string convierteCod(const std::string& dir, std::string& aviso);
 std::string convierteDecod(const std::string& dir);
 
 }  // namespace zuk

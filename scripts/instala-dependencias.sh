@@ -23,5 +23,9 @@ done
 
 sudo=()
 [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${faltan[@]}"
+# Another apt run (an update in the background, a second install) holds its lock for a
+# while: wait up to five minutes for it instead of failing at once.
+espera=(-o DPkg::Lock::Timeout=300)
+"${sudo[@]}" apt-get "${espera[@]}" update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${espera[@]}" install -y -qq \
+  --no-install-recommends "${faltan[@]}"

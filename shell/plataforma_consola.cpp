@@ -1,8 +1,6 @@
 #include "shell/plataforma_consola.h"
 
-#include <QDateTime>
 #include <QFileInfo>
-#include <QLocale>
 #include <QProcess>
 #include <QString>
 #include <iostream>
@@ -13,8 +11,6 @@ namespace zuk {
 namespace {
 
 QString aQString(std::string_view cp1252) { return QString::fromStdString(aUtf8(cp1252)); }
-
-std::string desdeQString(const QString& s) { return desdeUtf8(s.toStdString()); }
 
 }  // namespace
 
@@ -43,13 +39,9 @@ void PlataformaConsola::confirma(std::string_view, std::function<void(bool)> res
   entrega([respuesta = std::move(respuesta)] { respuesta(false); });
 }
 
-std::string PlataformaConsola::horaLarga() {
-  return desdeQString(QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat));
-}
+std::string PlataformaConsola::horaLarga() { return fechaHora_.horaLarga(); }
 
-std::string PlataformaConsola::fechaCorta() {
-  return desdeQString(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
-}
+std::string PlataformaConsola::fechaCorta() { return fechaHora_.fechaCorta(); }
 
 // The password is keyed by the data directory, so two installs keep their own.
 std::optional<std::string> PlataformaConsola::leeClavePop(std::string_view dirdatos) {

@@ -8,6 +8,7 @@
 
 #include "dialogue/sistema.h"
 #include "services/plataforma_servicios.h"
+#include "shell/fecha_hora.h"
 #include "shell/llavero.h"
 
 namespace zuk {
@@ -47,6 +48,7 @@ class PlataformaConsola : public Sistema, public PlataformaServicios {
  private:
   std::function<void()> cierra_;
   Llavero llavero_;
+  FechaHora fechaHora_;
   QObject contexto_;  // deliveries run in its thread, the UI thread
 };
 

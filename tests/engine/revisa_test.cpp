@@ -260,6 +260,10 @@ const Caso kCasos[] = {
     {"a skip word with capitals", sustituye(77, "La"),
      {{77, "palabra que nunca se salta: tiene que ir en minúsculas y sin tildes"}}},
     {"a skip word twice", sustituye(77, "el"), {{77, "palabra repetida: ya está en la línea 76"}}},
+    // "canciÃ³n" is what the UTF-8 bytes of "canción" read as in Windows-1252.
+    {"text saved as UTF-8", sustituye(57, "<m>Me gusta la canciÃ³n.</m>"),
+     {{57, "texto en UTF-8 en 1 línea: sus acentos no coinciden nunca; guarda el fichero en "
+           "Windows-1252 o conviértelo con zuk --cod"}}},
 };
 
 TEST(Revisa, EachFaultGivesItsFindingOnItsLine) {

@@ -18,17 +18,29 @@ TEST(Cp1252, EveryByteSurvivesARoundTripThroughUtf8) {
   EXPECT_EQ(desdeUtf8(aUtf8(todos)), todos);
 }
 
-TEST(Cp1252, ConvertsSpanishAndMarksWhatItCannotHold) {
+// What Windows-1252 cannot hold never becomes "?", which would make a line a question.
+TEST(Cp1252, ConvertsWhatItHoldsAndLeavesTheRestOutOfTheLine) {
   const struct {
     const char* utf8;
     std::string cp1252;
   } casos[] = {
       {"¿Qué tal, Ángel?", "\xBFQu\xE9 tal, \xC1ngel?"},
       {"ñandú €", "\xF1" "and\xFA" " \x80"},
-      {"日本", "??"},
-      {"a\xFF" "b", "a?b"},          // invalid byte
-      {"\xE2\x82", "??"},            // cut sequence
-      {"\xC0\xAF", "??"},            // overlong form
+      {"“así” – ‘ya’ — …", "\x93" "as\xED\x94 \x96 \x91ya\x92 \x97 \x85"},
+      {"me llamo ana 😀", "me llamo ana "},
+      {"hola 😀 amigo", "hola amigo"},
+      {"hola😀😀amigo", "hola amigo"},
+      {"😀hola", "hola"},
+      {"東京に行く", ""},
+      {"voy a 東京 mañana", "voy a ma\xF1" "ana"},
+      {"👍🏽 vale", " vale"},              // the skin tone vanishes with its emoji
+      {"pan\u200Bdulce\uFEFF", "pandulce"},  // invisible characters
+      {"cancio\u0301n n\u0303", "canci\xF3n \xF1"},  // decomposed accents
+      {"x\u0301 e\u0303", "x e"},       // no precomposed letter: the mark goes
+      {"a\u2212b\u2010c", "a-b-c"},
+      {"a\xFF" "b", "a b"},             // invalid byte
+      {"fin\xE2\x82", "fin "},          // cut sequence
+      {"\xC0\xAF?", "?"},               // overlong form
   };
   for (const auto& c : casos) EXPECT_EQ(desdeUtf8(c.utf8), c.cp1252) << c.utf8;
   EXPECT_TRUE(representableEnCp1252("canción ¡ya!"));
