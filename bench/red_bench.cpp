@@ -6,8 +6,10 @@
 //     taking turns, against the real binary.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -15,8 +17,8 @@
 #include <QTimer>
 #include <chrono>
 #include <condition_variable>
-#include <mutex>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "data/recursos.h"
@@ -24,7 +26,6 @@
 #include "services/sesion.h"
 #include "shell/plataforma_consola.h"
 #include "shell/red/transporte_red.h"
-#include "tests/e2e/proceso.h"
 #include "tests/red/servidores.h"
 
 namespace {
@@ -35,12 +36,19 @@ using zuk::prueba::DirectorioPar;
 
 double ms(Reloj::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// A session whose account the benchmark fills in, as the configuration panel would.
+struct SesionAbierta : zuk::Sesion {
+  using Sesion::partes;
+  using Sesion::Sesion;
+};
+
 // A console session, wired as the program wires it, its outside services on 127.0.0.1.
 struct SesionConsola {
   explicit SesionConsola(zuk::ConfiguracionServicios c) {
     zuk::escribeFichero(dir.fichero("bot.qzml"), std::string(zuk::recursos::patrones()));
-    sesion = std::make_unique<zuk::Sesion>(dir.str(), zuk::Plataforma{sistema, pantalla}, aleatorio,
-                                           std::move(c), zuk::PuertasRed{sistema, transporte});
+    sesion =
+        std::make_unique<SesionAbierta>(dir.str(), zuk::Plataforma{sistema, pantalla}, aleatorio,
+                                        std::move(c), zuk::PuertasRed{sistema, transporte});
     sesion->escrituras().suscribe([this](const std::string&) { ++escritas; });
     sesion->arranca();
   }
@@ -49,7 +57,7 @@ struct SesionConsola {
   zuk::SinPantalla pantalla;
   zuk::TransporteRed transporte{sistema};
   zuk::Aleatorio aleatorio{7};
-  std::unique_ptr<zuk::Sesion> sesion;
+  std::unique_ptr<SesionAbierta> sesion;
   int escritas = 0;
 };
 
@@ -61,10 +69,16 @@ zuk::ConfiguracionServicios locales() {
   return c;
 }
 
-// Runs the event loop until the condition holds (checked after every event batch).
+// Runs the event loop until the condition holds, looked at every millisecond.
 void corre(const std::function<bool()>& hecho, std::chrono::milliseconds limite = 20s) {
   const auto fin = Reloj::now() + limite;
-  while (!hecho() && Reloj::now() < fin) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+  QEventLoop bucle;
+  QTimer mira;
+  QObject::connect(&mira, &QTimer::timeout, &bucle, [&] {
+    if (hecho() || Reloj::now() > fin) bucle.quit();
+  });
+  mira.start(1);
+  if (!hecho()) bucle.exec();
 }
 
 void BM_ComprobacionCorreoDovecot(benchmark::State& state) {
@@ -77,18 +91,45 @@ void BM_ComprobacionCorreoDovecot(benchmark::State& state) {
   auto c = locales();
   c.puertoBuzon = std::to_string(dovecot.puerto());
   SesionConsola s(c);
-  s.sesion->txtentradaKeyPress("vexo");
+  s.sesion->partes().ajustes.cuenta = {"127.0.0.1", "ana", "secreta", "no"};
   s.sesion->txtentradaKeyPress("hola");  // so that the repeat guard never swallows the sentence
+  double sincrono = 0;
   for (auto _ : state) {
     state.PauseTiming();
     s.sesion->txtentradaKeyPress("vexo");
     const int antes = s.escritas;
     state.ResumeTiming();
+    // What the UI thread spends on asking, apart from the wait for the outcome.
+    const auto t0 = Reloj::now();
     s.sesion->txtentradaKeyPress("mira el correo");
+    sincrono += ms(Reloj::now() - t0);
     corre([&] { return s.escritas > antes; });
     state.PauseTiming();
+    if (s.sesion->transcripcion().lineas().back().find("correos esperando") == std::string::npos) {
+      state.SkipWithError("the check did not announce the count");
+      break;
+    }
     s.sesion->txtentradaKeyPress("hola");
     state.ResumeTiming();
+  }
+  state.counters["sincrono_ms"] = sincrono / static_cast<double>(state.iterations());
+}
+
+// The transport alone: the worker's POP3 check and the delivery of its outcome.
+void BM_TransporteDovecot(benchmark::State& state) {
+  zuk::prueba::Dovecot dovecot(false);
+  if (!dovecot.listo()) {
+    state.SkipWithError("Dovecot did not start");
+    return;
+  }
+  dovecot.buzon({"Subject: uno\n\nhola\n"});
+  zuk::PlataformaConsola sistema;
+  zuk::TransporteRed transporte(sistema);
+  zuk::PeticionPop p{"127.0.0.1", dovecot.puerto(), "ana", "secreta", "", 30s};
+  for (auto _ : state) {
+    bool hecho = false;
+    transporte.compruebaPop(p, [&](zuk::ResultadoPop) { hecho = true; });
+    corre([&] { return hecho; });
   }
 }
 
@@ -110,6 +151,7 @@ void BM_TecleoMientrasElServidorTarda(benchmark::State& state) {
   double peor = 0;
   for (auto _ : state) {
     SesionConsola s(c);
+    s.sesion->partes().ajustes.cuenta = {"127.0.0.1", "ana", "secreta", "no"};
     s.sesion->txtentradaKeyPress("vexo");
     s.sesion->txtentradaKeyPress("mira el correo");
     s.sesion->txtentradaKeyPress("vexo");
@@ -125,7 +167,8 @@ void BM_TecleoMientrasElServidorTarda(benchmark::State& state) {
       ultimo = ahora;
       s.sesion->tmrescribeTimer();
     });
-    QObject::connect(&linea, &QTimer::timeout, &linea, [&] { s.sesion->txtentradaKeyPress("que tal"); });
+    QObject::connect(&linea, &QTimer::timeout, &linea,
+                     [&] { s.sesion->txtentradaKeyPress("que tal"); });
     tic.start(30);
     linea.start(300);
     corre([&] { return Reloj::now() - inicio > 5500ms; }, 10s);
@@ -157,15 +200,34 @@ bool idaYVuelta(std::uint16_t puerto, const std::string& peticion) {
   return r.rfind("salida=", 0) == 0;
 }
 
+// The real binary listening, its input held open and its output thrown away.
 struct Escuchando {
-  Escuchando()
-      : zuk({"--consola", "--datos", dir.str(), "--semilla", "3",
-             "--escucha=" + std::to_string(puerto)}) {
+  Escuchando() {
+    int tubo[2];
+    if (::pipe(tubo) != 0) return;
+    pid = ::fork();
+    if (pid == 0) {
+      const int nulo = ::open("/dev/null", O_WRONLY);
+      ::dup2(tubo[0], 0);
+      ::dup2(nulo, 1);
+      ::dup2(nulo, 2);
+      ::close(tubo[1]);
+      ::execl(ZUK_BINARIO, ZUK_BINARIO, "--consola", "--datos", dir.str().c_str(), "--semilla", "3",
+              ("--escucha=" + std::to_string(puerto)).c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(tubo[0]);
+    entrada = tubo[1];
     listo = zuk::prueba::esperaPuerto(puerto, 10s);
+  }
+  ~Escuchando() {
+    ::close(entrada);  // end of input: the program shuts down
+    ::waitpid(pid, nullptr, 0);
   }
   DirectorioPar dir;
   std::uint16_t puerto = zuk::prueba::puertoLibre();
-  zuk::prueba::Proceso zuk;
+  pid_t pid = -1;
+  int entrada = -1;
   bool listo = false;
 };
 
@@ -210,13 +272,18 @@ void BM_EntradaRemotaOchoClientes(benchmark::State& state) {
     for (auto& t : clientes) t.join();
     lineas += kClientes * kVueltas;
   }
-  state.counters["lineas_por_s"] = benchmark::Counter(static_cast<double>(lineas), benchmark::Counter::kIsRate);
+  state.counters["lineas_por_s"] =
+      benchmark::Counter(static_cast<double>(lineas), benchmark::Counter::kIsRate);
 }
 
+BENCHMARK(BM_TransporteDovecot)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_ComprobacionCorreoDovecot)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_TecleoMientrasElServidorTarda)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_EntradaRemotaIdaYVuelta)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EntradaRemotaOchoClientes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EntradaRemotaOchoClientes)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 }  // namespace
 
