@@ -76,8 +76,9 @@ bool leeNumero(std::string_view& s, long long tope, long long& n) {
   std::size_t i = 0;
   n = 0;
   while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-    n = n * 10 + (s[i] - '0');
-    if (n > tope) return false;
+    const int cifra = s[i] - '0';
+    if (n > (tope - cifra) / 10) return false;  // checked before it could overflow
+    n = n * 10 + cifra;
     ++i;
   }
   if (i == 0) return false;
