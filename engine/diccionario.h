@@ -25,10 +25,18 @@ class ImagenDiccionario {
   std::optional<std::string> defineExacta(std::string_view palabra) const;
 
  private:
+  void indexaPares();
+  // The first examined headword that holds the piece of two bytes or more, without LF.
+  std::optional<std::size_t> primeraQueContiene(std::string_view pieza) const;
+
   std::vector<std::string> lineas_;
   std::vector<std::string> normalizadas_;  // of the examined headwords, in order
   std::string unidas_;                     // the same, each followed by LF, for one search
   std::vector<std::size_t> inicios_;       // where each of them starts in unidas_
+  // For every pair of bytes, the headwords that hold it, in order: a piece of two bytes
+  // or more can only be in a headword that holds its rarest pair.
+  std::vector<std::size_t> inicioPar_;
+  std::vector<std::size_t> conPar_;
   std::unordered_map<std::string, std::size_t> porNormalizada_;
   std::unordered_map<std::string, std::size_t> porExacta_;
 };
@@ -42,7 +50,7 @@ struct BusquedaDiccionario {
 class Diccionario {
  public:
   // vigia, when given, spares the stat of a file it knows untouched.
-  explicit Diccionario(VigiaFicheros* vigia = nullptr) : cache_(vigia) {}
+  explicit Diccionario(VigiaFicheros* vigia = nullptr) : cache_(kMaxDiccionario, vigia) {}
   BusquedaDiccionario comoPatron(const std::string& ruta, std::string_view clave);
   BusquedaDiccionario exacta(const std::string& ruta, std::string_view palabra);
 

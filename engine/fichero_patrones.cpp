@@ -69,6 +69,10 @@ void Casillero::llena(const std::vector<std::uint32_t>& casillaDe, std::size_t c
   }
   for (std::size_t c = 0; c < casillas; ++c) inicio_[c + 1] += inicio_[c];
   lineas_.resize(inicio_[casillas]);
+  ocupadas_.assign((casillas + 63) / 64, 0);
+  for (std::size_t c = 0; c < casillas; ++c) {
+    if (inicio_[c + 1] > inicio_[c]) ocupadas_[c / 64] |= std::uint64_t{1} << (c % 64);
+  }
   std::vector<std::size_t> siguiente(inicio_.begin(), inicio_.end() - 1);
   for (std::size_t i = 0; i < casillaDe.size(); ++i) {
     if (casillaDe[i] != kNinguna) lineas_[siguiente[casillaDe[i]]++] = i;
@@ -221,21 +225,20 @@ void ImagenPatrones::indexaContenidos() {
   }
   std::vector<std::uint32_t> uno(lineas_.size(), Casillero::kNinguna);
   std::vector<std::uint32_t> dos(lineas_.size(), Casillero::kNinguna);
-  pares_.assign(lineas_.size(), 0);
   for (std::size_t i = 0; i < lineas_.size(); ++i) {
-    if (lineas_[i].tipo != Patron::Tipo::Contiene) continue;
-    const std::string_view p = patron(lineas_[i]);
+    Linea& l = lineas_[i];
+    if (l.tipo != Patron::Tipo::Contiene) continue;
+    const std::string_view p = patron(l);
     if (p.size() == 1) {
       uno[i] = static_cast<unsigned char>(p[0]);
       continue;
     }
-    unsigned rara = bigrama(p, 0);
+    l.rara = 0;
     for (std::size_t j = 1; j + 1 < p.size(); ++j) {
-      const unsigned b = bigrama(p, j);
-      if (frecuencia[b] < frecuencia[rara]) rara = b;
+      if (frecuencia[bigrama(p, j)] < frecuencia[bigrama(p, l.rara)]) l.rara = j;
     }
-    dos[i] = rara;
-    pares_[i] = paresDe(p);
+    dos[i] = bigrama(p, l.rara);
+    l.pares = paresDe(p);
   }
   porUno_.llena(uno, 256);
   porDos_.llena(dos, 1u << 16);
@@ -260,23 +263,23 @@ std::size_t ImagenPatrones::primeraEntrada(std::string_view k, std::size_t desde
   bool visto[256] = {};
   for (char c : k) {
     const auto b = static_cast<unsigned char>(c);
-    if (visto[b]) continue;
+    if (visto[b] || !porUno_.ocupada(b)) continue;
     visto[b] = true;
     const auto lista = porUno_.desde(b, desde);
     if (!lista.empty() && lista.front() < mejor) mejor = lista.front();
   }
+  // Every place of the key where a pattern's rarest pair stands is where that pattern
+  // would have to lie: one comparison of its length there tells.
   const std::uint64_t paresClave = paresDe(k);
-  // Looking at a repeated pair again finds nothing new; short keys skip it.
-  const bool saltaRepetidos = k.size() <= 128;
   for (std::size_t j = 0; j + 1 < k.size(); ++j) {
-    if (saltaRepetidos &&
-        std::string_view(k.data(), j + 1).find(k.substr(j, 2)) != std::string_view::npos) {
-      continue;
-    }
-    for (const std::size_t i : porDos_.desde(bigrama(k, j), desde)) {
+    const unsigned par = bigrama(k, j);
+    if (!porDos_.ocupada(par)) continue;
+    for (const std::size_t i : porDos_.desde(par, desde)) {
       if (i >= mejor) break;
-      if ((pares_[i] & ~paresClave) != 0) continue;
-      if (k.find(patron(lineas_[i])) != std::string_view::npos) {
+      const Linea& l = lineas_[i];
+      if (l.rara > j || j - l.rara + l.largoContenido > k.size()) continue;
+      if ((l.pares & ~paresClave) != 0) continue;
+      if (k.substr(j - l.rara, l.largoContenido) == patron(l)) {
         mejor = i;
         break;
       }
@@ -299,9 +302,10 @@ std::size_t ImagenPatrones::siguienteIgual(std::string_view t, std::size_t desde
 }
 
 std::size_t ImagenPatrones::primeraQueCoincide(std::string_view tag) const {
-  const Patron p = preparaPatron(tag);
+  const TextoNormalizado t(tag);
+  const VistaPatron p = vistaPatron(t.vista());
   if (p.tipo == Patron::Tipo::Igual && esEtiqueta(p.texto)) {
-    const auto it = porEtiqueta_.find(std::string_view(p.texto));
+    const auto it = porEtiqueta_.find(p.texto);
     return it == porEtiqueta_.end() ? lineas_.size() : it->second;
   }
   for (std::size_t i = 0; i < lineas_.size(); ++i) {
@@ -367,7 +371,7 @@ std::string convierte(const std::string& dir, std::string_view origen, std::stri
                       std::string (*paso)(std::string_view), std::string* aviso = nullptr) {
   const std::string rutaOrigen = dir + "/" + std::string(origen);
   const std::string rutaDestino = dir + "/" + std::string(destino);
-  const auto datos = leeFichero(rutaOrigen);
+  const auto datos = leeFichero(rutaOrigen, kMaxPatrones);
   if (!datos) return "No se puede leer el fichero " + desdeUtf8(rutaOrigen) + ".";
   auto lineas = partirLineas(*datos);
   if (lineas.empty()) lineas.emplace_back();

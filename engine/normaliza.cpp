@@ -24,7 +24,18 @@ char normalizado(char c) { return static_cast<char>(kTabla[static_cast<unsigned 
 }  // namespace
 
 void normalizaEn(char* texto, std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i) texto[i] = normalizado(texto[i]);
+  // The same as the table, written so that the compiler can do many bytes at a time.
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto c = static_cast<unsigned char>(texto[i]);
+    unsigned char r =
+        static_cast<unsigned char>(c - 'A') < 26 ? static_cast<unsigned char>(c + 32) : c;
+    r = c == 0xE1 ? 'a' : r;
+    r = c == 0xE9 ? 'e' : r;
+    r = c == 0xED ? 'i' : r;
+    r = c == 0xF3 ? 'o' : r;
+    r = c == 0xFA ? 'u' : r;
+    texto[i] = static_cast<char>(r);
+  }
 }
 
 void normalizaEn(std::string& texto) { normalizaEn(texto.data(), texto.size()); }

@@ -7,7 +7,7 @@ paquetes=(
   build-essential cmake pkg-config python3
   qt6-base-dev qt6-svg-dev libqt6svg6 qtkeychain-qt6-dev
   libcurl4-openssl-dev libespeak-ng-dev espeak-ng-data
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev strace
   xvfb xauth
   dbus-daemon gnome-keyring libsecret-tools
   fonts-dejavu-core

@@ -73,7 +73,7 @@ bool leeNumero(std::string_view& s, long long tope, long long& n) {
   n = 0;
   while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
     const int cifra = s[i] - '0';
-    if (n > (tope - cifra) / 10) return false;  // the next digit would pass the limit
+    if (n > (tope - cifra) / 10) return false;  // checked before it could overflow
     n = n * 10 + cifra;
     ++i;
   }
