@@ -29,7 +29,7 @@ std::string patronesDeFabrica() {
   const fs::path programa = fs::read_symlink("/proc/self/exe", ec);
   if (!ec) {
     const fs::path instalado = programa.parent_path().parent_path() / "share" / "zuk" / "bot.qzml";
-    if (auto bytes = leeFichero(instalado.string())) return std::move(*bytes);
+    if (auto bytes = leeFichero(instalado.string(), kMaxPatrones)) return std::move(*bytes);
   }
   return std::string(recursos::patrones());
 }
@@ -59,9 +59,11 @@ std::optional<std::string> preparaDirectorioDatos(const std::optional<std::strin
     error = "No se puede entrar en el directorio de datos " + dir.string() + ".";
     return std::nullopt;
   }
+  // Copied only where nothing is, a link to nothing included, and through a new file
+  // renamed into place, so that a cut copy is never taken for the pattern file.
   const fs::path patrones = real / "bot.qzml";
-  const bool nuevo = !fs::exists(patrones, ec);
-  if (nuevo && !escribeFichero(patrones.string(), patronesDeFabrica())) {
+  const bool nuevo = !fs::exists(fs::symlink_status(patrones, ec));
+  if (nuevo && reemplazaFichero(patrones.string(), patronesDeFabrica(), {.aDisco = true}) != 0) {
     error = "No se puede copiar el fichero de patrones bot.qzml en " + real.string() + ".";
     return std::nullopt;
   }

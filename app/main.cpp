@@ -41,7 +41,7 @@ std::unique_ptr<zuk::Aleatorio> generador(const zuk::OpcionesLinea& o) {
 
 int muestraEstadisticas(zuk::Sesion& sesion) {
   const std::string error = sesion.cargadatos();
-  if (!error.empty()) std::cerr << "Error: " << aUtf8(error) << std::endl;
+  if (!error.empty()) std::cerr << "Error: " << zuk::aUtf8Visible(error) << std::endl;
   const auto e = sesion.estadisticas();
   std::cout << "Experiencia: " << e.experiencia << "\n"
             << "Conc.  conocidos: " << e.conocidos << "\n"
@@ -80,8 +80,8 @@ int main(int argc, char** argv) {
   if (opciones->cod || opciones->decod) {
     std::string aviso;
     error = opciones->cod ? zuk::convierteCod(*dir, aviso) : zuk::convierteDecod(*dir);
-    if (!aviso.empty()) std::cerr << "zuk: " << aUtf8(aviso) << std::endl;
-    return error.empty() ? 0 : falla(aUtf8(error), 1);
+    if (!aviso.empty()) std::cerr << "zuk: " << zuk::aUtf8Visible(aviso) << std::endl;
+    return error.empty() ? 0 : falla(zuk::aUtf8Visible(error), 1);
   }
 
   QCoreApplication app(argc, argv);
@@ -89,7 +89,8 @@ int main(int argc, char** argv) {
   auto aleatorio = generador(*opciones);
   std::string errorServicios;
   auto servicios = zuk::cargaServicios(*dir, errorServicios);
-  if (!errorServicios.empty()) std::cerr << "Error: " << aUtf8(errorServicios) << std::endl;
+  if (!errorServicios.empty())
+    std::cerr << "Error: " << zuk::aUtf8Visible(errorServicios) << std::endl;
 
   // The platform first and the session after it: the session holds the platform, so it
   // is destroyed first, and the platform's hooks into the session are set only once the

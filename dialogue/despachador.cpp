@@ -26,7 +26,7 @@ std::string limpiaControl(std::string_view texto) {
   return s;
 }
 
-void Despachador::entrada(std::string_view texto, bool estadistica, bool log) {
+void Despachador::entrada(std::string_view texto, bool estadistica, bool log, bool cortada) {
   // What happened to the files is asked once, before the line touches any of them.
   p_.vigia.revisa();
   // A line too long to dispatch is echoed and logged only up to the limit.
@@ -35,11 +35,17 @@ void Despachador::entrada(std::string_view texto, bool estadistica, bool log) {
   p_.transcripcion.anadeLinea(p_.nombres.nombreusuario + " > " + std::string(eco));
   if (estadistica) p_.plataforma.pantalla.refrescaEstadisticas();
   if (log) p_.registro.alog(eco);
+  if (cortada) {
+    demasiadoLarga();
+    return;
+  }
   despacha(t);
 }
 
-void Despachador::txtentradaKeyPress(std::string_view texto) {
-  entrada(texto, true, !p_.opciones.escuchaRemota);
+void Despachador::demasiadoLarga() { p_.salida.escribecad(frase(Frase::lineaLarga)); }
+
+void Despachador::txtentradaKeyPress(std::string_view texto, bool cortada) {
+  entrada(texto, true, !p_.opciones.escuchaRemota, cortada);
 }
 
 void Despachador::entradaRemota(std::string_view texto) { entrada(texto, false, false); }
@@ -62,7 +68,7 @@ void Despachador::motor(std::string_view linea) {
 
 void Despachador::despacha(std::string_view linea) {
   if (linea.size() > kMaxLinea) {
-    p_.salida.escribecad(frase(Frase::lineaLarga));
+    demasiadoLarga();
     return;
   }
   std::string t = " " + std::string(linea) + " ";

@@ -133,6 +133,25 @@ std::string aUtf8(std::string_view cp1252) {
   return s;
 }
 
+std::string aUtf8Visible(std::string_view cp1252) {
+  std::string s;
+  s.reserve(cp1252.size() + cp1252.size() / 8);
+  for (char ch : cp1252) {
+    const auto b = static_cast<unsigned char>(ch);
+    const char32_t c = puntoDeByte(b);
+    if (c < 0x20) {
+      anadeUtf8(s, 0x2400 + c);
+    } else if (c == 0x7F) {
+      anadeUtf8(s, 0x2421);
+    } else if (c >= 0x80 && c <= 0x9F) {
+      anadeUtf8(s, 0xFFFD);
+    } else {
+      anadeUtf8(s, c);
+    }
+  }
+  return s;
+}
+
 std::string desdeUtf8(std::string_view utf8) {
   std::string s;
   s.reserve(utf8.size());

@@ -11,6 +11,12 @@ namespace zuk {
 // round trip through aUtf8 and desdeUtf8 gives back any byte string.
 std::string aUtf8(std::string_view cp1252);
 
+// Windows-1252 bytes as UTF-8 fit for a terminal: like aUtf8, but no control character
+// gets through to drive it. C0 controls and DEL become their visible pictures (U+2400
+// to U+241F, U+2421: "\x1B" shows as "␛"), and the five undefined bytes, which aUtf8
+// maps to C1 controls, become U+FFFD.
+std::string aUtf8Visible(std::string_view cp1252);
+
 // UTF-8 as Windows-1252, for every text that enters from outside (terminal, windows,
 // clipboard, remote input). What Windows-1252 holds is converted, typographic quotes,
 // dashes and the euro sign included. The rest must not change how a line is handled,

@@ -64,7 +64,7 @@ struct BusquedaDiccionario {
 class Diccionario {
  public:
   // vigia, when given, spares the stat of a file it knows untouched.
-  explicit Diccionario(VigiaFicheros* vigia = nullptr) : cache_(vigia) {}
+  explicit Diccionario(VigiaFicheros* vigia = nullptr) : cache_(kMaxDiccionario, vigia) {}
   BusquedaDiccionario comoPatron(const std::string& ruta, std::string_view clave);
   BusquedaDiccionario exacta(const std::string& ruta, std::string_view palabra);
 

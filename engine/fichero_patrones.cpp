@@ -363,7 +363,7 @@ std::string convierte(const std::string& dir, std::string_view origen, std::stri
                       std::string (*paso)(std::string_view), std::string* aviso = nullptr) {
   const std::string rutaOrigen = dir + "/" + std::string(origen);
   const std::string rutaDestino = dir + "/" + std::string(destino);
-  const auto datos = leeFichero(rutaOrigen);
+  const auto datos = leeFichero(rutaOrigen, kMaxPatrones);
   if (!datos) return "No se puede leer el fichero " + desdeUtf8(rutaOrigen) + ".";
   auto lineas = partirLineas(*datos);
   if (lineas.empty()) lineas.emplace_back();

@@ -155,7 +155,7 @@ class ImagenPatrones {
 class FicheroPatrones {
  public:
   // vigia, when given, spares the stat of a file it knows untouched.
-  explicit FicheroPatrones(VigiaFicheros* vigia = nullptr) : cache_(vigia) {}
+  explicit FicheroPatrones(VigiaFicheros* vigia = nullptr) : cache_(kMaxPatrones, vigia) {}
   // The file as it is now. Throws ErrorLectura when it cannot be read.
   std::shared_ptr<const ImagenPatrones> abre(const std::string& ruta);
 

@@ -623,12 +623,13 @@ bool esPatronesPlano(const std::vector<std::string>& lineas) {
 }
 
 int ejecutaRevisa(const std::string& ruta, std::ostream& salida, std::ostream& errores) {
-  const auto datos = leeFichero(ruta);
-  if (!datos) {
-    errores << "No se puede leer el fichero de patrones " << ruta << ".\n";
+  const auto lectura = leeFicheroEntero(ruta, kMaxPatrones);
+  if (!lectura.datos) {
+    errores << "No se puede leer el fichero de patrones " << ruta << ": "
+            << aUtf8(motivoError(lectura.error)) << ".\n";
     return 2;
   }
-  auto lineas = partirLineas(*datos);
+  auto lineas = partirLineas(*lectura.datos);
   if (!esPatronesPlano(lineas)) {
     for (auto& l : lineas) l = decodifica(l);
   }

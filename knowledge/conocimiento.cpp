@@ -148,7 +148,10 @@ void Conocimiento::asimila(std::string_view texto) {
 }
 
 void Conocimiento::guardaexplicacion(std::string_view linea) {
-  grid_.anade(kColConceptos, cambiame(linea, false) + "[" + aprendizaje_.claveaprende);
+  std::string explicacion = cambiame(linea, false);
+  std::replace(explicacion.begin(), explicacion.end(), '[', '(');
+  std::replace(explicacion.begin(), explicacion.end(), ']', ')');
+  grid_.anade(kColConceptos, explicacion + "[" + aprendizaje_.claveaprende);
 }
 
 bool Conocimiento::esConocida(std::string_view palabra) const {
@@ -189,7 +192,7 @@ std::string Conocimiento::cargadatos(const std::function<void(int)>& progreso) {
 
   const std::string ruta = rutaIni();
   const std::string sigue = " Zuk sigue con los valores iniciales.";
-  auto lectura = leeFicheroEntero(ruta);
+  auto lectura = leeFicheroEntero(ruta, kMaxAjustes);
   if (!lectura.datos && lectura.error == ENOENT) {
     const std::string error =
         escribeFicheroAtomico(ruta, cifra(lineasIniciales()), "No se pudo crear");
@@ -198,7 +201,7 @@ std::string Conocimiento::cargadatos(const std::function<void(int)>& progreso) {
       recuperaClave(true);
       return error + sigue;
     }
-    lectura = leeFicheroEntero(ruta);
+    lectura = leeFicheroEntero(ruta, kMaxAjustes);
   }
   if (!lectura.datos) {
     ficheroIlegible_ = true;
@@ -324,6 +327,9 @@ std::vector<std::string> Conocimiento::lineasParaGuardar() {
 
 std::string Conocimiento::descargadatos() {
   const std::string ruta = rutaIni();
+  if (const int ajena = rutaAjena(ruta)) {
+    return "No se pudo guardar " + desdeUtf8(ruta) + ": " + motivoError(ajena) + ".";
+  }
   struct stat st {};
   if (::stat(ruta.c_str(), &st) != 0) {
     if (errno == ENOENT) return {};
@@ -350,10 +356,8 @@ Estadisticas Conocimiento::estadisticas() const {
   e.adquiridos = static_cast<int>(aprendidos) - 1;
   e.sinRespuesta = static_cast<int>(grid_.fin(kColPreguntas));
   e.noReconocidas = static_cast<int>(grid_.fin(kColPalabras));
-  const auto log = leeFicheroEntero(rutaLog());
-  if (log.datos) {
-    const auto lineas = partirLineas(*log.datos).size();
-    e.experiencia = lineas > 1 ? static_cast<int>(lineas - 1) : 0;
+  if (const auto lineas = cuentaLineas(rutaLog())) {
+    e.experiencia = *lineas > 1 ? static_cast<int>(*lineas - 1) : 0;
   }
   e.version = "Versi\xF3n: " + std::string(kTextoVersion.substr(0, 5));
   return e;

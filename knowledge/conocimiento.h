@@ -60,7 +60,9 @@ class Conocimiento {
   // Appends texto to column 6 when it holds "?", else to column 7. Says nothing.
   void asimila(std::string_view texto);
   // Stores the user's explanation of claveaprende as a learned concept: appends
-  // cambiame(linea, false) + "[" + claveaprende to column 5. REQUIRES: linea is the
+  // cambiame(linea, false) + "[" + claveaprende to column 5, with every "[" of the
+  // explanation stored as "(" and every "]" as ")", since "[" is where a concept's text
+  // ends and its keywords begin. REQUIRES: linea is the
   // dispatcher's prepared line, normaliza(" " + line + " "). The dispatcher then says a
   // reply of "[aprende.dat]" and clears claveaprende and modoaprende.
   void guardaexplicacion(std::string_view linea);

@@ -85,16 +85,21 @@ std::chrono::milliseconds ConfiguracionServicios::limite() const {
 ConfiguracionServicios cargaServicios(const std::string& dir, std::string& error) {
   ConfiguracionServicios c;
   const std::string ruta = dir + "/servicios.conf";
-  auto datos = leeFichero(ruta);
-  if (!datos) {
-    struct stat st{};
-    if (::stat(ruta.c_str(), &st) == 0 || !escribeFichero(ruta, porDefecto())) {
-      error = "No se puede leer ni crear " + desdeUtf8(ruta) + "; uso los servicios por defecto.";
+  const auto lectura = leeFicheroEntero(ruta, kMaxServicios);
+  if (!lectura.datos) {
+    // Defaults are written only where nothing at all is: a link to nothing is left alone.
+    struct stat st {};
+    if (::lstat(ruta.c_str(), &st) == 0) {
+      const int ajena = rutaAjena(ruta);
+      error = "No se puede leer " + desdeUtf8(ruta) + ": " +
+              motivoError(ajena ? ajena : lectura.error) + "; uso los servicios por defecto.";
+    } else if (!escribeFichero(ruta, porDefecto())) {
+      error = "No se puede crear " + desdeUtf8(ruta) + "; uso los servicios por defecto.";
     }
     return c;
   }
   std::string seccion;
-  for (auto linea : partirLineas(*datos)) {
+  for (auto linea : partirLineas(*lectura.datos)) {
     linea = recorta(linea);
     if (linea.empty() || linea[0] == '#' || linea[0] == ';') continue;
     if (linea.front() == '[' && linea.back() == ']') {

@@ -34,8 +34,11 @@ Sesion::Sesion(std::string dirdatos, Plataforma plataforma, Aleatorio& aleatorio
 std::string Sesion::rutaDic() const { return dirdatos_ + "/dic.zuk"; }
 
 void Sesion::sacadic() {
-  if (!escribeFichero(rutaDic(), recursos::diccionario())) {
-    plataforma_.sistema.error(frase(Frase::errorEscribeDiccionario, {desdeUtf8(dirdatos_)}));
+  // A new file renamed into place: whatever stands at dic.zuk, a link included, is
+  // replaced, never written through.
+  if (const int error = reemplazaFichero(rutaDic(), recursos::diccionario())) {
+    plataforma_.sistema.error(
+        conMotivo(frase(Frase::errorEscribeDiccionario, {desdeUtf8(dirdatos_)}), error));
   }
 }
 

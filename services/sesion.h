@@ -71,7 +71,10 @@ class Sesion : private PropietarioMotor {
   bool cerrada() const { return cerrada_; }
 
   // The three input paths: the main box, the minimised bar, and the clipboard's tick.
-  void txtentradaKeyPress(std::string_view texto) { despachador_.txtentradaKeyPress(texto); }
+  // A line its input path cut short (cortada) is answered as too long.
+  void txtentradaKeyPress(std::string_view texto, bool cortada = false) {
+    despachador_.txtentradaKeyPress(texto, cortada);
+  }
   void txtentradaminKeyPress(std::string_view texto) { despachador_.txtentradaminKeyPress(texto); }
   void TPortaTimer() { despachador_.TPortaTimer(); }
   // The display's typing tick: the character it typed, or nothing.
@@ -97,6 +100,9 @@ class Sesion : private PropietarioMotor {
   ResultadoMotor Motor(std::string_view linea, std::string_view usuario);
   // Minimised mode: "segundo" on entering it, "primer" on returning.
   void ponPlano(std::string_view plano) { salida_.ponPlano(plano); }
+  // For a front end without a display, which shows every line as it is written (the
+  // console): the transcript keeps only its most recent lines.
+  void sinPantalla() { transcripcion_.conservaSoloLaCola(); }
   // The main window's voice and clipboard switches.
   Opciones& opciones() { return opciones_; }
   // The settings of zuk.ini, which the configuration panel shows and changes; saved at

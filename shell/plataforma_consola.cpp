@@ -55,7 +55,7 @@ bool PlataformaConsola::guardaClavePop(std::string_view dirdatos, std::string_vi
 }
 
 void PlataformaConsola::error(std::string_view mensaje) {
-  std::cerr << "Error: " << aUtf8(mensaje) << std::endl;
+  std::cerr << "Error: " << aUtf8Visible(mensaje) << std::endl;
 }
 
 }  // namespace zuk

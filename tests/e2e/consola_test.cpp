@@ -227,6 +227,76 @@ TEST_F(Consola, AShortcutStartsItsProgramWithoutAShell) {
   EXPECT_FALSE(fs::exists(fs::current_path() / "hecho"));
 }
 
+// The user's log lines, in order: what the console took as lines.
+std::vector<std::string> lineasDelUsuario(const DirectorioTemporal& dir) {
+  std::vector<std::string> usuario;
+  for (const auto& l : partirLineas(leeFichero(dir.fichero("log.zuk")).value_or(""))) {
+    if (l.rfind("Vexo > ", 0) != 0) usuario.push_back(l);
+  }
+  return usuario;
+}
+
+TEST_F(Consola, LinesEndAtLfCrLfOrALoneCr) {
+  const auto r = ejecutaZuk(args({"--traza"}), "hola\rque tal\r\nadios amigo\nfin");
+  ASSERT_EQ(r.estado, 0) << r.errores;
+  EXPECT_EQ(lineasDelUsuario(dir_),
+            (std::vector<std::string>{"hola", "que tal", "adios amigo", "fin"}));
+  std::size_t trazas = 0;
+  for (auto i = r.errores.find("traza: "); i != std::string::npos; i = r.errores.find("traza: ", i + 1)) {
+    ++trazas;
+  }
+  EXPECT_EQ(trazas, 5u) << "greeting and four lines";
+}
+
+// A line without an end, fed far past the limit, costs no more than the limit: it is
+// answered as too long, echoed and logged up to the limit, and the next line is whole.
+TEST_F(Consola, AnEndlessLineIsAnsweredAsTooLongAndTheNextOneWhole) {
+  Proceso p(args());
+  ASSERT_TRUE(p.esperaLineas(1, std::chrono::seconds(10)));
+  const std::string bloque(1 << 16, 'a');
+  for (int i = 0; i < 160; ++i) p.escribe(bloque);  // 10 MB
+  // Four-byte characters past the limit in bytes, but not in characters, that the
+  // console must not take for a shorter line.
+  std::string emojis;
+  for (int i = 0; i < 5000; ++i) emojis += "\xF0\x9F\x98\x80";
+  p.escribe("\rque tal\r" + emojis + "\n");
+  p.cierraEntrada();
+  ASSERT_EQ(p.espera(), 0) << p.errores();
+  const auto lineas = p.lineasSalida();
+  ASSERT_EQ(lineas.size(), 4u) << p.salida().substr(0, 500);
+  EXPECT_NE(lineas[1].find("demasiado largo"), std::string::npos) << lineas[1];
+  EXPECT_EQ(lineas[2].find("demasiado largo"), std::string::npos) << lineas[2];
+  EXPECT_NE(lineas[3].find("demasiado largo"), std::string::npos) << lineas[3];
+  const auto usuario = lineasDelUsuario(dir_);
+  ASSERT_EQ(usuario.size(), 3u);
+  EXPECT_EQ(usuario[0], std::string(4096, 'a'));
+  EXPECT_EQ(usuario[1], "que tal");
+}
+
+// A garbage zuk.ini makes an escape sequence the persona's name: the console shows it
+// as visible signs, and no control character but the line end reaches the terminal.
+TEST_F(Consola, NothingFromAFileDrivesTheTerminal) {
+  ASSERT_EQ(ejecutaZuk(args()).estado, 0);
+  auto lineas = leeIni(dir_.ruta());
+  ASSERT_GE(lineas.size(), 26u);
+  lineas[2] = "\x1B]0;titulo\x07Vexo\x1B[2J\x1B";
+  std::vector<std::string> cifradas;
+  for (const auto& l : lineas) cifradas.push_back(codifica(desdeUtf8(l)));
+  for (const auto& c : cifradas) ASSERT_EQ(c.find('\n'), std::string::npos);
+  ASSERT_TRUE(escribeFichero(dir_.fichero("zuk.ini"), unirLineas(cifradas)));
+
+  const auto r = ejecutaZuk(args({"--traza"}), "hola\n");
+  ASSERT_EQ(r.estado, 0) << r.errores;
+  ASSERT_FALSE(r.lineas.empty());
+  EXPECT_EQ(r.lineas[0].rfind("␛]0;titulo␇Vexo␛[2J␛ > ", 0), 0u) << r.lineas[0];
+  for (const std::string* salida : {&r.salida, &r.errores}) {
+    for (char c : *salida) {
+      const auto b = static_cast<unsigned char>(c);
+      EXPECT_TRUE(b == '\n' || b == '\t' || (b >= 0x20 && b != 0x7F)) << static_cast<int>(b);
+    }
+  }
+}
+
 TEST_F(Consola, ASecondProgramOnTheSameDirectoryIsRefused) {
   Proceso primero(args());
   ASSERT_TRUE(primero.esperaLineas(1, std::chrono::seconds(10)));

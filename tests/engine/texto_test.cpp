@@ -47,6 +47,33 @@ TEST(Cp1252, ConvertsWhatItHoldsAndLeavesTheRestOutOfTheLine) {
   EXPECT_FALSE(representableEnCp1252("emoji 😀"));
 }
 
+// What goes to a terminal never holds a control character: every byte of 0 to 255
+// comes out as text, controls as their visible signs.
+TEST(Cp1252, TheTerminalFormShowsControlsAndNeverSendsThem) {
+  const struct {
+    std::string cp1252;
+    const char* utf8;
+  } casos[] = {
+      {"\x1B]0;hola\x07", "␛]0;hola␇"},
+      {"a\tb\rc\nd", "a␉b␍c␊d"},
+      {std::string("\0\x7F", 2), "␀␡"},
+      {"\x81\x8D\x8F\x90\x9D", "�����"},  // the undefined bytes, C1 controls in aUtf8
+      {"\xBFQu\xE9 \x80 \x9B?", "¿Qué € ›?"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(aUtf8Visible(c.cp1252), c.utf8) << c.utf8;
+  std::string todos;
+  for (int b = 0; b < 256; ++b) todos += static_cast<char>(b);
+  const std::string visible = aUtf8Visible(todos);
+  for (std::size_t i = 0; i < visible.size(); ++i) {
+    const auto b = static_cast<unsigned char>(visible[i]);
+    EXPECT_TRUE(b >= 0x20 && b != 0x7F) << "byte " << i;
+    // A C1 control in UTF-8 is C2 followed by 80 to 9F.
+    if (b == 0xC2 && i + 1 < visible.size()) {
+      EXPECT_GE(static_cast<unsigned char>(visible[i + 1]), 0xA0) << "byte " << i;
+    }
+  }
+}
+
 TEST(Normaliza, LowersAsciiAndStripsSmallAcuteVowelsOnly) {
   EXPECT_EQ(normaliza(w("¿Qué TAL, Ángel?")), w("¿que tal, Ángel?"));
   EXPECT_EQ(normaliza(w("ÁÉÍÓÚ áéíóú Ññ ü à")), w("ÁÉÍÓÚ aeiou Ññ ü à"));

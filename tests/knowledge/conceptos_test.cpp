@@ -115,6 +115,19 @@ TEST_F(Conceptos, LaExplicacionCambiaLaPersona) {
       << "the earlier built-in row answers first";
 }
 
+// "[" ends a concept's text: one typed in an explanation would cut the answer there and
+// make what follows it a keyword. Stored as "(" (and "]" as ")"), the answer is whole
+// and only the awaited word finds it.
+TEST_F(Conceptos, UnCorcheteEnLaExplicacionNoParteElConcepto) {
+  aprendizaje.claveaprende = "quark";
+  conocimiento.guardaexplicacion(" una particula [ver fisica] muy chica ");
+  auto& grid = conocimiento.datafrase2();
+  EXPECT_EQ(grid.celda(5, grid.fin(5) - 1), " una particula (ver fisica) muy chica [quark");
+  EXPECT_FALSE(conocimiento.buscaconcepto("fisica")) << "a word of the text is no keyword";
+  ASSERT_TRUE(conocimiento.buscaconcepto("quark"));
+  EXPECT_EQ(escritor.dichos, std::vector<std::string>{" una particula (ver fisica) muy chica "});
+}
+
 TEST_F(Conceptos, AsimilaSeparaPreguntasDePalabras) {
   struct Caso {
     const char* texto;
