@@ -1,6 +1,7 @@
 #include "tests/escritorio/escritorio_prueba.h"
 
 #include <QApplication>
+#include <QTcpServer>
 #include <QTest>
 
 #include "shell/ventanas/texto_qt.h"
@@ -57,11 +58,28 @@ std::vector<std::string> patrones() {
 
 }  // namespace
 
-EscritorioPrueba::EscritorioPrueba() {
+std::string puertoCerrado() {
+  QTcpServer s;
+  s.listen(QHostAddress::LocalHost);
+  return std::to_string(s.serverPort());
+}
+
+ConfiguracionServicios serviciosLocales() {
+  ConfiguracionServicios s;
+  s.paginaAutor = kPaginaAutor;
+  s.servidorActualizacion = "127.0.0.1";
+  s.puertoVersion = puertoCerrado();
+  s.paginaAnuncio = "http://127.0.0.1:" + puertoCerrado() + "/anuncio.html";
+  s.buscador = "127.0.0.1";
+  s.puertoBusqueda = puertoCerrado();
+  s.servidorCorreo = "127.0.0.1";
+  s.puertoCorreo = puertoCerrado();
+  return s;
+}
+
+EscritorioPrueba::EscritorioPrueba(ConfiguracionServicios servicios) {
   escribePatrones(dir.fichero("bot.qzml"), patrones());
-  ConfiguracionServicios servicios;
-  servicios.paginaAutor = kPaginaAutor;
-  e = std::make_unique<Escritorio>(dir.str(), aleatorio, servicios);
+  e = std::make_unique<Escritorio>(dir.str(), aleatorio, std::move(servicios));
   f = &e->form1();
   e->arranca(nullptr, false);
   // The tests tick by hand; one test lets the real timer type.
