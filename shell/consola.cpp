@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <array>
-#include <csignal>
 #include <cstdio>
 #include <iostream>
 
@@ -12,14 +11,6 @@
 
 namespace zuk {
 namespace {
-
-// Signals reach the event loop through a pipe, where handling them is safe.
-int tuberiaSenales[2] = {-1, -1};
-
-void alRecibirSenal(int) {
-  const char c = 's';
-  [[maybe_unused]] const auto n = ::write(tuberiaSenales[1], &c, 1);
-}
 
 void escribeLinea(std::ostream& os, const std::string& cp1252) {
   os << aUtf8Visible(cp1252) << '\n';
@@ -39,15 +30,7 @@ Consola::Consola(Sesion& sesion, bool traza) : sesion_(sesion) {
 }
 
 int Consola::ejecuta() {
-  if (::pipe(tuberiaSenales) == 0) {
-    senales_ = std::make_unique<QSocketNotifier>(tuberiaSenales[0], QSocketNotifier::Read);
-    QObject::connect(senales_.get(), &QSocketNotifier::activated, this, [this] { termina(); });
-    struct sigaction sa {};
-    sa.sa_handler = alRecibirSenal;
-    sigemptyset(&sa.sa_mask);
-    for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaction(s, &sa, nullptr);
-  }
-  std::signal(SIGPIPE, SIG_IGN);
+  senales_ = std::make_unique<SenalesCierre>([this] { termina(); });
   sesion_.arranca();
   QObject::connect(&correo_, &QTimer::timeout, this, [this] { sesion_.correoTimer(); });
   correo_.start(60000);

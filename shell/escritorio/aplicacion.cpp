@@ -9,6 +9,7 @@
 #include "shell/escritorio/escritorio.h"
 #include "shell/escritorio/fuentes.h"
 #include "shell/red/escucha_remota.h"
+#include "shell/senales_cierre.h"
 
 namespace zuk {
 
@@ -41,6 +42,8 @@ int ejecutaEscritorio(const ArranqueEscritorio& arranque, Aleatorio& aleatorio,
   }
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, &escritorio.form1(),
                    [&escritorio] { escritorio.sesion().cierra(); });
+  // The end of the desktop session, or a kill, closes the window the usual way.
+  SenalesCierre senales([&escritorio] { escritorio.form1().close(); });
   escritorio.arranca(presentacion, arranque.motor);
   const int estado = QApplication::exec();
   escritorio.sesion().cierra();
