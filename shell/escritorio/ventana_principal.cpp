@@ -83,6 +83,8 @@ void TForm1::creaTextos() {
   salidareal_ = new PantallaSalida(this);
   salidareal_->setObjectName(QStringLiteral("salidareal"));
   salidareal_->setGeometry(16, 184, 361, 73);
+  // Clicking the display to select text leaves the keyboard in the input box.
+  salidareal_->setFocusPolicy(Qt::NoFocus);
   pintaComoPantalla(*salidareal_);
   // A slim bar in the display's own blue, rather than the desktop's grey one.
   salidareal_->verticalScrollBar()->setStyleSheet(QStringLiteral(
