@@ -18,6 +18,7 @@
 #include "shell/plataforma_consola.h"
 #include "shell/red/escucha_remota.h"
 #include "shell/red/transporte_red.h"
+#include "shell/senales.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ int muestraEstadisticas(zuk::Sesion& sesion) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  zuk::protegeArranque();
   std::string error;
   const auto opciones = zuk::analizaOpciones({argv + 1, argv + argc}, error);
   if (!opciones) return falla(error, 2);
@@ -111,6 +113,8 @@ int main(int argc, char** argv) {
         "ya hay otro Zuk en marcha con los datos de " + *dir + "; ciérralo antes de abrir este.",
         1);
   }
+  zuk::limpiaTemporales(*dir);
+  zuk::dicDelArranque(*dir + "/dic.zuk");
   if (!opciones->consola) {
     std::cerr << (hayPantalla() ? "zuk: la ventana de escritorio aún no está disponible; "
                                   "la conversación sigue en el terminal."

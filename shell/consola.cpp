@@ -39,6 +39,10 @@ Consola::Consola(Sesion& sesion, bool traza) : sesion_(sesion) {
 }
 
 int Consola::ejecuta() {
+  std::signal(SIGPIPE, SIG_IGN);
+  // A signal during start-up ends it at once (shell/senales.h); from here on the
+  // conversation ends through the one shutdown, which saves.
+  sesion_.arranca();
   if (::pipe(tuberiaSenales) == 0) {
     senales_ = std::make_unique<QSocketNotifier>(tuberiaSenales[0], QSocketNotifier::Read);
     QObject::connect(senales_.get(), &QSocketNotifier::activated, this, [this] { termina(); });
@@ -47,8 +51,6 @@ int Consola::ejecuta() {
     sigemptyset(&sa.sa_mask);
     for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaction(s, &sa, nullptr);
   }
-  std::signal(SIGPIPE, SIG_IGN);
-  sesion_.arranca();
   QObject::connect(&correo_, &QTimer::timeout, this, [this] { sesion_.correoTimer(); });
   correo_.start(60000);
   entrada_ = std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);
@@ -57,7 +59,8 @@ int Consola::ejecuta() {
                    [this] { sesion_.cierra(); });
   const int estado = QCoreApplication::exec();
   sesion_.cierra();
-  return estado;
+  // Settings and knowledge that could not be saved were reported; the status says so too.
+  return estado != 0 ? estado : (sesion_.guardadoFallido() ? 1 : 0);
 }
 
 void Consola::leeEntrada() {

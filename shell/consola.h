@@ -20,7 +20,8 @@ namespace zuk {
 class Consola : public QObject {
  public:
   Consola(Sesion& sesion, bool traza);
-  // Runs until the conversation ends; the session is shut down when it returns.
+  // Runs until the conversation ends; the session is shut down when it returns. The
+  // exit status: 0, or 1 when the settings and knowledge could not be saved.
   int ejecuta();
 
  private:
