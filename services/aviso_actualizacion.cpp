@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/frases.h"
 #include "engine/cp1252.h"
 #include "knowledge/estadisticas.h"
 #include "services/busqueda_web.h"
@@ -27,7 +28,7 @@ bool respuestaCorrecta(std::string_view r) {
 void AvisoActualizacion::ToolButton12Click() {
   socketmio_.reset();
   posinfo_ = 5;
-  textoinfo_ = "     Informaci\xF3n del servidor... ";
+  textoinfo_ = frase(Frase::informacionInicial);
   errorinfo_ = false;
   respuesta_.clear();
   anuncio_ = false;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "data/frases.h"
 #include "dialogue/sistema.h"
 #include "services/configuracion_servicios.h"
 #include "services/plataforma_servicios.h"
@@ -45,7 +46,7 @@ class AvisoActualizacion {
   Transporte& transporte_;
   const ConfiguracionServicios& configuracion_;
   std::unique_ptr<ConexionHttp> socketmio_;
-  std::string textoinfo_ = "     Informaci\xF3n del servidor... ";
+  std::string textoinfo_{frase(Frase::informacionInicial)};
   std::size_t posinfo_ = 5;  // 1-based, as the label counts
   bool errorinfo_ = false;
   std::string respuesta_;  // the answer so far, headers included

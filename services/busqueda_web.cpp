@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/frases.h"
+
 namespace zuk {
 namespace {
 
@@ -65,11 +67,11 @@ void BusquedaWeb::sockbuscaDisconnect() {
   if (r.size() <= 50) return;
   const auto direccion = sextoEnlace(r);
   if (!direccion || !esDireccionWeb(*direccion)) {
-    salida_.escribecad("No he encontrado ninguna p\xE1gina para esas palabras.");
+    salida_.escribecad(frase(Frase::busquedaSinPagina));
     return;
   }
   r = *direccion;
-  salida_.escribecad("abriendo b\xFAsqueda mas aproximada: " + r);
+  salida_.escribecad(frase(Frase::busquedaAbre, {r}));
   plataforma_.abre(r);
 }
 

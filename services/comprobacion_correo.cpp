@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "data/frases.h"
+
 namespace zuk {
 
 void ComprobacionCorreo::correoTimer() {
@@ -33,21 +35,16 @@ void ComprobacionCorreo::termina(Origen origen, const ResultadoPop& r) {
       ctrpopConnect(r.mensajes, r.octetos);
       break;
     case FinPop::fallaConexion:
-      falla(
-          "No logro conectar con tu servidor de correo, revisa la configuraci\xF3n pop, "
-          "nombre y contrase\xF1"
-          "a...");
+      falla(frase(Frase::correoSinConexion));
       break;
     case FinPop::fallo:
-      falla("No logro conectar con tu servidor de correo, revisa la configuraci\xF3n pop...");
+      falla(frase(Frase::correoFallo));
       break;
     case FinPop::servidorInvalido:
-      falla("No logro conectar con tu servidor de correo, revisa la configuraci\xF3n pop.");
+      falla(frase(Frase::correoServidor));
       break;
     case FinPop::autenticacion:
-      falla(
-          "La contrase\xF1"
-          "a o el nombre facilitado no es v\xE1lido...");
+      falla(frase(Frase::correoClave));
       break;
   }
   if (origen == Origen::orden) estado_.estadocorreo = false;
@@ -56,15 +53,14 @@ void ComprobacionCorreo::termina(Origen origen, const ResultadoPop& r) {
 void ComprobacionCorreo::ctrpopConnect(long long mensajes, long long octetos) {
   if (mensajes != estado_.correosesperando || estado_.estadocorreo) {
     estado_.correosesperando = static_cast<int>(mensajes);
-    salida_.escribecad("Tienes " + std::to_string(mensajes) +
-                       " correos esperando con un tama\xF1o total de " + std::to_string(octetos) +
-                       "ks. ");
+    salida_.escribecad(
+        frase(Frase::correosEsperando, {std::to_string(mensajes), std::to_string(octetos)}));
   }
   plataforma_.indicadorCorreo(mensajes > 0);
 }
 
-void ComprobacionCorreo::falla(std::string_view frase) {
-  if (estado_.estadocorreo) salida_.escribecad(frase);
+void ComprobacionCorreo::falla(std::string_view texto) {
+  if (estado_.estadocorreo) salida_.escribecad(texto);
 }
 
 }  // namespace zuk
@@ -76,8 +72,9 @@ bool leeNumero(std::string_view& s, long long tope, long long& n) {
   std::size_t i = 0;
   n = 0;
   while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-    n = n * 10 + (s[i] - '0');
-    if (n > tope) return false;
+    const int cifra = s[i] - '0';
+    if (n > (tope - cifra) / 10) return false;  // checked before it could overflow
+    n = n * 10 + cifra;
     ++i;
   }
   if (i == 0) return false;

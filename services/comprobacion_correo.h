@@ -41,7 +41,7 @@ class ComprobacionCorreo {
  private:
   void termina(Origen origen, const ResultadoPop& r);
   void ctrpopConnect(long long mensajes, long long octetos);
-  void falla(std::string_view frase);
+  void falla(std::string_view texto);
 
   const CuentaPop& cuenta_;
   EstadoCorreo& estado_;

@@ -1,5 +1,6 @@
 #include "services/envio_datos.h"
 
+#include "data/frases.h"
 #include "engine/lineas.h"
 #include "knowledge/estadisticas.h"
 
@@ -16,7 +17,7 @@ CorreoSaliente componeEnvio(const ConfiguracionServicios& c, std::string log) {
                 ">\r\nReply-To: <" + c.direccionRecogida +
                 ">\r\nSubject: Conversacion de Zuk version: " + std::string(kTextoVersion) +
                 "\r\nDate: 1/1/2001\r\nX-Mailer: no\r\n";
-  m.cuerpo = std::string(kCuerpoEnvio) + "\r\n";
+  m.cuerpo = std::string(frase(Frase::envioCuerpo)) + "\r\n";
   m.juego = kJuegoEnvio;
   m.adjunto = std::move(log);
   m.nombreAdjunto = "log.zuk";
@@ -27,20 +28,16 @@ CorreoSaliente componeEnvio(const ConfiguracionServicios& c, std::string log) {
 
 void EnvioDatos::Label20Click() {
   if (enCurso_) return;
-  servicios_.confirma(
-      "Se enviar\xE1n a Ferrovane las estad\xEDsticas y di\xE1logos mantenidos con Zuk para la "
-      "depuraci\xF3n y mejora de la mente del programa. Estos patrones y conversaciones son de "
-      "gran utilidad para las pr\xF3ximas versiones. Si deseas continuar pulsa, S\xED.",
-      [this](bool si) {
-        if (si && !enCurso_) NMConnect();
-      });
+  servicios_.confirma(frase(Frase::envioPregunta), [this](bool si) {
+    if (si && !enCurso_) NMConnect();
+  });
 }
 
 void EnvioDatos::NMConnect() {
   const std::string ruta = dirdatos_ + "/log.zuk";
   auto log = leeFichero(ruta);
   if (!log) {
-    plataforma_.error("No se puede leer el registro " + ruta + ".");
+    plataforma_.error(frase(Frase::errorLeeRegistro, {ruta}));
     return;
   }
   enCurso_ = true;
@@ -51,11 +48,9 @@ void EnvioDatos::NMConnect() {
 void EnvioDatos::termina(FinEnvio fin) {
   enCurso_ = false;
   if (fin == FinEnvio::aceptado) {
-    salida_.escribecad("Gracias por tu aportaci\xF3n.");
+    salida_.escribecad(frase(Frase::envioGracias));
   } else if (fin == FinEnvio::fallaConexion) {
-    salida_.escribecad(
-        "Se produjo un error en el envio, asegurate de estar conectado a internet y vuelve a "
-        "intentarlo.");
+    salida_.escribecad(frase(Frase::envioError));
   }
 }
 

@@ -14,8 +14,7 @@
 
 namespace zuk {
 
-// The body line of the upload, and the character set it is written in.
-inline constexpr std::string_view kCuerpoEnvio = "Conversaci\xF3n enviada automaticamente por zuk";
+// The character set the body line of the upload is written in.
 inline constexpr std::string_view kJuegoEnvio = "windows-1252";
 
 // The mail of the upload, with the log's bytes attached.

@@ -9,17 +9,10 @@
 #include <iostream>
 
 #include "engine/cp1252.h"
+#include "shell/senales.h"
 
 namespace zuk {
 namespace {
-
-// Signals reach the event loop through a pipe, where handling them is safe.
-int tuberiaSenales[2] = {-1, -1};
-
-void alRecibirSenal(int) {
-  const char c = 's';
-  [[maybe_unused]] const auto n = ::write(tuberiaSenales[1], &c, 1);
-}
 
 void escribeLinea(std::ostream& os, const std::string& cp1252) {
   os << aUtf8Visible(cp1252) << '\n';
@@ -43,14 +36,7 @@ int Consola::ejecuta() {
   // A signal during start-up ends it at once (shell/senales.h); from here on the
   // conversation ends through the one shutdown, which saves.
   sesion_.arranca();
-  if (::pipe(tuberiaSenales) == 0) {
-    senales_ = std::make_unique<QSocketNotifier>(tuberiaSenales[0], QSocketNotifier::Read);
-    QObject::connect(senales_.get(), &QSocketNotifier::activated, this, [this] { termina(); });
-    struct sigaction sa {};
-    sa.sa_handler = alRecibirSenal;
-    sigemptyset(&sa.sa_mask);
-    for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaction(s, &sa, nullptr);
-  }
+  senales_ = std::make_unique<SenalesDelBucle>([this] { termina(); });
   QObject::connect(&correo_, &QTimer::timeout, this, [this] { sesion_.correoTimer(); });
   correo_.start(60000);
   entrada_ = std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);

@@ -14,6 +14,7 @@
 
 #include "dialogue/lector_lineas.h"
 #include "services/sesion.h"
+#include "shell/senales.h"
 
 namespace zuk {
 
@@ -34,7 +35,7 @@ class Consola : public QObject {
   // than the dispatcher takes, so that a longer line is known to be too long.
   LectorLineas lector_{4 * (kMaxLinea + 1)};
   std::unique_ptr<QSocketNotifier> entrada_;
-  std::unique_ptr<QSocketNotifier> senales_;
+  std::unique_ptr<SenalesDelBucle> senales_;
   QTimer correo_;  // the periodic mail check, every 60 s
 };
 

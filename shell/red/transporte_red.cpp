@@ -20,9 +20,9 @@ class ConexionQt : public ConexionHttp {
     QObject::connect(socket_, &QTcpSocket::connected, socket_,
                      [this] { socket_->write(bytes_.data(), static_cast<qint64>(bytes_.size())); });
     QObject::connect(socket_, &QTcpSocket::readyRead, socket_, [this] {
-      const QByteArray datos = socket_->readAll();
-      auto alLeer = oyente_.alLeer;  // the handle may go inside the callback
-      if (!datos.isEmpty()) alLeer(datos.toStdString());
+      const std::string datos = socket_->readAll().toStdString();
+      auto alLeer = oyente_.alLeer;
+      if (!datos.empty()) avisa([&] { alLeer(datos); });
     });
     QObject::connect(socket_, &QTcpSocket::disconnected, socket_, [this] { termina(false); });
     QObject::connect(socket_, &QTcpSocket::errorOccurred, socket_,
@@ -35,32 +35,42 @@ class ConexionQt : public ConexionHttp {
     reloj_->start(peticion.limite);
     socket_->connectToHost(QString::fromStdString(peticion.servidor), peticion.puerto);
   }
-  // The socket may be inside one of its own signals: it goes once that has returned.
+  // Dropped inside one of its own signals, the socket goes once that has returned;
+  // otherwise at once.
   ~ConexionQt() override {
     *vivo_ = false;
     socket_->disconnect();
     reloj_->disconnect();
     reloj_->stop();
     socket_->abort();
-    socket_->deleteLater();
+    if (enSenal_) {
+      socket_->deleteLater();
+    } else {
+      delete socket_;
+    }
   }
 
  private:
+  // Calls the owner, who may drop the handle meanwhile: nothing of this is touched after.
+  template <typename Llamada>
+  void avisa(const Llamada& llamada) {
+    const auto vivo = vivo_;
+    enSenal_ = true;
+    llamada();
+    if (*vivo) enSenal_ = false;
+  }
+
   void termina(bool error) {
     if (terminada_) return;
     terminada_ = true;
     reloj_->stop();
     // What is still buffered belongs to the answer.
-    const QByteArray resto = socket_->readAll();
-    auto oyente = oyente_;  // the handle may go inside the callbacks
+    const std::string resto = socket_->readAll().toStdString();
+    auto oyente = oyente_;
     const auto vivo = vivo_;
-    if (!resto.isEmpty()) oyente.alLeer(resto.toStdString());
+    if (!resto.empty()) avisa([&] { oyente.alLeer(resto); });
     if (!*vivo) return;
-    if (error) {
-      oyente.alError();
-    } else {
-      oyente.alCerrar();
-    }
+    avisa([&] { error ? oyente.alError() : oyente.alCerrar(); });
   }
 
   QTcpSocket* socket_ = new QTcpSocket;
@@ -68,6 +78,7 @@ class ConexionQt : public ConexionHttp {
   std::string bytes_;
   OyenteHttp oyente_;
   bool terminada_ = false;
+  bool enSenal_ = false;  // the owner is being called from one of the socket's signals
   std::shared_ptr<bool> vivo_ = std::make_shared<bool>(true);
 };
 

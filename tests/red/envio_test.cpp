@@ -99,13 +99,17 @@ TEST(EnvioPeers, NoConnectionIsSaidAndARefusedMailIsSilent) {
   auto espera = sesionEnvio(mudo.puerto());
   EXPECT_EQ(subeLog(*espera), std::vector<std::string>{kError});
 
-  // A mail host that greets and then refuses the recipient.
-  ServidorPropio niega([](int fd, const std::atomic<bool>& parada) {
+  // A mail host that greets and then refuses the recipient; it keeps the greeting it got.
+  std::mutex m;
+  std::string saludo;
+  ServidorPropio niega([&](int fd, const std::atomic<bool>& parada) {
     envia(fd, "220 niega.example ESMTP\r\n");
     for (;;) {
       const std::string orden = leeHasta(fd, "\r\n", 3s, parada);
       if (orden.empty()) return;
       if (orden.rfind("EHLO", 0) == 0) {
+        const std::lock_guard<std::mutex> c(m);
+        saludo = orden;
         envia(fd, "250 niega.example\r\n");
       } else if (orden.rfind("RCPT", 0) == 0) {
         envia(fd, "550 no such user\r\n");
@@ -120,6 +124,8 @@ TEST(EnvioPeers, NoConnectionIsSaidAndARefusedMailIsSilent) {
   auto negado = sesionEnvio(niega.puerto());
   EXPECT_TRUE(subeLog(*negado).empty());
   EXPECT_EQ(niega.conexiones(), 1);
+  const std::lock_guard<std::mutex> c(m);
+  EXPECT_EQ(saludo, "EHLO equipo.zuk.example\r\n") << "the greeting identity of the settings";
 }
 
 }  // namespace

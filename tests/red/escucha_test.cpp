@@ -13,8 +13,9 @@ using namespace std::chrono_literals;
 class Escucha : public ::testing::Test {
  protected:
   void SetUp() override {
-    zuk = std::make_unique<Proceso>(std::vector<std::string>{
-        "--consola", "--datos", dir.str(), "--semilla", "3", "--escucha=" + std::to_string(puerto)});
+    zuk = std::make_unique<Proceso>(
+        std::vector<std::string>{"--consola", "--datos", dir.str(), "--semilla", "3",
+                                 "--escucha=" + std::to_string(puerto)});
     ASSERT_TRUE(esperaPuerto(puerto, 10s));
   }
   // One line through socat, as another program would send it.
@@ -30,9 +31,9 @@ class Escucha : public ::testing::Test {
 };
 
 TEST_F(Escucha, ALineGoesInAndItsReplyComesBackEncoded) {
-  const std::string r = salidaDe({"curl", "--noproxy", "*", "--max-time", "5", "--http0.9", "-s",
-                                  "http://127.0.0.1:" + std::to_string(puerto) +
-                                      "/?entradazuk=que+hora+es._."});
+  const std::string r =
+      salidaDe({"curl", "--noproxy", "*", "--max-time", "5", "--http0.9", "-s",
+                "http://127.0.0.1:" + std::to_string(puerto) + "/?entradazuk=que+hora+es._."});
   ASSERT_EQ(r.rfind("salida=son%20las%20", 0), 0u) << r;
   EXPECT_EQ(r.substr(r.size() - 13), "&entradazuk=&");
   EXPECT_EQ(r.find(' '), std::string::npos);

@@ -159,6 +159,13 @@ TEST(HttpPeers, HugeAndBinaryAnswersNeitherHangNorOpenGarbage) {
   auto s = sesionWeb(grande.puerto(), 0, "10");
   EXPECT_EQ(busca(*s, "+gatos+", 20s), std::vector<std::string>{kNada});
   EXPECT_LE(s->sesion->partes().busqueda.respuestabusca.size(), BusquedaWeb::kMaxRespuesta);
+  // A version text of 10 MB: cut off, the notice still decided, nothing hangs.
+  ServidorPropio version(responde("HTTP/1.1 200 OK\r\n\r\n1.1b7" + std::string(10 << 20, 'v')));
+  auto aviso = sesionWeb(puertoLibre(), version.puerto(), "10");
+  ASSERT_TRUE(esperaHasta(*aviso, [&] { return !aviso->plataforma.anuncios.empty(); }));
+  dejaCorrer(*aviso, 200ms);
+  EXPECT_EQ(aviso->plataforma.nuevaVersion, true);
+  EXPECT_LT(aviso->sesion->partes().aviso.textoinfo().size(), 64u << 10);
   std::string binario = "HTTP/1.1 200 OK\r\n\r\n";
   for (int i = 0; i < 4096; ++i) binario += static_cast<char>((i * 131) & 0xFF);
   ServidorPropio basura(responde(binario));
