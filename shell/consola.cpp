@@ -4,10 +4,12 @@
 
 #include <QCoreApplication>
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 
 #include "engine/cp1252.h"
+#include "shell/senales.h"
 
 namespace zuk {
 namespace {
@@ -30,8 +32,11 @@ Consola::Consola(Sesion& sesion, bool traza) : sesion_(sesion) {
 }
 
 int Consola::ejecuta() {
-  senales_ = std::make_unique<SenalesCierre>([this] { termina(); });
+  std::signal(SIGPIPE, SIG_IGN);
+  // A signal during start-up ends it at once (shell/senales.h); from here on the
+  // conversation ends through the one shutdown, which saves.
   sesion_.arranca();
+  senales_ = std::make_unique<SenalesDelBucle>([this] { termina(); });
   QObject::connect(&correo_, &QTimer::timeout, this, [this] { sesion_.correoTimer(); });
   correo_.start(60000);
   entrada_ = std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);
@@ -40,7 +45,8 @@ int Consola::ejecuta() {
                    [this] { sesion_.cierra(); });
   const int estado = QCoreApplication::exec();
   sesion_.cierra();
-  return estado;
+  // Settings and knowledge that could not be saved were reported; the status says so too.
+  return estado != 0 ? estado : (sesion_.guardadoFallido() ? 1 : 0);
 }
 
 void Consola::leeEntrada() {
