@@ -9,6 +9,7 @@ paquetes=(
   libcurl4-openssl-dev libespeak-ng-dev espeak-ng-data
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  libxcb1-dev xclip xsel trayer
   dbus-daemon gnome-keyring libsecret-tools
   fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev binutils file groff-base
