@@ -29,7 +29,7 @@ std::string patronesDeFabrica() {
   const fs::path programa = fs::read_symlink("/proc/self/exe", ec);
   if (!ec) {
     const fs::path instalado = programa.parent_path().parent_path() / "share" / "zuk" / "bot.qzml";
-    if (auto bytes = leeFichero(instalado.string())) return std::move(*bytes);
+    if (auto bytes = leeFichero(instalado.string(), kMaxPatrones)) return std::move(*bytes);
   }
   return std::string(recursos::patrones());
 }
@@ -37,7 +37,7 @@ std::string patronesDeFabrica() {
 }  // namespace
 
 std::optional<std::string> preparaDirectorioDatos(const std::optional<std::string>& datos,
-                                                  std::string& error) {
+                                                  std::string& error, bool* primerArranque) {
   std::error_code ec;
   fs::path dir;
   if (datos) {
@@ -59,11 +59,15 @@ std::optional<std::string> preparaDirectorioDatos(const std::optional<std::strin
     error = "No se puede entrar en el directorio de datos " + dir.string() + ".";
     return std::nullopt;
   }
+  // Copied only where nothing is, a link to nothing included, and through a new file
+  // renamed into place, so that a cut copy is never taken for the pattern file.
   const fs::path patrones = real / "bot.qzml";
-  if (!fs::exists(patrones, ec) && !escribeFichero(patrones.string(), patronesDeFabrica())) {
+  const bool nuevo = !fs::exists(fs::symlink_status(patrones, ec));
+  if (nuevo && reemplazaFichero(patrones.string(), patronesDeFabrica(), {.aDisco = true}) != 0) {
     error = "No se puede copiar el fichero de patrones bot.qzml en " + real.string() + ".";
     return std::nullopt;
   }
+  if (primerArranque) *primerArranque = nuevo;
   return real.string();
 }
 

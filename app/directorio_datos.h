@@ -11,9 +11,11 @@
 namespace zuk {
 
 // The directory chosen, as an absolute path with its links resolved, or nothing with
-// error set to a Spanish line.
+// error set to a Spanish line. primerArranque, when given, tells whether the directory
+// got its pattern file just now: the first start with it.
 std::optional<std::string> preparaDirectorioDatos(const std::optional<std::string>& datos,
-                                                  std::string& error);
+                                                  std::string& error,
+                                                  bool* primerArranque = nullptr);
 
 // Holds the data directory for this process only, so that two programs never overwrite
 // what the other learned. False when another process already holds it.

@@ -16,6 +16,13 @@
 #include "services/sesion.h"
 #include "shell/consola.h"
 #include "shell/plataforma_consola.h"
+#include "shell/red/escucha_remota.h"
+#include "shell/red/transporte_red.h"
+#if ZUK_ESCRITORIO
+#include <QApplication>
+
+#include "shell/escritorio/aplicacion.h"
+#endif
 
 namespace {
 
@@ -32,6 +39,10 @@ bool hayPantalla() {
   return (x && *x) || (w && *w);
 }
 
+std::string enMarcha(const std::string& dir) {
+  return "ya hay otro Zuk en marcha con los datos de " + dir + "; ciérralo antes de abrir este.";
+}
+
 std::unique_ptr<zuk::Aleatorio> generador(const zuk::OpcionesLinea& o) {
   return o.semilla ? std::make_unique<zuk::Aleatorio>(*o.semilla)
                    : std::make_unique<zuk::Aleatorio>();
@@ -39,7 +50,7 @@ std::unique_ptr<zuk::Aleatorio> generador(const zuk::OpcionesLinea& o) {
 
 int muestraEstadisticas(zuk::Sesion& sesion) {
   const std::string error = sesion.cargadatos();
-  if (!error.empty()) std::cerr << "Error: " << aUtf8(error) << std::endl;
+  if (!error.empty()) std::cerr << "Error: " << zuk::aUtf8Visible(error) << std::endl;
   const auto e = sesion.estadisticas();
   std::cout << "Experiencia: " << e.experiencia << "\n"
             << "Conc.  conocidos: " << e.conocidos << "\n"
@@ -67,44 +78,70 @@ int main(int argc, char** argv) {
   if (opciones->revisa && !opciones->revisa->empty()) {
     return zuk::ejecutaRevisa(*opciones->revisa, std::cout, std::cerr);
   }
-  const auto dir = zuk::preparaDirectorioDatos(opciones->datos, error);
+  bool primerArranque = false;
+  const auto dir = zuk::preparaDirectorioDatos(opciones->datos, error, &primerArranque);
   if (!dir) return falla(error, 1);
+  if (primerArranque) {
+    std::cerr << "zuk: es la primera vez: guardo tus datos y lo que aprenda en " << *dir << "."
+              << std::endl;
+  }
   if (opciones->revisa) return zuk::ejecutaRevisa(*dir + "/bot.qzml", std::cout, std::cerr);
   if (opciones->cod || opciones->decod) {
-    error = opciones->cod ? zuk::convierteCod(*dir) : zuk::convierteDecod(*dir);
-    return error.empty() ? 0 : falla(aUtf8(error), 1);
+    std::string aviso;
+    error = opciones->cod ? zuk::convierteCod(*dir, aviso) : zuk::convierteDecod(*dir);
+    if (!aviso.empty()) std::cerr << "zuk: " << zuk::aUtf8Visible(aviso) << std::endl;
+    return error.empty() ? 0 : falla(zuk::aUtf8Visible(error), 1);
   }
 
-  QCoreApplication app(argc, argv);
+#if ZUK_ESCRITORIO
+  const bool escritorio = !opciones->consola && !opciones->estadisticas && hayPantalla();
+  if (escritorio) zuk::eligePlataformaGrafica();
+  const auto app = escritorio ? std::make_unique<QApplication>(argc, argv)
+                              : std::make_unique<QCoreApplication>(argc, argv);
+#else
+  const auto app = std::make_unique<QCoreApplication>(argc, argv);
+#endif
   QCoreApplication::setApplicationName(QStringLiteral("zuk"));
   auto aleatorio = generador(*opciones);
   std::string errorServicios;
   auto servicios = zuk::cargaServicios(*dir, errorServicios);
-  if (!errorServicios.empty()) std::cerr << "Error: " << aUtf8(errorServicios) << std::endl;
+  if (!errorServicios.empty())
+    std::cerr << "Error: " << zuk::aUtf8Visible(errorServicios) << std::endl;
+
+#if ZUK_ESCRITORIO
+  if (escritorio) {
+    if (!zuk::reservaDirectorio(*dir)) {
+      const std::string mensaje = enMarcha(*dir);
+      zuk::errorDeArranque(mensaje);
+      return falla(mensaje, 1);
+    }
+    return zuk::ejecutaEscritorio({*dir, opciones->motor, opciones->escucha}, *aleatorio,
+                                  std::move(servicios));
+  }
+#endif
 
   // The platform first and the session after it: the session holds the platform, so it
   // is destroyed first, and the platform's hooks into the session are set only once the
   // session exists.
   zuk::PlataformaConsola sistema;
   zuk::SinPantalla pantalla;
-  zuk::Sesion sesion(*dir, {sistema, pantalla}, *aleatorio, std::move(servicios));
-  sistema.conecta([&sesion](std::string_view texto) { sesion.escribecad(texto); },
-                  [&sesion] {
-                    sesion.cierra();
-                    QCoreApplication::quit();
-                  });
+  zuk::TransporteRed transporte(sistema);
+  zuk::Sesion sesion(*dir, {sistema, pantalla}, *aleatorio, std::move(servicios),
+                     {sistema, transporte});
+  sistema.conecta([&sesion] {
+    sesion.cierra();
+    QCoreApplication::quit();
+  });
   if (opciones->estadisticas) return muestraEstadisticas(sesion);
 
-  if (!zuk::reservaDirectorio(*dir)) {
-    return falla(
-        "ya hay otro Zuk en marcha con los datos de " + *dir + "; ciérralo antes de abrir este.",
-        1);
-  }
+  if (!zuk::reservaDirectorio(*dir)) return falla(enMarcha(*dir), 1);
   if (!opciones->consola) {
-    std::cerr << (hayPantalla() ? "zuk: la ventana de escritorio aún no está disponible; "
-                                  "la conversación sigue en el terminal."
-                                : "zuk: no hay pantalla; la conversación sigue en el terminal.")
-              << std::endl;
+    std::cerr << "zuk: no hay pantalla; la conversación sigue en el terminal." << std::endl;
+  }
+  zuk::EscuchaRemota escucha(sesion);
+  if (opciones->escucha) {
+    if (!escucha.escucha(*opciones->escucha, error)) return falla(error, 1);
+    std::cerr << "zuk: escucho en 127.0.0.1:" << escucha.puerto() << std::endl;
   }
   zuk::Consola consola(sesion, opciones->traza);
   return consola.ejecuta();

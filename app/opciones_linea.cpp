@@ -1,6 +1,7 @@
 #include "app/opciones_linea.h"
 
 #include <charconv>
+#include <limits>
 
 namespace zuk {
 
@@ -12,6 +13,8 @@ const char* const kAyuda =
     "  --datos DIR        directorio de datos\n"
     "  --semilla N        repite exactamente una sesión: todo el azar sale de N\n"
     "  --traza            con --consola: qué paso del motor respondió, en la salida de errores\n"
+    "  --motor            abre también la ventana de pruebas del motor (escritorio)\n"
+    "  --escucha[=PUERTO] acepta líneas de otros programas en 127.0.0.1 (puerto 2001)\n"
     "  --estadisticas     muestra las estadísticas y termina\n"
     "  --cod              escribe bot.qzml a partir de botnc.qzml y termina\n"
     "  --decod            escribe botnc.qzml a partir de bot.qzml y termina\n"
@@ -52,6 +55,11 @@ std::optional<OpcionesLinea> analizaOpciones(const std::vector<std::string>& arg
       if (!v) return std::nullopt;
       std::uint64_t n = 0;
       const auto [fin, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
+      if (ec == std::errc::result_out_of_range && fin == v->data() + v->size()) {
+        error = "La semilla es demasiado grande: " + *v + " (como mucho " +
+                std::to_string(std::numeric_limits<std::uint64_t>::max()) + ").";
+        return std::nullopt;
+      }
       if (ec != std::errc() || fin != v->data() + v->size() || v->empty()) {
         error = "La semilla debe ser un número entero no negativo: " + *v + ".";
         return std::nullopt;
@@ -65,6 +73,21 @@ std::optional<OpcionesLinea> analizaOpciones(const std::vector<std::string>& arg
       o.revisa = valor.value_or("");
       continue;
     }
+    if (nombre == "--escucha") {
+      // Only "--escucha=PUERTO": a bare next argument is not taken as the port.
+      unsigned puerto = 2001;
+      if (valor) {
+        const auto [fin, ec] =
+            std::from_chars(valor->data(), valor->data() + valor->size(), puerto);
+        if (ec != std::errc() || fin != valor->data() + valor->size() || valor->empty() ||
+            puerto > 65535) {
+          error = "El puerto de --escucha debe ser un número de 0 a 65535: " + *valor + ".";
+          return std::nullopt;
+        }
+      }
+      o.escucha = static_cast<std::uint16_t>(puerto);
+      continue;
+    }
     if (valor) {
       error = "La opción " + nombre + " no lleva valor.";
       return std::nullopt;
@@ -73,6 +96,8 @@ std::optional<OpcionesLinea> analizaOpciones(const std::vector<std::string>& arg
       o.consola = true;
     } else if (a == "--traza") {
       o.traza = true;
+    } else if (a == "--motor") {
+      o.motor = true;
     } else if (a == "--estadisticas") {
       o.estadisticas = true;
     } else if (a == "--cod") {

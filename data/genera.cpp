@@ -37,6 +37,17 @@ std::string leeTodo(const std::string& ruta) {
   return *datos;
 }
 
+// A source line as Windows-1252; a character that it cannot hold stops the build, since
+// the conversion would silently leave it out.
+std::string cp1252(const std::string& fuente, const std::string& linea) {
+  if (!zuk::representableEnCp1252(linea)) {
+    std::cerr << "zuk-genera: " << fuente << ": carácter que Windows-1252 no tiene: " << linea
+              << "\n";
+    std::exit(1);
+  }
+  return zuk::desdeUtf8(linea);
+}
+
 void escribe(const std::string& ruta, const std::string& bytes) {
   if (!zuk::escribeFichero(ruta, bytes)) {
     std::cerr << "zuk-genera: no se puede escribir " << ruta << "\n";
@@ -47,7 +58,7 @@ void escribe(const std::string& ruta, const std::string& bytes) {
 std::string patrones(const std::vector<std::string>& fuentes) {
   std::vector<std::string> lineas;
   for (const auto& f : fuentes) {
-    for (auto& l : partirLineas(leeTodo(f))) lineas.push_back(zuk::codifica(zuk::desdeUtf8(l)));
+    for (auto& l : partirLineas(leeTodo(f))) lineas.push_back(zuk::codifica(cp1252(f, l)));
   }
   return zuk::unirLineas(lineas);
 }
@@ -62,8 +73,8 @@ std::string diccionario(const std::vector<std::string>& fuentes) {
         std::cerr << "zuk-genera: " << f << ": línea sin tabulador: " << l << "\n";
         std::exit(1);
       }
-      lineas.push_back(zuk::desdeUtf8(l.substr(0, tab)));
-      lineas.push_back(zuk::desdeUtf8(l.substr(tab + 1)));
+      lineas.push_back(cp1252(f, l.substr(0, tab)));
+      lineas.push_back(cp1252(f, l.substr(tab + 1)));
     }
   }
   return zuk::unirLineas(lineas);
@@ -71,7 +82,7 @@ std::string diccionario(const std::vector<std::string>& fuentes) {
 
 std::string tabla(const std::string& fuente) {
   std::vector<std::string> lineas;
-  for (const auto& l : partirLineas(leeTodo(fuente))) lineas.push_back(zuk::desdeUtf8(l));
+  for (const auto& l : partirLineas(leeTodo(fuente))) lineas.push_back(cp1252(fuente, l));
   return zuk::unirLineas(lineas);
 }
 

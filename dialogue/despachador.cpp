@@ -26,7 +26,7 @@ std::string limpiaControl(std::string_view texto) {
   return s;
 }
 
-void Despachador::entrada(std::string_view texto, bool estadistica, bool log) {
+void Despachador::entrada(std::string_view texto, bool estadistica, bool log, bool cortada) {
   // What happened to the files is asked once, before the line touches any of them.
   p_.vigia.revisa();
   // A line too long to dispatch is echoed and logged only up to the limit.
@@ -35,10 +35,20 @@ void Despachador::entrada(std::string_view texto, bool estadistica, bool log) {
   p_.transcripcion.anadeLinea(p_.nombres.nombreusuario + " > " + std::string(eco));
   if (estadistica) p_.plataforma.pantalla.refrescaEstadisticas();
   if (log) p_.registro.alog(eco);
+  if (cortada) {
+    demasiadoLarga();
+    return;
+  }
   despacha(t);
 }
 
-void Despachador::txtentradaKeyPress(std::string_view texto) { entrada(texto, true, true); }
+void Despachador::demasiadoLarga() { p_.salida.escribecad(frase(Frase::lineaLarga)); }
+
+void Despachador::txtentradaKeyPress(std::string_view texto, bool cortada) {
+  entrada(texto, true, !p_.opciones.escuchaRemota, cortada);
+}
+
+void Despachador::entradaRemota(std::string_view texto) { entrada(texto, false, false); }
 
 void Despachador::txtentradaminKeyPress(std::string_view texto) { entrada(texto, false, true); }
 
@@ -58,12 +68,12 @@ void Despachador::motor(std::string_view linea) {
 
 void Despachador::despacha(std::string_view linea) {
   if (linea.size() > kMaxLinea) {
-    p_.salida.escribecad(frase(Frase::lineaLarga));
+    demasiadoLarga();
     return;
   }
   std::string t = " " + std::string(linea) + " ";
   normalizaEn(t);
-  if (t == normaliza(" " + p_.nombres.nombrebot + " ")) {
+  if (!p_.opciones.escuchaRemota && t == normaliza(" " + p_.nombres.nombrebot + " ")) {
     p_.conocimiento.saca("[afirma.dat]");
     modoorden_ = true;
     p_.plataforma.pantalla.estadoModo(frase(Frase::modoAtento));
@@ -71,7 +81,7 @@ void Despachador::despacha(std::string_view linea) {
     std::replace(t.begin(), t.end(), ' ', '+');
     p_.busqueda.palabrasbusca = t;
     p_.salida.escribecad(frase(Frase::buscando));
-    p_.plataforma.sistema.busqueda(p_.busqueda.palabrasbusca);
+    p_.ordenes.busqueda();
   } else if (modoorden_) {
     p_.ordenes.ejecutaorden(t);
     modoorden_ = false;
@@ -83,7 +93,7 @@ void Despachador::despacha(std::string_view linea) {
     p_.aprendizaje.modoaprende = false;
   } else if ((contiene(t, "me llamo") || contiene(t, "mi nombre")) && !contiene(t, "?")) {
     const std::string nombre = p_.conocimiento.sacaclaves(t);
-    if (nombre.size() >= 3) {
+    if (nombre.size() >= 3 && !p_.opciones.escuchaRemota) {
       p_.salida.escribecad(frase(Frase::nombreApuntado, {nombre}));
       p_.nombres.nombreusuario = nombre;
     } else {

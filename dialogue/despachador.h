@@ -46,12 +46,15 @@ class Despachador {
   };
   explicit Despachador(Partes partes) : p_(partes) {}
 
-  // The Enter key in the main input box txtentrada.
-  void txtentradaKeyPress(std::string_view texto);
+  // The Enter key in the main input box txtentrada. A line the input cut short
+  // (cortada) is answered as too long, whatever is left of it.
+  void txtentradaKeyPress(std::string_view texto, bool cortada = false);
   // The Enter key in the minimised input bar txtentradamin.
   void txtentradaminKeyPress(std::string_view texto);
   // A tick of TPorta (500 ms): a new clipboard text is taken as a line.
   void TPortaTimer();
+  // A line from the remote input path: echoed like a typed one, never logged.
+  void entradaRemota(std::string_view texto);
 
   // Dispatches one line already echoed by its input path.
   void motor(std::string_view linea);
@@ -62,9 +65,10 @@ class Despachador {
   void reinicia() { modoorden_ = false; }
 
  private:
-  // Echoes the line of the user, then dispatches it. Returns the prepared line.
-  void entrada(std::string_view texto, bool estadistica, bool log);
+  // Echoes the line of the user, then dispatches it.
+  void entrada(std::string_view texto, bool estadistica, bool log, bool cortada = false);
   void despacha(std::string_view linea);
+  void demasiadoLarga();
   void guardaExplicacion(const std::string& t);
 
   Partes p_;

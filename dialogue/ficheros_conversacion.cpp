@@ -14,16 +14,20 @@ std::string alog(const std::string& dirdatos, std::string_view texto) {
 }
 
 std::string guardaConversacion(const std::string& ruta, const std::vector<std::string>& lineas) {
-  if (!escribeFichero(ruta, unirLineas(lineas) + "\r\n")) {
-    return frase(Frase::errorGuardaConversacion, {desdeUtf8(ruta)});
+  // As private as log.zuk: a conversation holds everything the user said.
+  const int error = reemplazaFichero(ruta, unirLineas(lineas) + "\r\n", {.permisos = 0600});
+  if (error != 0) {
+    return conMotivo(frase(Frase::errorGuardaConversacion, {desdeUtf8(ruta)}), error);
   }
   return {};
 }
 
 std::string leeConversacion(const std::string& ruta, std::string& texto) {
-  const auto datos = leeFichero(ruta);
-  if (!datos) return frase(Frase::errorAbreConversacion, {desdeUtf8(ruta)});
-  auto lineas = partirLineas(*datos);
+  const auto lectura = leeFicheroEntero(ruta, kMaxConversacion);
+  if (!lectura.datos) {
+    return conMotivo(frase(Frase::errorAbreConversacion, {desdeUtf8(ruta)}), lectura.error);
+  }
+  auto lineas = partirLineas(*lectura.datos);
   if (!lineas.empty()) lineas.pop_back();
   texto = unirLineas(lineas);
   return {};

@@ -36,7 +36,7 @@ void SalidaRespuestas::escribecad(std::string_view texto) {
     ++reemplazos_;
     saca_("[cambia.dat]");
     --reemplazos_;
-    registro_.alog(r);
+    if (!opciones_.escuchaRemota) registro_.alog(r);
     return;
   }
   if (contiene(r, "palmeo")) plataforma_.pantalla.muestraCara(Cara::carapalmeo);
@@ -55,7 +55,7 @@ void SalidaRespuestas::escribecad(std::string_view texto) {
     minimizada_.esperasalida = esperaPara(linea.size());
   }
   escrituras_.avisa(linea);
-  registro_.alog(linea);
+  if (!opciones_.escuchaRemota) registro_.alog(linea);
 }
 
 void SalidaRespuestas::tunoTimer() {

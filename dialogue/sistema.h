@@ -1,6 +1,7 @@
 #pragma once
 // What the system does for the conversation: open a program or an address, speak, the
-// clipboard, the clock, the outside services, the close and the error report. Every
+// clipboard, the clock, the close and the error report (the outside services have their
+// own door, services/plataforma_servicios.h and services/transporte.h). Every
 // front end has a system, so every front end implements all of it (the console with
 // what a terminal can do). All texts are Windows-1252.
 #include <optional>
@@ -21,12 +22,6 @@ class Sistema : public PlataformaConocimiento {
   virtual void ponPortapapeles(std::string_view texto) = 0;
   // The clipboard's text, or nothing when it holds none.
   virtual std::optional<std::string> leePortapapeles() = 0;
-  // Carries out one whole mail check; its outcome comes back through the core.
-  virtual void miracorreo() = 0;
-  // Starts the web search for the words of palabrasbusca.
-  virtual void busqueda(std::string_view palabras) = 0;
-  // Starts the update check of start-up.
-  virtual void compruebaActualizacion() = 0;
   // Ends the program through the normal shutdown.
   virtual void cierra() = 0;
   // The current time in the user's long time format and date in the short date format.

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,11 +20,13 @@ namespace zuk {
 template <class Imagen>
 class CacheFichero {
  public:
+  // A file larger than limite bytes is not read: no real file of the kind comes near it.
   // vigia, when given, must outlive the cache.
-  explicit CacheFichero(VigiaFicheros* vigia = nullptr) : vigia_(vigia) {}
+  explicit CacheFichero(std::size_t limite, VigiaFicheros* vigia = nullptr)
+      : limite_(limite), vigia_(vigia) {}
 
   // The file's image, built by construye(bytes) when the file is new or changed;
-  // nullptr when the file cannot be opened or read.
+  // nullptr when the file is not a regular file, is too large, or cannot be read.
   template <class Construye>
   std::shared_ptr<const Imagen> obtiene(const std::string& ruta, Construye&& construye) {
     auto& entrada = entradas_[ruta];
@@ -37,9 +40,10 @@ class CacheFichero {
         mismo(entrada.st, st)) {
       return entrada.imagen;
     }
-    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    int error = 0;
+    const int fd = abreFicheroNormal(ruta, error);
     if (fd < 0) return falla(entrada);
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
       ::close(fd);
       return falla(entrada);
     }
@@ -48,7 +52,9 @@ class CacheFichero {
       return entrada.imagen;
     }
     std::string bytes;
-    const bool leido = leeDescriptor(fd, bytes) == 0;
+    // Read into room of the file's size: no copying as it grows.
+    if (st.st_size > 0) bytes.reserve(std::min(static_cast<std::size_t>(st.st_size), limite_));
+    const bool leido = leeDescriptor(fd, bytes, limite_) == 0;
     ::close(fd);
     if (!leido) return falla(entrada);
     entrada.st = st;
@@ -74,6 +80,7 @@ class CacheFichero {
            a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
   }
 
+  std::size_t limite_;
   VigiaFicheros* vigia_;
   std::map<std::string, Entrada> entradas_;
 };

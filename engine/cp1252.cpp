@@ -26,6 +26,50 @@ std::optional<unsigned char> byteDePunto(char32_t c) {
   return std::nullopt;
 }
 
+// Letters that Windows-1252 holds precomposed, by combining mark: a base letter
+// followed by the mark (decomposed text, as some systems paste it) becomes one byte.
+struct Acento {
+  char32_t marca;
+  std::string_view bases, compuestas;
+};
+constexpr Acento kAcentos[] = {
+    {0x300, "AEIOUaeiou", "\xC0\xC8\xCC\xD2\xD9\xE0\xE8\xEC\xF2\xF9"},
+    {0x301, "AEIOUYaeiouy", "\xC1\xC9\xCD\xD3\xDA\xDD\xE1\xE9\xED\xF3\xFA\xFD"},
+    {0x302, "AEIOUaeiou", "\xC2\xCA\xCE\xD4\xDB\xE2\xEA\xEE\xF4\xFB"},
+    {0x303, "ANOano", "\xC3\xD1\xD5\xE3\xF1\xF5"},
+    {0x308, "YAEIOUaeiouy", "\x9F\xC4\xCB\xCF\xD6\xDC\xE4\xEB\xEF\xF6\xFC\xFF"},
+    {0x30A, "Aa", "\xC5\xE5"},
+    {0x30C, "SZsz", "\x8A\x8E\x9A\x9E"},
+    {0x327, "Cc", "\xC7\xE7"},
+};
+
+bool esMarca(char32_t c) {
+  return (c >= 0x300 && c <= 0x36F) || (c >= 0x1AB0 && c <= 0x1AFF) ||
+         (c >= 0x1DC0 && c <= 0x1DFF) || (c >= 0x20D0 && c <= 0x20FF) ||
+         (c >= 0xFE20 && c <= 0xFE2F);
+}
+
+// Characters that show nothing of their own: joiners, direction marks, the byte order
+// mark, variation selectors, skin tones and tags of emoji.
+bool esInvisible(char32_t c) {
+  return (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF || (c >= 0xFE00 && c <= 0xFE0F) ||
+         (c >= 0x1F3FB && c <= 0x1F3FF) || (c >= 0xE0000 && c <= 0xE01EF);
+}
+
+// The letter with the mark when Windows-1252 has it.
+std::optional<char> compone(char base, char32_t marca) {
+  for (const auto& a : kAcentos) {
+    if (a.marca != marca) continue;
+    const auto p = a.bases.find(base);
+    if (p != std::string_view::npos) return a.compuestas[p];
+  }
+  return std::nullopt;
+}
+
+// Dashes that Windows-1252 lacks but a hyphen stands for.
+bool esGuion(char32_t c) { return (c >= 0x2010 && c <= 0x2012) || c == 0x2212; }
+
 void anadeUtf8(std::string& s, char32_t c) {
   if (c < 0x80) {
     s += static_cast<char>(c);
@@ -89,14 +133,41 @@ std::string aUtf8(std::string_view cp1252) {
   return s;
 }
 
+std::string aUtf8Visible(std::string_view cp1252) {
+  std::string s;
+  s.reserve(cp1252.size() + cp1252.size() / 8);
+  for (char ch : cp1252) {
+    const auto b = static_cast<unsigned char>(ch);
+    const char32_t c = puntoDeByte(b);
+    if (c < 0x20) {
+      anadeUtf8(s, 0x2400 + c);
+    } else if (c == 0x7F) {
+      anadeUtf8(s, 0x2421);
+    } else if (c >= 0x80 && c <= 0x9F) {
+      anadeUtf8(s, 0xFFFD);
+    } else {
+      anadeUtf8(s, c);
+    }
+  }
+  return s;
+}
+
 std::string desdeUtf8(std::string_view utf8) {
   std::string s;
   s.reserve(utf8.size());
+  bool puesto = false;  // the last blank stands for a character that had no byte
   std::size_t i = 0;
   while (i < utf8.size()) {
     const auto c = siguientePunto(utf8, i);
-    const auto b = c ? byteDePunto(*c) : std::nullopt;
-    s += b ? static_cast<char>(*b) : '?';
+    if (c && esMarca(*c)) {
+      if (const auto l = s.empty() ? std::nullopt : compone(s.back(), *c)) s.back() = *l;
+      continue;
+    }
+    if (c && esInvisible(*c)) continue;
+    const auto b = !c ? std::nullopt : esGuion(*c) ? '-' : byteDePunto(*c);
+    if (b && (*b != ' ' || !puesto)) s += static_cast<char>(*b);
+    if (!b && !s.empty() && s.back() != ' ') s += ' ';
+    puesto = !b && !s.empty();
   }
   return s;
 }
@@ -108,6 +179,17 @@ bool representableEnCp1252(std::string_view utf8) {
     if (!c || !byteDePunto(*c)) return false;
   }
   return true;
+}
+
+bool esUtf8NoAscii(std::string_view bytes) {
+  bool noAscii = false;
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const std::size_t antes = i;
+    if (!siguientePunto(bytes, i)) return false;
+    noAscii = noAscii || i - antes > 1;
+  }
+  return noAscii;
 }
 
 }  // namespace zuk

@@ -69,6 +69,10 @@ void Casillero::llena(const std::vector<std::uint32_t>& casillaDe, std::size_t c
   }
   for (std::size_t c = 0; c < casillas; ++c) inicio_[c + 1] += inicio_[c];
   lineas_.resize(inicio_[casillas]);
+  ocupadas_.assign((casillas + 63) / 64, 0);
+  for (std::size_t c = 0; c < casillas; ++c) {
+    if (inicio_[c + 1] > inicio_[c]) ocupadas_[c / 64] |= std::uint64_t{1} << (c % 64);
+  }
   std::vector<std::size_t> siguiente(inicio_.begin(), inicio_.end() - 1);
   for (std::size_t i = 0; i < casillaDe.size(); ++i) {
     if (casillaDe[i] != kNinguna) lineas_[siguiente[casillaDe[i]]++] = i;
@@ -134,22 +138,14 @@ ImagenPatrones::ImagenPatrones(const std::vector<std::string>& lineas) {
 }
 
 ImagenPatrones ImagenPatrones::desdeFichero(std::string bytes) {
-  // Lines end at LF; a CR just before it belongs to the line end; a last line without
-  // its end still counts. Each line is unscrambled on its own, in place.
+  // Each line is unscrambled on its own, in place.
   ImagenPatrones im;
   im.texto_ = std::move(bytes);
-  const std::string& t = im.texto_;
-  im.lineas_.reserve(static_cast<std::size_t>(std::count(t.begin(), t.end(), '\n')) + 1);
-  std::size_t inicio = 0;
-  while (inicio < t.size()) {
-    std::size_t fin = t.find('\n', inicio);
-    const bool ultima = fin == std::string::npos;
-    if (ultima) fin = t.size();
-    std::size_t corte = fin;
-    if (!ultima && corte > inicio && t[corte - 1] == '\r') --corte;
-    im.lineas_.push_back({inicio, corte - inicio});
-    decodificaEn(im.texto_.data() + inicio, corte - inicio);
-    inicio = ultima ? fin : fin + 1;
+  const auto tramos = tramosDeLineas(im.texto_);
+  im.lineas_.reserve(tramos.size());
+  for (const auto& t : tramos) {
+    im.lineas_.push_back({t.inicio, t.largo});
+    decodificaEn(im.texto_.data() + t.inicio, t.largo);
   }
   im.preparaLineas();
   return im;
@@ -221,21 +217,20 @@ void ImagenPatrones::indexaContenidos() {
   }
   std::vector<std::uint32_t> uno(lineas_.size(), Casillero::kNinguna);
   std::vector<std::uint32_t> dos(lineas_.size(), Casillero::kNinguna);
-  pares_.assign(lineas_.size(), 0);
   for (std::size_t i = 0; i < lineas_.size(); ++i) {
-    if (lineas_[i].tipo != Patron::Tipo::Contiene) continue;
-    const std::string_view p = patron(lineas_[i]);
+    Linea& l = lineas_[i];
+    if (l.tipo != Patron::Tipo::Contiene) continue;
+    const std::string_view p = patron(l);
     if (p.size() == 1) {
       uno[i] = static_cast<unsigned char>(p[0]);
       continue;
     }
-    unsigned rara = bigrama(p, 0);
+    l.rara = 0;
     for (std::size_t j = 1; j + 1 < p.size(); ++j) {
-      const unsigned b = bigrama(p, j);
-      if (frecuencia[b] < frecuencia[rara]) rara = b;
+      if (frecuencia[bigrama(p, j)] < frecuencia[bigrama(p, l.rara)]) l.rara = j;
     }
-    dos[i] = rara;
-    pares_[i] = paresDe(p);
+    dos[i] = bigrama(p, l.rara);
+    l.pares = paresDe(p);
   }
   porUno_.llena(uno, 256);
   porDos_.llena(dos, 1u << 16);
@@ -260,23 +255,23 @@ std::size_t ImagenPatrones::primeraEntrada(std::string_view k, std::size_t desde
   bool visto[256] = {};
   for (char c : k) {
     const auto b = static_cast<unsigned char>(c);
-    if (visto[b]) continue;
+    if (visto[b] || !porUno_.ocupada(b)) continue;
     visto[b] = true;
     const auto lista = porUno_.desde(b, desde);
     if (!lista.empty() && lista.front() < mejor) mejor = lista.front();
   }
+  // Every place of the key where a pattern's rarest pair stands is where that pattern
+  // would have to lie: one comparison of its length there tells.
   const std::uint64_t paresClave = paresDe(k);
-  // Looking at a repeated pair again finds nothing new; short keys skip it.
-  const bool saltaRepetidos = k.size() <= 128;
   for (std::size_t j = 0; j + 1 < k.size(); ++j) {
-    if (saltaRepetidos &&
-        std::string_view(k.data(), j + 1).find(k.substr(j, 2)) != std::string_view::npos) {
-      continue;
-    }
-    for (const std::size_t i : porDos_.desde(bigrama(k, j), desde)) {
+    const unsigned par = bigrama(k, j);
+    if (!porDos_.ocupada(par)) continue;
+    for (const std::size_t i : porDos_.desde(par, desde)) {
       if (i >= mejor) break;
-      if ((pares_[i] & ~paresClave) != 0) continue;
-      if (k.find(patron(lineas_[i])) != std::string_view::npos) {
+      const Linea& l = lineas_[i];
+      if (l.rara > j || j - l.rara + l.largoContenido > k.size()) continue;
+      if ((l.pares & ~paresClave) != 0) continue;
+      if (k.substr(j - l.rara, l.largoContenido) == patron(l)) {
         mejor = i;
         break;
       }
@@ -299,9 +294,10 @@ std::size_t ImagenPatrones::siguienteIgual(std::string_view t, std::size_t desde
 }
 
 std::size_t ImagenPatrones::primeraQueCoincide(std::string_view tag) const {
-  const Patron p = preparaPatron(tag);
+  const TextoNormalizado t(tag);
+  const VistaPatron p = vistaPatron(t.vista());
   if (p.tipo == Patron::Tipo::Igual && esEtiqueta(p.texto)) {
-    const auto it = porEtiqueta_.find(std::string_view(p.texto));
+    const auto it = porEtiqueta_.find(p.texto);
     return it == porEtiqueta_.end() ? lineas_.size() : it->second;
   }
   for (std::size_t i = 0; i < lineas_.size(); ++i) {
@@ -364,13 +360,20 @@ bool BuscarPatronEnFichero(LectorPatrones& lector, std::string_view clave,
 namespace {
 
 std::string convierte(const std::string& dir, std::string_view origen, std::string_view destino,
-                      std::string (*paso)(std::string_view)) {
+                      std::string (*paso)(std::string_view), std::string* aviso = nullptr) {
   const std::string rutaOrigen = dir + "/" + std::string(origen);
   const std::string rutaDestino = dir + "/" + std::string(destino);
-  const auto datos = leeFichero(rutaOrigen);
+  const auto datos = leeFichero(rutaOrigen, kMaxPatrones);
   if (!datos) return "No se puede leer el fichero " + desdeUtf8(rutaOrigen) + ".";
   auto lineas = partirLineas(*datos);
   if (lineas.empty()) lineas.emplace_back();
+  if (aviso && esUtf8NoAscii(*datos)) {
+    for (auto& l : lineas) l = desdeUtf8(l);
+    *aviso = desdeUtf8(rutaOrigen) + " estaba guardado en UTF-8: lo he pasado a Windows-1252.";
+    if (!representableEnCp1252(*datos)) {
+      *aviso += " Los caracteres que Windows-1252 no tiene han quedado fuera.";
+    }
+  }
   for (auto& l : lineas) l = paso(l);
   if (!escribeFichero(rutaDestino, unirLineas(lineas))) {
     return "No se puede escribir el fichero " + desdeUtf8(rutaDestino) + ".";
@@ -380,8 +383,9 @@ std::string convierte(const std::string& dir, std::string_view origen, std::stri
 
 }  // namespace
 
-std::string convierteCod(const std::string& dir) {
-  return convierte(dir, "botnc.qzml", "bot.qzml", codifica);
+std::string convierteCod(const std::string& dir, std::string& aviso) {
+  aviso.clear();
+  return convierte(dir, "botnc.qzml", "bot.qzml", codifica, &aviso);
 }
 
 std::string convierteDecod(const std::string& dir) {

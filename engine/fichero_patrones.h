@@ -78,12 +78,17 @@ class Casillero {
   // casillaDe[i] is the box of line i, or kNinguna for a line filed nowhere.
   void llena(const std::vector<std::uint32_t>& casillaDe, std::size_t casillas);
   std::size_t casillas() const { return inicio_.empty() ? 0 : inicio_.size() - 1; }
+  // Whether the box holds any line: one bit each, small enough to stay in the cache.
+  bool ocupada(std::size_t casilla) const {
+    return casilla < casillas() && (ocupadas_[casilla / 64] >> (casilla % 64) & 1) != 0;
+  }
   // The lines of the box from line desde on.
   std::span<const std::size_t> desde(std::size_t casilla, std::size_t desde) const;
 
  private:
   std::vector<std::size_t> inicio_;
   std::vector<std::size_t> lineas_;
+  std::vector<std::uint64_t> ocupadas_;
 };
 
 // A pattern file as read at one moment: its lines in one block, their normalised form
@@ -112,6 +117,10 @@ class ImagenPatrones {
     std::size_t inicio = 0, largo = 0;                    // in texto_ and normal_
     std::size_t inicioContenido = 0, largoContenido = 0;  // the pattern, in normal_
     Patron::Tipo tipo = Patron::Tipo::Nunca;
+    // A containment pattern of two bytes or more: where its rarest pair lies in it, and
+    // one bit for each of its pairs.
+    std::size_t rara = 0;
+    std::uint64_t pares = 0;
   };
   ImagenPatrones() = default;
   std::string_view texto(const Linea& l) const { return {texto_.data() + l.inicio, l.largo}; }
@@ -136,18 +145,17 @@ class ImagenPatrones {
   std::unordered_set<std::string, HashTexto, std::equal_to<>> noSignificativas_;
   // Where each kind of pattern stands, so a lookup looks only at lines that can match:
   // equality patterns by a hash of their text, containment patterns by their one byte or
-  // their rarest pair of bytes, together with a mask of all their pairs.
+  // their rarest pair of bytes.
   Casillero porIgual_;
   Casillero porUno_;
   Casillero porDos_;
-  std::vector<std::uint64_t> pares_;  // by line; only containment patterns have one
 };
 
 // Reads bot.qzml through the cache; one per engine.
 class FicheroPatrones {
  public:
   // vigia, when given, spares the stat of a file it knows untouched.
-  explicit FicheroPatrones(VigiaFicheros* vigia = nullptr) : cache_(vigia) {}
+  explicit FicheroPatrones(VigiaFicheros* vigia = nullptr) : cache_(kMaxPatrones, vigia) {}
   // The file as it is now. Throws ErrorLectura when it cannot be read.
   std::shared_ptr<const ImagenPatrones> abre(const std::string& ruta);
 
@@ -187,7 +195,9 @@ std::string cierreDe(std::string_view apertura);
 
 // The "Cod" and "Decod" conversions of the pattern file in dir: bot.qzml from
 // botnc.qzml, and back. The empty text on success, else a Spanish sentence.
-std::string convierteCod(const std::string& dir);
+// A botnc.qzml saved as UTF-8 (as editors on Linux do) is converted to Windows-1252
+// first, and aviso tells so; otherwise aviso is left empty.
+std::string convierteCod(const std::string& dir, std::string& aviso);
 std::string convierteDecod(const std::string& dir);
 
 }  // namespace zuk

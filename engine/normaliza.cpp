@@ -1,6 +1,8 @@
 #include "engine/normaliza.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace zuk {
 namespace {
@@ -24,7 +26,24 @@ char normalizado(char c) { return static_cast<char>(kTabla[static_cast<unsigned 
 }  // namespace
 
 void normalizaEn(char* texto, std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i) texto[i] = normalizado(texto[i]);
+  // Eight bytes at a time while they are all below 128, where only A-Z change: a byte
+  // plus 0x3F reaches the high bit from 'A' on, plus 0x25 from past 'Z' on, and no sum
+  // carries into the next byte. A word with a higher byte goes through the table.
+  constexpr std::uint64_t kAltos = 0x8080808080808080ull;
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t x;
+    std::memcpy(&x, texto + i, 8);
+    if ((x & kAltos) != 0) {
+      for (std::size_t j = i; j < i + 8; ++j) texto[j] = normalizado(texto[j]);
+      continue;
+    }
+    const std::uint64_t mayusculas =
+        ((x + 0x3F3F3F3F3F3F3F3Full) ^ (x + 0x2525252525252525ull)) & kAltos;
+    x |= mayusculas >> 2;
+    std::memcpy(texto + i, &x, 8);
+  }
+  for (; i < n; ++i) texto[i] = normalizado(texto[i]);
 }
 
 void normalizaEn(std::string& texto) { normalizaEn(texto.data(), texto.size()); }

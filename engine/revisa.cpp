@@ -169,6 +169,7 @@ class Revisor {
     revisaCategorias();
     revisaUsosDeVariables();
     revisaLineasSueltas();
+    revisaUtf8();
     std::stable_sort(h_.begin(), h_.end(),
                      [](const Hallazgo& x, const Hallazgo& y) { return x.linea < y.linea; });
     return std::move(h_);
@@ -181,6 +182,22 @@ class Revisor {
     std::size_t finLectura = 0;         // where the engine's reading of it stops
     std::size_t finEstructura = 0;      // where its entries are taken to end
   };
+
+  // A file saved as UTF-8: its accented patterns never match the user's Windows-1252
+  // lines. One finding, on the first such line, for the whole file.
+  void revisaUtf8() {
+    std::size_t primera = kNinguna, cuantas = 0;
+    for (std::size_t i = 0; i < l_.size(); ++i) {
+      if (!esUtf8NoAscii(l_[i])) continue;
+      if (primera == kNinguna) primera = i;
+      ++cuantas;
+    }
+    if (primera == kNinguna) return;
+    anota(primera, cp("texto en UTF-8 en ") + std::to_string(cuantas) +
+                       cp(cuantas == 1 ? " línea" : " líneas") +
+                       cp(": sus acentos no coinciden nunca; guarda el fichero en Windows-1252 "
+                          "o conviértelo con zuk --cod"));
+  }
 
   void anota(std::size_t indice, std::string mensaje) {
     h_.push_back({indice + 1, std::move(mensaje)});
@@ -606,12 +623,13 @@ bool esPatronesPlano(const std::vector<std::string>& lineas) {
 }
 
 int ejecutaRevisa(const std::string& ruta, std::ostream& salida, std::ostream& errores) {
-  const auto datos = leeFichero(ruta);
-  if (!datos) {
-    errores << "No se puede leer el fichero de patrones " << ruta << ".\n";
+  const auto lectura = leeFicheroEntero(ruta, kMaxPatrones);
+  if (!lectura.datos) {
+    errores << "No se puede leer el fichero de patrones " << ruta << ": "
+            << aUtf8(motivoError(lectura.error)) << ".\n";
     return 2;
   }
-  auto lineas = partirLineas(*datos);
+  auto lineas = partirLineas(*lectura.datos);
   if (!esPatronesPlano(lineas)) {
     for (auto& l : lineas) l = decodifica(l);
   }

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -102,21 +103,41 @@ void Conocimiento::sacatema() {
 
 // --- Concepts and learning ---------------------------------------------------------
 
-bool Conocimiento::buscaconcepto(std::string_view clave) {
-  if (clave.empty()) return false;
+const Conocimiento::ClavesConceptos& Conocimiento::clavesConceptos() {
+  if (claves_.version && *claves_.version == grid_.version(kColConceptos)) return claves_;
+  claves_ = {};
   const std::size_t fin = grid_.fin(kColConceptos);
   for (std::size_t fila = 0; fila < fin; ++fila) {
     const std::string& concepto = grid_.celda(kColConceptos, fila);
     const auto corchete = concepto.find('[');
-    if (corchete == std::string::npos) continue;
-    if (normaliza(std::string_view(concepto).substr(corchete)).find(clave) == std::string::npos) {
-      continue;
+    claves_.corchetes.push_back(corchete);
+    claves_.inicios.push_back(claves_.unidas.size());
+    if (corchete != std::string::npos) {
+      claves_.unidas += normaliza(std::string_view(concepto).substr(corchete));
     }
-    const std::string texto = concepto.substr(0, corchete);
-    escritor_.escribecad(texto);
-    return true;
+    claves_.unidas += '\n';
   }
-  return false;
+  claves_.version = grid_.version(kColConceptos);
+  return claves_;
+}
+
+bool Conocimiento::buscaconcepto(std::string_view clave) {
+  if (clave.empty()) return false;
+  const auto& c = clavesConceptos();
+  std::size_t fila = c.inicios.size();
+  if (clave.find('\n') == std::string_view::npos) {
+    // No row's keys hold a line break, so the first occurrence lies in the first row
+    // whose keys hold the word.
+    const auto pos = c.unidas.find(clave);
+    if (pos != std::string::npos) {
+      fila = static_cast<std::size_t>(std::upper_bound(c.inicios.begin(), c.inicios.end(), pos) -
+                                      c.inicios.begin() - 1);
+    }
+  }
+  if (fila >= c.inicios.size()) return false;
+  const std::string texto = grid_.celda(kColConceptos, fila).substr(0, c.corchetes[fila]);
+  escritor_.escribecad(texto);
+  return true;
 }
 
 void Conocimiento::aalmacenacad(std::string_view texto) { aprendizaje_.claveaprende = texto; }
@@ -127,7 +148,10 @@ void Conocimiento::asimila(std::string_view texto) {
 }
 
 void Conocimiento::guardaexplicacion(std::string_view linea) {
-  grid_.anade(kColConceptos, cambiame(linea, false) + "[" + aprendizaje_.claveaprende);
+  std::string explicacion = cambiame(linea, false);
+  std::replace(explicacion.begin(), explicacion.end(), '[', '(');
+  std::replace(explicacion.begin(), explicacion.end(), ']', ')');
+  grid_.anade(kColConceptos, explicacion + "[" + aprendizaje_.claveaprende);
 }
 
 bool Conocimiento::esConocida(std::string_view palabra) const {
@@ -168,7 +192,7 @@ std::string Conocimiento::cargadatos(const std::function<void(int)>& progreso) {
 
   const std::string ruta = rutaIni();
   const std::string sigue = " Zuk sigue con los valores iniciales.";
-  auto lectura = leeFicheroEntero(ruta);
+  auto lectura = leeFicheroEntero(ruta, kMaxAjustes);
   if (!lectura.datos && lectura.error == ENOENT) {
     const std::string error =
         escribeFicheroAtomico(ruta, cifra(lineasIniciales()), "No se pudo crear");
@@ -177,7 +201,7 @@ std::string Conocimiento::cargadatos(const std::function<void(int)>& progreso) {
       recuperaClave(true);
       return error + sigue;
     }
-    lectura = leeFicheroEntero(ruta);
+    lectura = leeFicheroEntero(ruta, kMaxAjustes);
   }
   if (!lectura.datos) {
     ficheroIlegible_ = true;
@@ -303,6 +327,9 @@ std::vector<std::string> Conocimiento::lineasParaGuardar() {
 
 std::string Conocimiento::descargadatos() {
   const std::string ruta = rutaIni();
+  if (const int ajena = rutaAjena(ruta)) {
+    return "No se pudo guardar " + desdeUtf8(ruta) + ": " + motivoError(ajena) + ".";
+  }
   struct stat st {};
   if (::stat(ruta.c_str(), &st) != 0) {
     if (errno == ENOENT) return {};
@@ -329,10 +356,8 @@ Estadisticas Conocimiento::estadisticas() const {
   e.adquiridos = static_cast<int>(aprendidos) - 1;
   e.sinRespuesta = static_cast<int>(grid_.fin(kColPreguntas));
   e.noReconocidas = static_cast<int>(grid_.fin(kColPalabras));
-  const auto log = leeFicheroEntero(rutaLog());
-  if (log.datos) {
-    const auto lineas = partirLineas(*log.datos).size();
-    e.experiencia = lineas > 1 ? static_cast<int>(lineas - 1) : 0;
+  if (const auto lineas = cuentaLineas(rutaLog())) {
+    e.experiencia = *lineas > 1 ? static_cast<int>(*lineas - 1) : 0;
   }
   e.version = "Versi\xF3n: " + std::string(kTextoVersion.substr(0, 5));
   return e;

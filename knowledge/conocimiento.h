@@ -13,6 +13,7 @@
 // Everything runs on the user-interface thread. Nothing here throws: operations that
 // can fail return the empty text on success or a Spanish sentence (Windows-1252).
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,7 +60,9 @@ class Conocimiento {
   // Appends texto to column 6 when it holds "?", else to column 7. Says nothing.
   void asimila(std::string_view texto);
   // Stores the user's explanation of claveaprende as a learned concept: appends
-  // cambiame(linea, false) + "[" + claveaprende to column 5. REQUIRES: linea is the
+  // cambiame(linea, false) + "[" + claveaprende to column 5, with every "[" of the
+  // explanation stored as "(" and every "]" as ")", since "[" is where a concept's text
+  // ends and its keywords begin. REQUIRES: linea is the
   // dispatcher's prepared line, normaliza(" " + line + " "). The dispatcher then says a
   // reply of "[aprende.dat]" and clears claveaprende and modoaprende.
   void guardaexplicacion(std::string_view linea);
@@ -121,6 +124,17 @@ class Conocimiento {
   bool ficheroIlegible_ = false;  // zuk.ini existed at start-up but could not be read
   bool claveDelLlavero_ = false;  // clavepop came from the keyring, as claveLlavero_
   std::string claveLlavero_;
+  // Every concept's keys (from its "[" on), normalised and each followed by LF, as
+  // column 5 stood at version: the concept lookup works them out again only after a
+  // change, and finds a word in all of them with one search.
+  struct ClavesConceptos {
+    std::string unidas;
+    std::vector<std::size_t> inicios;    // where each row's keys start in unidas
+    std::vector<std::size_t> corchetes;  // where each row's "[" is, or npos
+    std::optional<std::uint64_t> version;
+  };
+  const ClavesConceptos& clavesConceptos();
+  ClavesConceptos claves_;
 };
 
 }  // namespace zuk

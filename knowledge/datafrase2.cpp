@@ -39,15 +39,31 @@ const std::string& Datafrase2::celda(int columna, std::size_t fila) const {
 void Datafrase2::ponCelda(int columna, std::size_t fila, std::string texto) {
   if (!columnaValida(columna)) return;
   auto& c = columnas_[columna];
+  Fin& f = fin_[columna];
+  if (texto == kFinArchiv) {
+    if (fila <= f.libre) f = {fila, true};
+  } else if (f.conocido && fila == f.libre) {
+    f = {fila + 1, false};  // the end row was overwritten: the end lies further down
+  }
   if (fila >= c.size()) c.resize(fila + 1);
   c[fila] = std::move(texto);
+  ++versiones_[columna];
+}
+
+std::uint64_t Datafrase2::version(int columna) const {
+  return columnaValida(columna) ? versiones_[columna] : 0;
 }
 
 std::size_t Datafrase2::fin(int columna) const {
   if (!columnaValida(columna)) return 0;
   const auto& c = columnas_[columna];
-  const auto it = std::find(c.begin(), c.end(), kFinArchiv);
-  return static_cast<std::size_t>(it - c.begin());
+  Fin& f = fin_[columna];
+  if (f.conocido) return f.libre;
+  // Only the rows not yet known to be free of markers are looked at.
+  const auto desde = c.begin() + static_cast<std::ptrdiff_t>(std::min(f.libre, c.size()));
+  const auto it = std::find(desde, c.end(), kFinArchiv);
+  f = {static_cast<std::size_t>(it - c.begin()), it != c.end()};
+  return f.libre;
 }
 
 void Datafrase2::anade(int columna, std::string texto) {

@@ -9,11 +9,13 @@
 //   column 6  unanswered questions     column 9  shortcuts
 //
 // A list runs from row 0 down to its end row, the first row holding exactly
-// "FinArchiv"; rows below it are ignored. Every operation scans from row 0 on each
-// call, so it always sees the current end row. The grid starts with 5000 empty rows
-// per column and grows past them as needed: nothing appended is ever refused, and the
-// end marker is never lost.
+// "FinArchiv"; rows below it are ignored. Every operation sees the current end row: the
+// grid keeps, per column, how far down it knows there is no marker, and every write
+// moves that knowledge along, so appending costs the same at row 100,000 as at row 1.
+// The grid starts with 5000 empty rows per column and grows past them as needed:
+// nothing appended is ever refused, and the end marker is never lost.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -59,8 +61,21 @@ class Datafrase2 {
   // Rows every column offers: 5000, or more once a column has grown past them.
   std::size_t numeroFilas() const;
 
+  // Grows with every write into the column, so a reader may keep what it worked out
+  // from the column for as long as this stays the same.
+  std::uint64_t version(int columna) const;
+
  private:
+  // Rows 0 to libre - 1 hold no marker; when conocido, row libre holds one (it is the
+  // end row).
+  struct Fin {
+    std::size_t libre = 0;
+    bool conocido = false;
+  };
+
   std::vector<std::string> columnas_[kColumnas];
+  mutable Fin fin_[kColumnas];
+  std::uint64_t versiones_[kColumnas] = {};
 };
 
 // The first half of start-up: copies the built-in known words into column 4 and the

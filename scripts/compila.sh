@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Configures and builds Zuk in build/ (after installing what is missing).
+# Configures and builds Zuk in build/ (after installing what is missing): everything, or
+# only the targets named (scripts/ejecuta.sh builds just the program).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/instala-dependencias.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)"
+if [ $# -gt 0 ]; then
+  cmake --build build -j "$(nproc)" --target "$@"
+else
+  cmake --build build -j "$(nproc)"
+fi

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Zuk and starts a conversation with it.
+# Installs what is missing, builds the program (not the tests nor the benchmarks) and
+# starts a conversation with it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/compila.sh
+bash scripts/compila.sh zuk
 exec ./build/app/zuk "$@"

@@ -7,12 +7,14 @@ paquetes=(
   build-essential cmake pkg-config python3
   qt6-base-dev qt6-svg-dev libqt6svg6 qtkeychain-qt6-dev
   libcurl4-openssl-dev libespeak-ng-dev espeak-ng-data
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev strace
   xvfb xauth
+  fonts-comic-neue xdotool x11-utils openbox imagemagick
   libxcb1-dev xclip xsel trayer
   dbus-daemon gnome-keyring libsecret-tools
   fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev binutils file groff-base
+  dovecot-pop3d python3-aiosmtpd lighttpd socat openssl curl iproute2 ca-certificates
 )
 
 faltan=()
@@ -23,5 +25,9 @@ done
 
 sudo=()
 [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${faltan[@]}"
+# Another apt run (an update in the background, a second install) holds its lock for a
+# while: wait up to five minutes for it instead of failing at once.
+espera=(-o DPkg::Lock::Timeout=300)
+"${sudo[@]}" apt-get "${espera[@]}" update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${espera[@]}" install -y -qq \
+  --no-install-recommends "${faltan[@]}"

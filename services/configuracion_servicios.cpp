@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -21,16 +22,22 @@ const std::vector<Clave>& claves() {
   using C = ConfiguracionServicios;
   static const std::vector<Clave> k = {
       {"busqueda", "servidor", &C::buscador},
+      {"busqueda", "puerto", &C::puertoBusqueda},
       {"actualizacion", "servidor", &C::servidorActualizacion},
+      {"actualizacion", "puerto", &C::puertoVersion},
       {"actualizacion", "fichero", &C::ficheroVersion},
       {"autor", "pagina", &C::paginaAutor},
       {"autor", "anuncio", &C::paginaAnuncio},
       {"autor", "producto", &C::paginaProducto},
       {"autor", "contacto", &C::contacto},
       {"envio", "servidor", &C::servidorCorreo},
+      {"envio", "puerto", &C::puertoCorreo},
       {"envio", "recogida", &C::direccionRecogida},
       {"envio", "saludo", &C::identidadSaludo},
       {"correo", "destinatario", &C::destinatarioCorreoNuevo},
+      {"correo", "puerto", &C::puertoBuzon},
+      {"red", "certificados", &C::certificados},
+      {"red", "espera", &C::espera},
   };
   return k;
 }
@@ -56,21 +63,44 @@ std::string porDefecto() {
   return s;
 }
 
+// A whole decimal number from 1 to tope, or nothing.
+std::optional<unsigned long> numero(const std::string& valor, unsigned long tope) {
+  if (valor.empty() || valor.size() > 9 ||
+      valor.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  const unsigned long n = std::stoul(valor);
+  if (n == 0 || n > tope) return std::nullopt;
+  return n;
+}
+
 }  // namespace
+
+std::uint16_t ConfiguracionServicios::puerto(const std::string& valor, std::uint16_t defecto) {
+  return static_cast<std::uint16_t>(numero(valor, 65535).value_or(defecto));
+}
+
+std::chrono::milliseconds ConfiguracionServicios::limite() const {
+  return std::chrono::seconds(numero(espera, 3600).value_or(30));
+}
 
 ConfiguracionServicios cargaServicios(const std::string& dir, std::string& error) {
   ConfiguracionServicios c;
   const std::string ruta = dir + "/servicios.conf";
-  auto datos = leeFichero(ruta);
-  if (!datos) {
-    struct stat st{};
-    if (::stat(ruta.c_str(), &st) == 0 || !escribeFichero(ruta, porDefecto())) {
-      error = "No se puede leer ni crear " + desdeUtf8(ruta) + "; uso los servicios por defecto.";
+  const auto lectura = leeFicheroEntero(ruta, kMaxServicios);
+  if (!lectura.datos) {
+    // Defaults are written only where nothing at all is: a link to nothing is left alone.
+    struct stat st {};
+    if (::lstat(ruta.c_str(), &st) == 0) {
+      const int ajena = rutaAjena(ruta);
+      error = "No se puede leer " + desdeUtf8(ruta) + ": " +
+              motivoError(ajena ? ajena : lectura.error) + "; uso los servicios por defecto.";
+    } else if (!escribeFichero(ruta, porDefecto())) {
+      error = "No se puede crear " + desdeUtf8(ruta) + "; uso los servicios por defecto.";
     }
     return c;
   }
   std::string seccion;
-  for (auto linea : partirLineas(*datos)) {
+  for (auto linea : partirLineas(*lectura.datos)) {
     linea = recorta(linea);
     if (linea.empty() || linea[0] == '#' || linea[0] == ';') continue;
     if (linea.front() == '[' && linea.back() == ']') {

@@ -1,7 +1,7 @@
 #pragma once
-// The mail check's state: estadocorreo is set by the interpreter's mail command for the
-// check it starts; correosesperando is the mail service's count last announced. The
-// session resets both at start-up.
+// The mail check's state, written by the mail check: estadocorreo while a check that the
+// mail command asked for runs; correosesperando, the count last announced. The session
+// resets both at start-up.
 namespace zuk {
 
 struct EstadoCorreo {

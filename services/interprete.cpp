@@ -18,9 +18,7 @@ void Interprete::ejecutaorden(std::string_view t) {
     if (contieneAlguna(t, {" escribir ", " escribe ", " manda"})) {
       p_.sistema.abre("mailto:" + desdeUtf8(p_.servicios.destinatarioCorreoNuevo));
     } else {
-      p_.correo.estadocorreo = true;
-      p_.sistema.miracorreo();
-      p_.correo.estadocorreo = false;
+      p_.miracorreo.miracorreo(Origen::orden);
     }
   } else if (contieneAlguna(t, {"defin"})) {
     if (!buscaendic(clave)) p_.salida.escribecad(frase(Frase::sinDefinicion, {clave}));

@@ -11,8 +11,9 @@
 #include "engine/diccionario.h"
 #include "knowledge/conocimiento.h"
 #include "knowledge/escritor.h"
+#include "services/busqueda_web.h"
+#include "services/comprobacion_correo.h"
 #include "services/configuracion_servicios.h"
-#include "services/estado_correo.h"
 
 namespace zuk {
 
@@ -20,17 +21,20 @@ class Interprete : public Ordenes {
  public:
   struct Partes {
     EstadoBusqueda& busqueda;  // the search command sets palabrasbusca
-    EstadoCorreo& correo;      // the mail command sets estadocorreo for its check
     Conocimiento& conocimiento;
     Escritor& salida;
     Sistema& sistema;
     const ConfiguracionServicios& servicios;
     Diccionario& diccionario;  // shared with the engine
     std::string dirdatos;      // holds dic.zuk
+    ComprobacionCorreo& miracorreo;
+    BusquedaWeb& buscador;
   };
   explicit Interprete(Partes partes) : p_(std::move(partes)) {}
 
+  // The mail check it starts runs on after the call; its outcome is written when it ends.
   void ejecutaorden(std::string_view t) override;
+  void busqueda() override { p_.buscador.busqueda(); }
 
   // Writes the bare definition of the word from dirdatos/dic.zuk, compared exactly;
   // false when the word is not a headword. A file that cannot be read is reported as an

@@ -10,7 +10,7 @@
 namespace zuk {
 
 Sesion::Sesion(std::string dirdatos, Plataforma plataforma, Aleatorio& aleatorio,
-               ConfiguracionServicios servicios)
+               ConfiguracionServicios servicios, PuertasRed red)
     : plataforma_(plataforma),
       aleatorio_(aleatorio),
       servicios_(std::move(servicios)),
@@ -21,8 +21,12 @@ Sesion::Sesion(std::string dirdatos, Plataforma plataforma, Aleatorio& aleatorio
               [this](std::string_view cabecera) { conocimiento_.saca(cabecera); }),
       conocimiento_(ajustes_, aprendizaje_, aleatorio_, salida_, plataforma_.sistema, dirdatos_),
       motor_(aprendizaje_, *this, aleatorio_, diccionario_, dirdatos_, &vigia_),
-      interprete_({busqueda_, correo_, conocimiento_, salida_, plataforma_.sistema, servicios_,
-                   diccionario_, dirdatos_}),
+      miracorreo_(ajustes_.cuenta, correo_, salida_, red.plataforma, red.transporte, servicios_),
+      buscador_(busqueda_, salida_, plataforma_.sistema, red.transporte, servicios_),
+      aviso_(plataforma_.sistema, red.plataforma, red.transporte, servicios_),
+      envio_(dirdatos_, salida_, plataforma_.sistema, red.plataforma, red.transporte, servicios_),
+      interprete_({busqueda_, conocimiento_, salida_, plataforma_.sistema, servicios_, diccionario_,
+                   dirdatos_, miracorreo_, buscador_}),
       despachador_({ajustes_.nombres, aprendizaje_, busqueda_, opciones_, plataforma_,
                     transcripcion_, registro_, salida_, conocimiento_, motor_, interprete_, trazas_,
                     vigia_}) {}
@@ -30,8 +34,11 @@ Sesion::Sesion(std::string dirdatos, Plataforma plataforma, Aleatorio& aleatorio
 std::string Sesion::rutaDic() const { return dirdatos_ + "/dic.zuk"; }
 
 void Sesion::sacadic() {
-  if (!escribeFichero(rutaDic(), recursos::diccionario())) {
-    plataforma_.sistema.error(frase(Frase::errorEscribeDiccionario, {desdeUtf8(dirdatos_)}));
+  // A new file renamed into place: whatever stands at dic.zuk, a link included, is
+  // replaced, never written through.
+  if (const int error = reemplazaFichero(rutaDic(), recursos::diccionario())) {
+    plataforma_.sistema.error(
+        conMotivo(frase(Frase::errorEscribeDiccionario, {desdeUtf8(dirdatos_)}), error));
   }
 }
 
@@ -42,7 +49,7 @@ void Sesion::arranca(const std::function<void(int)>& progreso) {
   const std::string error = conocimiento_.cargadatos(progreso);
   if (!error.empty()) plataforma_.sistema.error(error);
   opciones_.Activarsntesisdevoz1 = conocimiento_.vozActivada();
-  plataforma_.sistema.compruebaActualizacion();
+  aviso_.ToolButton12Click();
   aleatorio_.resiembra();
   transcripcion_.anadeLinea(frase(
       Frase::inicioCharla, {plataforma_.sistema.fechaCorta(), plataforma_.sistema.horaLarga()}));
@@ -51,6 +58,17 @@ void Sesion::arranca(const std::function<void(int)>& progreso) {
   if (!r.ok()) plataforma_.sistema.error(r.error);
   aprendizaje_ = {};
   despachador_.reinicia();
+}
+
+std::string Sesion::entradaRemota(std::string_view linea) {
+  const auto& lineas = transcripcion_.lineas();
+  const std::size_t antes = lineas.size();
+  despachador_.entradaRemota(linea);
+  const std::string prefijo = ajustes_.nombres.nombrebot + " > ";
+  for (std::size_t i = lineas.size(); i > antes; --i) {
+    if (lineas[i - 1].rfind(prefijo, 0) == 0) return lineas[i - 1].substr(prefijo.size());
+  }
+  return {};
 }
 
 std::string Sesion::cargadatos() { return conocimiento_.cargadatos(); }

@@ -5,7 +5,8 @@
 // constructed after their platform and destroyed before it.
 //
 //   front end ── lines, ticks, results, close ──► Sesion ──► Sistema, Pantalla
-//             ◄── transcript, statistics, state ──┘  └──► escrituras, trazas
+//             ◄── transcript, statistics, state ──┘  ├──► escrituras, trazas
+//   network outcomes (UI thread) ◄── Transporte ◄───┘  └──► PlataformaServicios
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,18 +28,31 @@
 #include "knowledge/ajustes.h"
 #include "knowledge/conocimiento.h"
 #include "knowledge/estadisticas.h"
+#include "services/aviso_actualizacion.h"
+#include "services/busqueda_web.h"
+#include "services/comprobacion_correo.h"
 #include "services/configuracion_servicios.h"
+#include "services/envio_datos.h"
 #include "services/estado_correo.h"
 #include "services/interprete.h"
+#include "services/plataforma_servicios.h"
+#include "services/transporte.h"
 
 namespace zuk {
+
+// The front end's doors to the network: what the services show and how outcomes come
+// back to the UI thread, and the transport. Both outlive the session.
+struct PuertasRed {
+  PlataformaServicios& plataforma;
+  Transporte& transporte;
+};
 
 class Sesion : private PropietarioMotor {
  public:
   // dirdatos is the data directory, resolved once by the program: it holds bot.qzml,
   // zuk.ini, log.zuk and, while the session runs, dic.zuk.
   Sesion(std::string dirdatos, Plataforma plataforma, Aleatorio& aleatorio,
-         ConfiguracionServicios servicios);
+         ConfiguracionServicios servicios, PuertasRed red);
   Sesion(const Sesion&) = delete;
   Sesion& operator=(const Sesion&) = delete;
 
@@ -57,7 +71,10 @@ class Sesion : private PropietarioMotor {
   bool cerrada() const { return cerrada_; }
 
   // The three input paths: the main box, the minimised bar, and the clipboard's tick.
-  void txtentradaKeyPress(std::string_view texto) { despachador_.txtentradaKeyPress(texto); }
+  // A line its input path cut short (cortada) is answered as too long.
+  void txtentradaKeyPress(std::string_view texto, bool cortada = false) {
+    despachador_.txtentradaKeyPress(texto, cortada);
+  }
   void txtentradaminKeyPress(std::string_view texto) { despachador_.txtentradaminKeyPress(texto); }
   void TPortaTimer() { despachador_.TPortaTimer(); }
   // The display's typing tick: the character it typed, or nothing.
@@ -66,6 +83,16 @@ class Sesion : private PropietarioMotor {
   void tunoTimer() { salida_.tunoTimer(); }
   // The idle-face tick; returns the next interval in milliseconds.
   int timercarasTimer() { return salida_.timercarasTimer(aleatorio_); }
+  // The periodic mail check's tick, every 60 s.
+  void correoTimer() { miracorreo_.correoTimer(); }
+  // The information window's scroll, every 200 ms.
+  void timscrllTimer() { aviso_.timscrllTimer(); }
+  // A click on "Nueva versión!", and on the statistics window's "Enviar datos".
+  void lblnuevaClick() { aviso_.lblnuevaClick(); }
+  void Label20Click() { envio_.Label20Click(); }
+  // A line of the remote input path: echoed and dispatched, never logged; the last reply
+  // written meanwhile, empty when none.
+  std::string entradaRemota(std::string_view linea);
   // A reply that an outside service composed (a mail check, a search): written through
   // the output writer like any other.
   void escribecad(std::string_view texto) override { salida_.escribecad(texto); }
@@ -73,6 +100,9 @@ class Sesion : private PropietarioMotor {
   ResultadoMotor Motor(std::string_view linea, std::string_view usuario);
   // Minimised mode: "segundo" on entering it, "primer" on returning.
   void ponPlano(std::string_view plano) { salida_.ponPlano(plano); }
+  // For a front end without a display, which shows every line as it is written (the
+  // console): the transcript keeps only its most recent lines.
+  void sinPantalla() { transcripcion_.conservaSoloLaCola(); }
   // The main window's voice and clipboard switches.
   Opciones& opciones() { return opciones_; }
   // The settings of zuk.ini, which the configuration panel shows and changes; saved at
@@ -107,10 +137,14 @@ class Sesion : private PropietarioMotor {
     Despachador& despachador;
     Conocimiento& conocimiento;
     Interprete& interprete;
+    ComprobacionCorreo& miracorreo;
+    BusquedaWeb& buscador;
+    AvisoActualizacion& aviso;
+    EnvioDatos& envio;
   };
   Partes partes() {
-    return {ajustes_, aprendizaje_, busqueda_,     correo_,
-            salida_,  despachador_, conocimiento_, interprete_};
+    return {ajustes_,      aprendizaje_, busqueda_,   correo_,   salida_, despachador_,
+            conocimiento_, interprete_,  miracorreo_, buscador_, aviso_,  envio_};
   }
 
  private:
@@ -138,6 +172,10 @@ class Sesion : private PropietarioMotor {
   SalidaRespuestas salida_;
   Conocimiento conocimiento_;
   TFormmotor motor_;
+  ComprobacionCorreo miracorreo_;
+  BusquedaWeb buscador_;
+  AvisoActualizacion aviso_;
+  EnvioDatos envio_;
   Interprete interprete_;
   Observadores<Traza> trazas_;
   Despachador despachador_;

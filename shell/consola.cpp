@@ -22,17 +22,18 @@ void alRecibirSenal(int) {
 }
 
 void escribeLinea(std::ostream& os, const std::string& cp1252) {
-  os << aUtf8(cp1252) << '\n';
+  os << aUtf8Visible(cp1252) << '\n';
   os.flush();
 }
 
 }  // namespace
 
 Consola::Consola(Sesion& sesion, bool traza) : sesion_(sesion) {
+  sesion_.sinPantalla();
   sesion_.escrituras().suscribe([](const std::string& linea) { escribeLinea(std::cout, linea); });
   if (traza) {
     sesion_.trazas().suscribe([](const Traza& t) {
-      std::cerr << "traza: " << t.paso << '\t' << aUtf8(t.detalle) << std::endl;
+      std::cerr << "traza: " << t.paso << '\t' << aUtf8Visible(t.detalle) << std::endl;
     });
   }
 }
@@ -48,6 +49,8 @@ int Consola::ejecuta() {
   }
   std::signal(SIGPIPE, SIG_IGN);
   sesion_.arranca();
+  QObject::connect(&correo_, &QTimer::timeout, this, [this] { sesion_.correoTimer(); });
+  correo_.start(60000);
   entrada_ = std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);
   QObject::connect(entrada_.get(), &QSocketNotifier::activated, this, [this] { leeEntrada(); });
   QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
@@ -61,30 +64,19 @@ void Consola::leeEntrada() {
   std::array<char, 65536> bloque{};
   const ssize_t n = ::read(STDIN_FILENO, bloque.data(), bloque.size());
   if (n > 0) {
-    pendiente_.append(bloque.data(), static_cast<std::size_t>(n));
-    despachaLineas(false);
+    despacha(lector_.anade({bloque.data(), static_cast<std::size_t>(n)}));
     return;
   }
   if (n < 0 && errno == EINTR) return;
-  despachaLineas(true);  // end of input: the last line counts without its line break
+  // End of input: the last line counts without its line break.
+  if (auto ultima = lector_.termina()) despacha({std::move(*ultima)});
   termina();
 }
 
-void Consola::despachaLineas(bool final) {
-  std::size_t inicio = 0;
-  for (;;) {
+void Consola::despacha(const std::vector<LectorLineas::Linea>& lineas) {
+  for (const auto& l : lineas) {
     if (sesion_.cerrada()) return;
-    const auto fin = pendiente_.find('\n', inicio);
-    if (fin == std::string::npos) break;
-    std::string linea = pendiente_.substr(inicio, fin - inicio);
-    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
-    inicio = fin + 1;
-    sesion_.txtentradaKeyPress(desdeUtf8(linea));
-  }
-  pendiente_.erase(0, inicio);
-  if (final && !pendiente_.empty() && !sesion_.cerrada()) {
-    sesion_.txtentradaKeyPress(desdeUtf8(pendiente_));
-    pendiente_.clear();
+    sesion_.txtentradaKeyPress(desdeUtf8(l.texto), l.cortada);
   }
 }
 

@@ -2,13 +2,17 @@
 // The terminal conversation: after start-up the greeting, then one line of standard
 // input at a time, handled exactly as a line typed in the main input box; every reply
 // printed as its transcript line, flushed at once, so that another program can hold a
-// conversation through pipes. End of input, Ctrl-C, SIGTERM and SIGHUP end it through
+// conversation through pipes. A line ends at LF, CR LF or a lone CR; however long a
+// line without an end runs, the console keeps only as much of it as the dispatcher
+// could take. End of input, Ctrl-C, SIGTERM and SIGHUP end it through
 // the one shutdown.
 #include <QObject>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <memory>
 #include <string>
 
+#include "dialogue/lector_lineas.h"
 #include "services/sesion.h"
 
 namespace zuk {
@@ -21,13 +25,16 @@ class Consola : public QObject {
 
  private:
   void leeEntrada();
-  void despachaLineas(bool final);
+  void despacha(const std::vector<LectorLineas::Linea>& lineas);
   void termina();
 
   Sesion& sesion_;
-  std::string pendiente_;
+  // Input arrives in UTF-8, up to four bytes a character: room for one character more
+  // than the dispatcher takes, so that a longer line is known to be too long.
+  LectorLineas lector_{4 * (kMaxLinea + 1)};
   std::unique_ptr<QSocketNotifier> entrada_;
   std::unique_ptr<QSocketNotifier> senales_;
+  QTimer correo_;  // the periodic mail check, every 60 s
 };
 
 }  // namespace zuk

@@ -1,8 +1,6 @@
 #include "shell/plataforma_consola.h"
 
-#include <QDateTime>
 #include <QFileInfo>
-#include <QLocale>
 #include <QProcess>
 #include <QString>
 #include <iostream>
@@ -14,15 +12,9 @@ namespace {
 
 QString aQString(std::string_view cp1252) { return QString::fromStdString(aUtf8(cp1252)); }
 
-std::string desdeQString(const QString& s) { return desdeUtf8(s.toStdString()); }
-
 }  // namespace
 
-void PlataformaConsola::conecta(std::function<void(std::string_view)> escribe,
-                                std::function<void()> cierra) {
-  escribe_ = std::move(escribe);
-  cierra_ = std::move(cierra);
-}
+void PlataformaConsola::conecta(std::function<void()> cierra) { cierra_ = std::move(cierra); }
 
 void PlataformaConsola::cierra() {
   if (cierra_) cierra_();
@@ -39,26 +31,17 @@ void PlataformaConsola::abre(std::string_view destino) {
   }
 }
 
-void PlataformaConsola::miracorreo() {
-  if (!escribe_) return;
-  escribe_(
-      "No tengo configurado ning\xFAn servicio de correo, as\xED que no puedo mirar tu buz\xF3n.");
+void PlataformaConsola::entrega(std::function<void()> tarea) {
+  QMetaObject::invokeMethod(&contexto_, std::move(tarea), Qt::QueuedConnection);
 }
 
-void PlataformaConsola::busqueda(std::string_view) {
-  if (!escribe_) return;
-  escribe_(
-      "Todav\xED"
-      "a no s\xE9 buscar en la web desde aqu\xED.");
+void PlataformaConsola::confirma(std::string_view, std::function<void(bool)> respuesta) {
+  entrega([respuesta = std::move(respuesta)] { respuesta(false); });
 }
 
-std::string PlataformaConsola::horaLarga() {
-  return desdeQString(QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat));
-}
+std::string PlataformaConsola::horaLarga() { return fechaHora_.horaLarga(); }
 
-std::string PlataformaConsola::fechaCorta() {
-  return desdeQString(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
-}
+std::string PlataformaConsola::fechaCorta() { return fechaHora_.fechaCorta(); }
 
 // The password is keyed by the data directory, so two installs keep their own.
 std::optional<std::string> PlataformaConsola::leeClavePop(std::string_view dirdatos) {
@@ -72,7 +55,7 @@ bool PlataformaConsola::guardaClavePop(std::string_view dirdatos, std::string_vi
 }
 
 void PlataformaConsola::error(std::string_view mensaje) {
-  std::cerr << "Error: " << aUtf8(mensaje) << std::endl;
+  std::cerr << "Error: " << aUtf8Visible(mensaje) << std::endl;
 }
 
 }  // namespace zuk

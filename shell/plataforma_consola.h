@@ -3,28 +3,27 @@
 // session gets SinPantalla); the desktop's keyring when one answers. What it opens it
 // starts directly (a program) or hands to the desktop's opener (addresses, documents,
 // mail links), never through a shell.
+#include <QObject>
 #include <functional>
 
 #include "dialogue/sistema.h"
+#include "services/plataforma_servicios.h"
+#include "shell/fecha_hora.h"
 #include "shell/llavero.h"
 
 namespace zuk {
 
-class PlataformaConsola : public Sistema {
+class PlataformaConsola : public Sistema, public PlataformaServicios {
  public:
   PlataformaConsola() = default;
-  // escribe writes a reply through the core's output writer; cierra ends the program.
-  // Connected once the session exists, which is built after this platform and gone
-  // before it.
-  void conecta(std::function<void(std::string_view)> escribe, std::function<void()> cierra);
+  // cierra ends the program. Connected once the session exists, which is built after
+  // this platform and gone before it.
+  void conecta(std::function<void()> cierra);
 
   void abre(std::string_view destino) override;
   void habla(std::string_view) override {}
   void ponPortapapeles(std::string_view) override {}
   std::optional<std::string> leePortapapeles() override { return std::nullopt; }
-  void miracorreo() override;
-  void busqueda(std::string_view palabras) override;
-  void compruebaActualizacion() override {}
   void cierra() override;
   std::string horaLarga() override;
   std::string fechaCorta() override;
@@ -36,10 +35,21 @@ class PlataformaConsola : public Sistema {
   std::optional<std::string> leeClavePop(std::string_view dirdatos) override;
   bool guardaClavePop(std::string_view dirdatos, std::string_view clave) override;
 
+  // The network services' requests: deliveries through the event loop; a terminal has
+  // no indicators, label, banner or information window. Nothing in the console asks
+  // for the upload (it has no statistics window), so a question is answered no.
+  void entrega(std::function<void()> tarea) override;
+  void indicadorCorreo(bool) override {}
+  void muestraNuevaVersion(bool) override {}
+  void muestraAnuncio(std::string_view) override {}
+  void textoInformacion(std::string_view) override {}
+  void confirma(std::string_view, std::function<void(bool)> respuesta) override;
+
  private:
-  std::function<void(std::string_view)> escribe_;
   std::function<void()> cierra_;
   Llavero llavero_;
+  FechaHora fechaHora_;
+  QObject contexto_;  // deliveries run in its thread, the UI thread
 };
 
 }  // namespace zuk

@@ -73,7 +73,9 @@ void VentanaMotor::Button1Click() {
 }
 
 void VentanaMotor::Button3Click() {
-  const std::string e = convierteCod(sesion_.dirdatos());
+  std::string aviso;
+  const std::string e = convierteCod(sesion_.dirdatos(), aviso);
+  if (!aviso.empty()) Memo1_->appendPlainText(aQString(aviso));
   if (!e.empty()) emit error(aQString(e));
 }
 

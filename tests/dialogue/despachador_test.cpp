@@ -52,7 +52,9 @@ TEST(Despachador, SearchWordsReachTheSearchJoinedByPlus) {
   s.di("busca algo");
   EXPECT_EQ(s.sesion->partes().busqueda.palabrasbusca, "google");
   EXPECT_EQ(s.di("gatos siameses"), (std::vector<std::string>{"buscando..."}));
-  EXPECT_EQ(s.plataforma.busquedas, (std::vector<std::string>{"+gatos+siameses+"}));
+  ASSERT_EQ(s.transporte.http.size(), 2u);  // the update check of start-up, then the search
+  EXPECT_EQ(s.transporte.http[1].peticion.bytes.rfind("GET /search?hl=es&q=+gatos+siameses+&", 0),
+            0u);
 }
 
 TEST(Despachador, NameCaptureAndTheUsersNameInALine) {

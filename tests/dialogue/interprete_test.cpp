@@ -50,7 +50,9 @@ TEST(Interprete, EachLineSelectsItsCommand) {
     SesionPrueba s;
     EXPECT_EQ(orden(s, c.linea), c.respuestas) << c.linea;
     EXPECT_EQ(s.plataforma.cierres, c.cierres) << c.linea;
-    EXPECT_EQ(s.plataforma.correos, c.correos) << c.linea;
+    EXPECT_EQ(static_cast<int>(s.transporte.pops.size()) + s.plataforma.entregaPendientes(),
+              c.correos)
+        << c.linea;
     EXPECT_EQ(s.plataforma.abiertos, c.abiertos) << c.linea;
   }
 }

@@ -139,6 +139,41 @@ TEST(SalidaRespuestas, EveryIdleTickShowsOneOfTheFourIdleFaces) {
   }
 }
 
+TEST(Transcripcion, TheLinesAreALiveViewOfTheOneText) {
+  Transcripcion t;
+  const auto& lineas = t.lineas();
+  EXPECT_TRUE(lineas.empty());
+  t.anadeLinea("uno");
+  t.anadeLinea("con\rretorno");  // a CR inside a line stays inside it
+  t.anadeLinea("");
+  EXPECT_EQ(lineas.size(), 3u) << "the view follows the transcript";
+  EXPECT_EQ(lineas[1], "con\rretorno");
+  EXPECT_EQ(lineas.back(), "");
+  EXPECT_EQ(lineas, (std::vector<std::string>{"uno", "con\rretorno", ""}));
+  EXPECT_EQ(t.texto(), "uno\r\ncon\rretorno\r\n\r\n");
+  EXPECT_EQ(t.pantalla(), " \r\n") << "nothing typed yet";
+}
+
+// Without a display only the most recent lines are kept: the memory stays bounded
+// however long the conversation, and what was just written can still be read.
+TEST(Transcripcion, WithoutADisplayOnlyTheTailIsKept) {
+  Transcripcion t;
+  t.conservaSoloLaCola();
+  const std::string relleno(60, 'x');
+  for (int i = 0; i < 100000; ++i) t.anadeLinea(std::to_string(i) + relleno);
+  const auto lineas = t.lineas();
+  EXPECT_EQ(lineas.size(), 100000u);
+  EXPECT_EQ(lineas.back(), "99999" + relleno);
+  EXPECT_EQ(lineas[99000], "99000" + relleno);
+  EXPECT_EQ(lineas[0], "") << "dropped long ago";
+  EXPECT_GE(t.texto().size(), Transcripcion::kCola);
+  EXPECT_LE(t.texto().size(), 2 * Transcripcion::kCola + 80);
+  const std::vector<std::string> cola = lineas;
+  EXPECT_EQ(cola.front(), *lineas.begin());
+  EXPECT_EQ(cola.back(), lineas.back());
+  EXPECT_FALSE(t.tmrescribeTimer()) << "nothing is typed out";
+}
+
 TEST(Transcripcion, TheDisplayTrailsOneCharacterPerTick) {
   Transcripcion t;
   t.anadeLinea("ab");

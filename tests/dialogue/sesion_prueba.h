@@ -1,6 +1,7 @@
 #pragma once
 // A whole session in a temporary data directory, with the shipped pattern file, a
 // recording platform and a seeded generator; replies are read off the transcript.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/lineas.h"
 #include "services/sesion.h"
 #include "tests/apoyo/directorio_temporal.h"
+#include "tests/apoyo/transporte_falso.h"
 #include "tests/dialogue/plataforma_grabadora.h"
 
 namespace zuk::prueba {
@@ -22,10 +24,18 @@ class SesionAbierta : public Sesion {
 
 class SesionPrueba {
  public:
-  explicit SesionPrueba(std::uint64_t semilla = 11) : aleatorio(semilla) {
+  // Makes the transport of a session that talks to real servers.
+  using FabricaTransporte = std::function<std::unique_ptr<Transporte>(PlataformaServicios&)>;
+
+  explicit SesionPrueba(std::uint64_t semilla = 11,
+                        ConfiguracionServicios servicios = ConfiguracionServicios{},
+                        const FabricaTransporte& fabrica = {})
+      : aleatorio(semilla) {
     escribeFichero(dir.fichero("bot.qzml"), recursos::patrones());
+    if (fabrica) real = fabrica(plataforma);
     sesion = std::make_unique<SesionAbierta>(dir.str(), plataforma.plataforma(), aleatorio,
-                                             ConfiguracionServicios{});
+                                             std::move(servicios),
+                                             PuertasRed{plataforma, real ? *real : transporte});
     sesion->arranca();
   }
 
@@ -48,6 +58,8 @@ class SesionPrueba {
 
   DirectorioTemporal dir;
   PlataformaGrabadora plataforma;
+  TransporteFalso transporte;
+  std::unique_ptr<Transporte> real;
   Aleatorio aleatorio;
   std::unique_ptr<SesionAbierta> sesion;
 

@@ -21,7 +21,8 @@ TEST(Sesion, StartUpWritesTheDictionaryHeaderAndGreeting) {
   EXPECT_EQ(t[1], "");
   EXPECT_EQ(t[2].rfind("Vexo > ", 0), 0u);
   EXPECT_EQ(s.sesion->partes().salida.salidaanterior(), t[2].substr(7));
-  EXPECT_EQ(s.plataforma.actualizaciones, 1);
+  ASSERT_EQ(s.transporte.http.size(), 1u);
+  EXPECT_EQ(s.transporte.http[0].peticion.servidor, "actualizaciones.zuk.example");
   EXPECT_TRUE(s.plataforma.errores.empty());
 }
 
@@ -90,7 +91,9 @@ TEST(Sesion, ShutdownSavesOnceAndRemovesTheDictionary) {
   EXPECT_FALSE(std::filesystem::exists(s.dir.fichero("dic.zuk")));
   Aleatorio aleatorio(3);
   prueba::PlataformaGrabadora plataforma;
-  Sesion otra(s.dir.str(), plataforma.plataforma(), aleatorio, ConfiguracionServicios{});
+  prueba::TransporteFalso transporte;
+  Sesion otra(s.dir.str(), plataforma.plataforma(), aleatorio, ConfiguracionServicios{},
+              {plataforma, transporte});
   otra.arranca();
   EXPECT_EQ(otra.nombres().nombreusuario, "lucia");
 }
@@ -101,7 +104,9 @@ TEST(Sesion, ADictionaryFileThatCannotBeWrittenIsReportedAndStartUpGoesOn) {
   std::filesystem::create_directory(dir.fichero("dic.zuk"));  // in the way
   Aleatorio aleatorio(3);
   prueba::PlataformaGrabadora plataforma;
-  Sesion s(dir.str(), plataforma.plataforma(), aleatorio, ConfiguracionServicios{});
+  prueba::TransporteFalso transporte;
+  Sesion s(dir.str(), plataforma.plataforma(), aleatorio, ConfiguracionServicios{},
+           {plataforma, transporte});
   s.arranca();
   ASSERT_FALSE(plataforma.errores.empty());
   EXPECT_NE(plataforma.errores[0].find("dic.zuk"), std::string::npos);

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <set>
 #include <thread>
 
@@ -86,7 +88,9 @@ TEST_F(Consola, EveryFileLivesInTheDataDirectoryNotWhereZukStarts) {
   const auto r = ejecutaZuk({"--consola", "--datos", relativa, "--semilla", "3"},
                             "me llamo ana\nvexo\ndefine casa\nque es un ornitorrinco\n");
   ASSERT_EQ(r.estado, 0) << r.errores;
-  EXPECT_EQ(r.errores, "");
+  // Nothing on standard error but the first start's line about where the data go.
+  EXPECT_EQ(r.errores, "zuk: es la primera vez: guardo tus datos y lo que aprenda en " +
+                           fs::canonical(dir_.ruta()).string() + ".\n");
   ASSERT_GE(r.lineas.size(), 4u) << r.salida;
   EXPECT_EQ(r.lineas[3].substr(0, 16), "Vexo > edificio ")
       << "the dictionary of the data directory";
@@ -159,6 +163,36 @@ TEST_F(Consola, BadInputGetsAnswersAndKeepsTheKnowledge) {
   EXPECT_EQ(ini[1], "carmen");
 }
 
+// An emoji or a letter of another script is no question mark: the name is captured and
+// nothing is filed among the unanswered questions.
+TEST_F(Consola, CharactersWindows1252LacksDoNotChangeHowALineIsTaken) {
+  const auto r = ejecutaZuk(args(), "me llamo ana 😀\n日本語 hola\n\xFF\xFE\n");
+  ASSERT_EQ(r.estado, 0) << r.errores;
+  ASSERT_GE(r.lineas.size(), 4u) << r.salida;
+  EXPECT_EQ(r.lineas[1], "Vexo > lo apunto ana");
+  const auto ini = leeIni(dir_.ruta());
+  EXPECT_EQ(ini[1], "ana");
+  const auto preguntas = std::find(ini.begin(), ini.end(), "[preguntas no respondidas]");
+  ASSERT_NE(preguntas, ini.end());
+  EXPECT_EQ(*(preguntas + 1), "¿Quien eres tu?");
+  EXPECT_EQ(*(preguntas + 2), "FinArchiv");
+}
+
+// Under the C locale (no Spanish one installed) the time and date still come in
+// Spain's formats: no English month, no zone.
+TEST_F(Consola, TheTimeAndDateAreSpanishUnderTheCLocale) {
+  const std::string antes = std::getenv("LC_ALL") ? std::getenv("LC_ALL") : "";
+  ::setenv("LC_ALL", "C", 1);
+  const auto r = ejecutaZuk(args(), "que hora es\n");
+  antes.empty() ? ::unsetenv("LC_ALL") : ::setenv("LC_ALL", antes.c_str(), 1);
+  ASSERT_EQ(r.estado, 0) << r.errores;
+  ASSERT_EQ(r.lineas.size(), 2u) << r.salida;
+  EXPECT_TRUE(std::regex_match(
+      r.lineas[1], std::regex("Vexo > son las [0-9]{1,2}:[0-9]{2}:[0-9]{2} del dia "
+                              "[0-9]{2}/[0-9]{2}/[0-9]{4}")))
+      << r.lineas[1];
+}
+
 TEST_F(Consola, LinesEndedByCrLfAreTakenWithoutTheCr) {
   const auto r = ejecutaZuk(args(), "me llamo ana\r\nvexo\r\nsalir\r\n");
   ASSERT_EQ(r.estado, 0) << r.errores;
@@ -193,6 +227,76 @@ TEST_F(Consola, AShortcutStartsItsProgramWithoutAShell) {
   EXPECT_FALSE(fs::exists(fs::current_path() / "hecho"));
 }
 
+// The user's log lines, in order: what the console took as lines.
+std::vector<std::string> lineasDelUsuario(const DirectorioTemporal& dir) {
+  std::vector<std::string> usuario;
+  for (const auto& l : partirLineas(leeFichero(dir.fichero("log.zuk")).value_or(""))) {
+    if (l.rfind("Vexo > ", 0) != 0) usuario.push_back(l);
+  }
+  return usuario;
+}
+
+TEST_F(Consola, LinesEndAtLfCrLfOrALoneCr) {
+  const auto r = ejecutaZuk(args({"--traza"}), "hola\rque tal\r\nadios amigo\nfin");
+  ASSERT_EQ(r.estado, 0) << r.errores;
+  EXPECT_EQ(lineasDelUsuario(dir_),
+            (std::vector<std::string>{"hola", "que tal", "adios amigo", "fin"}));
+  std::size_t trazas = 0;
+  for (auto i = r.errores.find("traza: "); i != std::string::npos; i = r.errores.find("traza: ", i + 1)) {
+    ++trazas;
+  }
+  EXPECT_EQ(trazas, 5u) << "greeting and four lines";
+}
+
+// A line without an end, fed far past the limit, costs no more than the limit: it is
+// answered as too long, echoed and logged up to the limit, and the next line is whole.
+TEST_F(Consola, AnEndlessLineIsAnsweredAsTooLongAndTheNextOneWhole) {
+  Proceso p(args());
+  ASSERT_TRUE(p.esperaLineas(1, std::chrono::seconds(10)));
+  const std::string bloque(1 << 16, 'a');
+  for (int i = 0; i < 160; ++i) p.escribe(bloque);  // 10 MB
+  // Four-byte characters past the limit in bytes, but not in characters, that the
+  // console must not take for a shorter line.
+  std::string emojis;
+  for (int i = 0; i < 5000; ++i) emojis += "\xF0\x9F\x98\x80";
+  p.escribe("\rque tal\r" + emojis + "\n");
+  p.cierraEntrada();
+  ASSERT_EQ(p.espera(), 0) << p.errores();
+  const auto lineas = p.lineasSalida();
+  ASSERT_EQ(lineas.size(), 4u) << p.salida().substr(0, 500);
+  EXPECT_NE(lineas[1].find("demasiado largo"), std::string::npos) << lineas[1];
+  EXPECT_EQ(lineas[2].find("demasiado largo"), std::string::npos) << lineas[2];
+  EXPECT_NE(lineas[3].find("demasiado largo"), std::string::npos) << lineas[3];
+  const auto usuario = lineasDelUsuario(dir_);
+  ASSERT_EQ(usuario.size(), 3u);
+  EXPECT_EQ(usuario[0], std::string(4096, 'a'));
+  EXPECT_EQ(usuario[1], "que tal");
+}
+
+// A garbage zuk.ini makes an escape sequence the persona's name: the console shows it
+// as visible signs, and no control character but the line end reaches the terminal.
+TEST_F(Consola, NothingFromAFileDrivesTheTerminal) {
+  ASSERT_EQ(ejecutaZuk(args()).estado, 0);
+  auto lineas = leeIni(dir_.ruta());
+  ASSERT_GE(lineas.size(), 26u);
+  lineas[2] = "\x1B]0;titulo\x07Vexo\x1B[2J\x1B";
+  std::vector<std::string> cifradas;
+  for (const auto& l : lineas) cifradas.push_back(codifica(desdeUtf8(l)));
+  for (const auto& c : cifradas) ASSERT_EQ(c.find('\n'), std::string::npos);
+  ASSERT_TRUE(escribeFichero(dir_.fichero("zuk.ini"), unirLineas(cifradas)));
+
+  const auto r = ejecutaZuk(args({"--traza"}), "hola\n");
+  ASSERT_EQ(r.estado, 0) << r.errores;
+  ASSERT_FALSE(r.lineas.empty());
+  EXPECT_EQ(r.lineas[0].rfind("␛]0;titulo␇Vexo␛[2J␛ > ", 0), 0u) << r.lineas[0];
+  for (const std::string* salida : {&r.salida, &r.errores}) {
+    for (char c : *salida) {
+      const auto b = static_cast<unsigned char>(c);
+      EXPECT_TRUE(b == '\n' || b == '\t' || (b >= 0x20 && b != 0x7F)) << static_cast<int>(b);
+    }
+  }
+}
+
 TEST_F(Consola, ASecondProgramOnTheSameDirectoryIsRefused) {
   Proceso primero(args());
   ASSERT_TRUE(primero.esperaLineas(1, std::chrono::seconds(10)));
@@ -204,6 +308,7 @@ TEST_F(Consola, ASecondProgramOnTheSameDirectoryIsRefused) {
 }
 
 TEST_F(Consola, TraceNamesTheStepOfEveryEngineCall) {
+  ASSERT_EQ(ejecutaZuk(args()).estado, 0);  // the first start has its own line
   const auto r = ejecutaZuk(args({"--traza"}), "\n");
   ASSERT_EQ(r.estado, 0);
   EXPECT_EQ(r.errores, "traza: saludos\t\ntraza: nohaescritonada\t\n");
@@ -253,6 +358,49 @@ TEST(Opciones, WrongOptionsAndValuesExitWithStatusTwo) {
   EXPECT_NE(ejecutaZuk({"--ayuda"}).salida.find("--semilla"), std::string::npos);
 }
 
+TEST(Opciones, ASeedTooLargeIsSaidToBeTooLarge) {
+  const struct {
+    const char* semilla;
+    const char* dice;
+  } casos[] = {{"18446744073709551616", "demasiado grande"},
+               {"99999999999999999999999", "demasiado grande"},
+               {"-3", "no negativo"},
+               {"12abc", "no negativo"}};
+  for (const auto& c : casos) {
+    const auto r = ejecutaZuk({"--semilla", c.semilla});
+    EXPECT_EQ(r.estado, 2) << c.semilla;
+    EXPECT_NE(r.errores.find(c.dice), std::string::npos) << r.errores;
+  }
+  DirectorioTemporal dir;
+  EXPECT_EQ(ejecutaZuk({"--consola", "--datos", dir.str(), "--semilla", "18446744073709551615"})
+                .estado,
+            0);
+}
+
+// The first start says where the data went; run from the top of the build tree, the
+// program takes the default data directory, never the build tree.
+TEST(Arranque, TheFirstStartSaysWhereTheDataGoAndTheBuildTreeIsNoDataDirectory) {
+  DirectorioTemporal casa;
+  const fs::path arbol = fs::path(ZUK_BINARIO).parent_path().parent_path();
+  ASSERT_FALSE(fs::exists(arbol / "bot.qzml"));
+  const std::string antes = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+  ::setenv("XDG_DATA_HOME", casa.str().c_str(), 1);
+  fs::current_path(arbol);
+  const auto primera = ejecutaZuk({"--consola"});
+  const auto segunda = ejecutaZuk({"--consola"});
+  fs::current_path(casa.ruta());
+  antes.empty() ? ::unsetenv("XDG_DATA_HOME") : ::setenv("XDG_DATA_HOME", antes.c_str(), 1);
+
+  ASSERT_EQ(primera.estado, 0) << primera.errores;
+  const std::string datos = (fs::canonical(casa.ruta()) / "zuk").string();
+  EXPECT_NE(primera.errores.find("primera vez"), std::string::npos) << primera.errores;
+  EXPECT_NE(primera.errores.find(datos), std::string::npos) << primera.errores;
+  EXPECT_EQ(segunda.errores.find("primera vez"), std::string::npos) << segunda.errores;
+  EXPECT_TRUE(fs::exists(fs::path(datos) / "zuk.ini"));
+  EXPECT_FALSE(fs::exists(arbol / "zuk.ini"));
+  EXPECT_FALSE(fs::exists(arbol / "log.zuk"));
+}
+
 TEST(Opciones, CodAndDecodRoundTripThePatternFile) {
   DirectorioTemporal dir;
   const auto d = ejecutaZuk({"--datos", dir.str(), "--decod"});
@@ -266,6 +414,26 @@ TEST(Opciones, CodAndDecodRoundTripThePatternFile) {
   const auto falta = ejecutaZuk({"--datos", dir.str(), "--cod"});
   EXPECT_EQ(falta.estado, 1);
   EXPECT_EQ(std::count(falta.errores.begin(), falta.errores.end(), '\n'), 1);
+}
+
+// The plain pattern file as an editor on Linux saves it: --revisa names the fault,
+// --cod converts it back to the file the engine reads and says so.
+TEST(Opciones, APlainPatternFileSavedAsUtf8IsReportedAndConverted) {
+  DirectorioTemporal dir;
+  ASSERT_EQ(ejecutaZuk({"--datos", dir.str(), "--decod"}).estado, 0);
+  const auto original = leeFichero(dir.fichero("bot.qzml"));
+  auto lineas = partirLineas(leeFichero(dir.fichero("botnc.qzml")).value_or(""));
+  for (auto& l : lineas) l = aUtf8(l);
+  ASSERT_TRUE(escribeFichero(dir.fichero("botnc.qzml"), unirLineas(lineas)));
+
+  const auto revisada = ejecutaZuk({"--revisa", dir.fichero("botnc.qzml")});
+  EXPECT_EQ(revisada.estado, 1);
+  EXPECT_NE(revisada.salida.find("texto en UTF-8"), std::string::npos) << revisada.salida;
+
+  const auto cod = ejecutaZuk({"--datos", dir.str(), "--cod"});
+  EXPECT_EQ(cod.estado, 0) << cod.errores;
+  EXPECT_NE(cod.errores.find("UTF-8"), std::string::npos) << cod.errores;
+  EXPECT_EQ(leeFichero(dir.fichero("bot.qzml")), original);
 }
 
 TEST(Opciones, TheShippedPatternFileChecksClean) {

@@ -2,6 +2,8 @@
 // fault in a small file gives its finding on its line, and the exit status tells them
 // apart from a file that cannot be read.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <sstream>
 #include <string>
@@ -260,6 +262,10 @@ const Caso kCasos[] = {
     {"a skip word with capitals", sustituye(77, "La"),
      {{77, "palabra que nunca se salta: tiene que ir en minúsculas y sin tildes"}}},
     {"a skip word twice", sustituye(77, "el"), {{77, "palabra repetida: ya está en la línea 76"}}},
+    // "canciÃ³n" is what the UTF-8 bytes of "canción" read as in Windows-1252.
+    {"text saved as UTF-8", sustituye(57, "<m>Me gusta la canciÃ³n.</m>"),
+     {{57, "texto en UTF-8 en 1 línea: sus acentos no coinciden nunca; guarda el fichero en "
+           "Windows-1252 o conviértelo con zuk --cod"}}},
 };
 
 TEST(Revisa, EachFaultGivesItsFindingOnItsLine) {
@@ -339,13 +345,28 @@ TEST(Revisa, PlainOnlyWhenTheLinesHoldTheFrasesTag) {
   }
 }
 
+// Only a regular file of a pattern file's size is read: a FIFO never hangs the check and
+// a device or a runaway file never fills the memory.
 TEST(Revisa, UnreadableFileExitsWithTwoAndOneLineOnErrors) {
   DirectorioTemporal dir;
-  for (const std::string& ruta : {dir.fichero("no-existe.qzml"), dir.str()}) {
+  const std::string fifo = dir.fichero("fifo.qzml");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string enorme = dir.fichero("enorme.qzml");
+  ASSERT_TRUE(escribeFichero(enorme, ""));
+  ASSERT_EQ(::truncate(enorme.c_str(), static_cast<off_t>(kMaxPatrones + 1)), 0);  // sparse
+  const std::string roto = dir.fichero("roto.qzml");
+  ASSERT_EQ(::symlink("no-existe.qzml", roto.c_str()), 0);
+  const std::vector<std::pair<std::string, std::string>> casos = {
+      {dir.fichero("no-existe.qzml"), "no existe"}, {roto, "no existe"},
+      {dir.str(), "no es un fichero normal"},       {fifo, "no es un fichero normal"},
+      {"/dev/zero", "no es un fichero normal"},     {enorme, "el fichero es demasiado grande"},
+  };
+  for (const auto& [ruta, motivo] : casos) {
     const Resultado r = revisa(ruta);
     EXPECT_EQ(r.estado, 2) << ruta;
     EXPECT_EQ(r.salida, "") << ruta;
-    EXPECT_EQ(r.errores, "No se puede leer el fichero de patrones " + ruta + ".\n") << ruta;
+    EXPECT_EQ(r.errores, "No se puede leer el fichero de patrones " + ruta + ": " + motivo + ".\n")
+        << ruta;
   }
 }
 

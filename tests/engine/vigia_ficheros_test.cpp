@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "engine/lineas.h"
@@ -16,9 +17,11 @@ namespace {
 namespace fs = std::filesystem;
 using prueba::DirectorioTemporal;
 
+// Appends in place, to the same file (escribeFichero would put a new one there).
 void anade(const fs::path& ruta, std::string_view bytes) {
-  const auto antes = leeFichero(ruta.string()).value_or("");
-  ASSERT_TRUE(escribeFichero(ruta.string(), antes + std::string(bytes)));
+  std::ofstream f(ruta, std::ios::binary | std::ios::app);
+  f << bytes;
+  ASSERT_TRUE(f.flush());
 }
 
 // The watched file is sub/f, one directory down, so that renaming sub can be tried.

@@ -85,6 +85,21 @@ TEST_F(Conceptos, LaEnsenanzaDelOrnitorrincoSeAprendeYSeUsa) {
   EXPECT_EQ(escritor.dichos, std::vector<std::string>{" es un animal raro "});
 }
 
+// The lookup keeps the keys it worked out; every change of the concepts must reach it.
+TEST_F(Conceptos, CadaCambioDeLosConceptosLlegaALaBusquedaSiguiente) {
+  auto& grid = conocimiento.datafrase2();
+  EXPECT_FALSE(conocimiento.buscaconcepto("ornitorrinco"));
+  aprendizaje.claveaprende = "ornitorrinco";
+  conocimiento.guardaexplicacion(" es raro ");
+  EXPECT_TRUE(conocimiento.buscaconcepto("ornitorrinco"));
+  const std::size_t fila = grid.fin(5) - 1;
+  grid.ponCelda(5, fila, "Pone huevos[ORNITORRINCO equidna");
+  EXPECT_TRUE(conocimiento.buscaconcepto("equidna"));
+  grid.quitaUltima(5);
+  EXPECT_FALSE(conocimiento.buscaconcepto("equidna"));
+  EXPECT_EQ(escritor.dichos, (std::vector<std::string>{" es raro ", "Pone huevos"}));
+}
+
 TEST_F(Conceptos, LaExplicacionCambiaLaPersona) {
   aprendizaje.claveaprende = "casa";
   conocimiento.guardaexplicacion(" mi casa es grande ");
@@ -98,6 +113,19 @@ TEST_F(Conceptos, LaExplicacionCambiaLaPersona) {
   ASSERT_TRUE(conocimiento.buscaconcepto("casa"));
   EXPECT_EQ(escritor.dichos, std::vector<std::string>{incorporado})
       << "the earlier built-in row answers first";
+}
+
+// "[" ends a concept's text: one typed in an explanation would cut the answer there and
+// make what follows it a keyword. Stored as "(" (and "]" as ")"), the answer is whole
+// and only the awaited word finds it.
+TEST_F(Conceptos, UnCorcheteEnLaExplicacionNoParteElConcepto) {
+  aprendizaje.claveaprende = "quark";
+  conocimiento.guardaexplicacion(" una particula [ver fisica] muy chica ");
+  auto& grid = conocimiento.datafrase2();
+  EXPECT_EQ(grid.celda(5, grid.fin(5) - 1), " una particula (ver fisica) muy chica [quark");
+  EXPECT_FALSE(conocimiento.buscaconcepto("fisica")) << "a word of the text is no keyword";
+  ASSERT_TRUE(conocimiento.buscaconcepto("quark"));
+  EXPECT_EQ(escritor.dichos, std::vector<std::string>{" una particula (ver fisica) muy chica "});
 }
 
 TEST_F(Conceptos, AsimilaSeparaPreguntasDePalabras) {

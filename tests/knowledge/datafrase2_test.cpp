@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "data/recursos.h"
+#include "engine/aleatorio.h"
 #include "engine/lineas.h"
 
 namespace zuk {
@@ -125,6 +127,59 @@ TEST(Datafrase2, ElLlenadoAceptaUnProgresoVacioYRepiteIgual) {
   grid.anade(5, "aprendido[algo");
   llenaDesdeTablas(grid, {});
   EXPECT_EQ(grid.fin(5), 281u) << "a new fill ends the concepts after \"....\" again";
+}
+
+// The end row the grid keeps track of must be the one a scan from row 0 finds, whatever
+// mix of writes, appends, drops and replacements came before: a long seeded sequence of
+// them, small rows so that markers, stale rows and overwritten end rows keep meeting.
+TEST(Datafrase2, ElFinQueLlevaCoincideConElDeUnRecorridoDesdeLaFila0) {
+  Aleatorio azar(7);
+  Datafrase2 grid;
+  std::vector<std::string> modelo;
+  const auto finDelModelo = [&] {
+    return static_cast<std::size_t>(std::find(modelo.begin(), modelo.end(), kFin) - modelo.begin());
+  };
+  const auto escribe = [&](std::size_t fila, const std::string& texto) {
+    if (fila >= modelo.size()) modelo.resize(fila + 1);
+    modelo[fila] = texto;
+  };
+  for (int paso = 0; paso < 20000; ++paso) {
+    const auto fila = static_cast<std::size_t>(azar.sorteo(40));
+    switch (azar.sorteo(5)) {
+      case 0:
+        grid.ponCelda(6, fila, kFin);
+        escribe(fila, kFin);
+        break;
+      case 1:
+        grid.ponCelda(6, fila, "x");
+        escribe(fila, "x");
+        break;
+      case 2: {
+        const std::size_t n = finDelModelo();
+        grid.anade(6, "a");
+        escribe(n, "a");
+        escribe(n + 1, kFin);
+        break;
+      }
+      case 3: {
+        const std::size_t n = finDelModelo();
+        grid.quitaUltima(6);
+        if (n > 0) escribe(n - 1, kFin);
+        break;
+      }
+      default: {
+        const Filas textos(fila % 5, "r");
+        grid.reemplaza(6, textos);
+        for (std::size_t i = 0; i < textos.size(); ++i) escribe(i, "r");
+        escribe(textos.size(), kFin);
+        break;
+      }
+    }
+    if (azar.sorteo(3) == 0) continue;  // the end is not always asked between writes
+    ASSERT_EQ(grid.fin(6), finDelModelo()) << "step " << paso;
+    ASSERT_EQ(grid.filas(6),
+              Filas(modelo.begin(), modelo.begin() + static_cast<std::ptrdiff_t>(finDelModelo())));
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -439,6 +440,81 @@ TEST_F(FicheroIni, UnFicheroIlegibleSeAvisaYNoSeSobrescribe) {
   const std::string r = s->c.descargadatos();
   EXPECT_NE(r, "");
   EXPECT_TRUE(std::filesystem::is_directory(ini));
+}
+
+// zuk.ini may be a link the user made, but only to a regular file: a device, a FIFO, a
+// link to nothing or a file far larger than any zuk.ini is refused at start-up (at once,
+// without reading it), start-up goes on with the defaults, and the exit writes nothing
+// through it and says so.
+TEST_F(FicheroIni, SoloUnFicheroNormalSeLeeYSeGuarda) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(const std::string&)> prepara;
+    const char* motivo;
+  };
+  const std::string lejos = dir.fichero("lejos");
+  const std::vector<Caso> casos = {
+      {"cero", [](const std::string& r) { ASSERT_EQ(::symlink("/dev/zero", r.c_str()), 0); },
+       "no es un fichero normal"},
+      {"fifo", [](const std::string& r) { ASSERT_EQ(::mkfifo(r.c_str(), 0600), 0); },
+       "no es un fichero normal"},
+      {"roto", [&](const std::string& r) { ASSERT_EQ(::symlink(lejos.c_str(), r.c_str()), 0); },
+       "es un enlace a un fichero que no existe"},
+      {"enorme",
+       [](const std::string& r) {
+         ASSERT_TRUE(escribeFichero(r, ""));
+         ASSERT_EQ(::truncate(r.c_str(), static_cast<off_t>(kMaxAjustes + 1)), 0);
+       },
+       "el fichero es demasiado grande"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    c.prepara(ini);
+    std::string aviso;
+    auto s = arranca(&aviso);
+    EXPECT_NE(aviso.find(c.motivo), std::string::npos) << aviso;
+    EXPECT_EQ(s->ajustes.nombres.nombrebot, "Vexo") << "the defaults";
+    compruebaColumnasCerradas(s->c.datafrase2());
+    s->c.asimila("nueva");
+    EXPECT_NE(s->c.descargadatos().find(desdeUtf8(ini)), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(lejos)) << "nothing created where a link points";
+    std::filesystem::remove(ini);
+  }
+}
+
+TEST_F(FicheroIni, UnEnlaceAUnFicheroNormalSigueSiendoEnlace) {
+  std::filesystem::create_directory(dir.fichero("otro"));
+  const std::string destino = dir.fichero("otro/zuk.ini");
+  ASSERT_TRUE(escribeFichero(destino, bytesIni(lineasDeUnFicheroUsado())));
+  ASSERT_EQ(::symlink("otro/zuk.ini", ini.c_str()), 0);
+  auto s = arranca();
+  EXPECT_EQ(s->ajustes.nombres.nombrebot, "Kira");
+  s->c.asimila("nueva");
+  ASSERT_EQ(s->c.descargadatos(), "");
+  EXPECT_TRUE(std::filesystem::is_symlink(ini));
+  const auto guardadas = lineasPlanas(destino);
+  ASSERT_GE(guardadas.size(), 2u);
+  EXPECT_EQ(guardadas[guardadas.size() - 2], "nueva");
+}
+
+// log.zuk, appended at every line, follows the same rule.
+TEST_F(FicheroIni, ElLogSoloSeEscribeEnUnFicheroNormal) {
+  const std::string log = dir.fichero("log.zuk");
+  const std::string lejos = dir.fichero("lejos");
+  ASSERT_EQ(::symlink(lejos.c_str(), log.c_str()), 0);
+  EXPECT_NE(anadeFicheroPrivado(log, "hola\r\n"), "");
+  EXPECT_FALSE(std::filesystem::exists(lejos)) << "a link to nothing creates nothing";
+  std::filesystem::remove(log);
+
+  ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0);
+  EXPECT_NE(anadeFicheroPrivado(log, "hola\r\n").find("no es un fichero normal"), std::string::npos)
+      << "a FIFO without a reader neither blocks nor takes the line";
+  std::filesystem::remove(log);
+
+  ASSERT_TRUE(escribeFichero(lejos, "antes\r\n"));
+  ASSERT_EQ(::symlink(lejos.c_str(), log.c_str()), 0);
+  ASSERT_EQ(anadeFicheroPrivado(log, "hola\r\n"), "");
+  EXPECT_EQ(leeFichero(lejos), "antes\r\nhola\r\n") << "a link to a file is the user's choice";
 }
 
 TEST_F(FicheroIni, SinFicheroAlCerrarNoSeEscribeNada) {

@@ -96,9 +96,11 @@ TEST(Carga, TheStripFollowsTheLoadingAndClosesTheSplashAtItsEnd) {
     if (v < 100) visibleMientras = visibleMientras && tira.isVisible();
   });
   prueba::PlataformaGrabadora plataforma;
+  prueba::TransporteFalso transporte;
   Aleatorio aleatorio(5);
   escribeFichero(dir.fichero("bot.qzml"), recursos::patrones());
-  Sesion sesion(dir.str(), plataforma.plataforma(), aleatorio, ConfiguracionServicios{});
+  Sesion sesion(dir.str(), plataforma.plataforma(), aleatorio, ConfiguracionServicios{},
+                {plataforma, transporte});
   sesion.arranca([&tira](int v) { tira.avanza(v); });
 
   EXPECT_EQ(vistos, (std::vector<int>{10, 30, 50, 70, 90, 100}));

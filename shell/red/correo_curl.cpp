@@ -1,0 +1,157 @@
+#include "shell/red/correo_curl.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/cp1252.h"
+#include "services/comprobacion_correo.h"
+
+namespace zuk {
+namespace {
+
+// Greeting, capabilities and the STAT answer are a few short lines; more is garbage.
+constexpr std::size_t kMaxCabeceras = 64u << 10;
+
+struct Curl {
+  CURL* h = curl_easy_init();
+  ~Curl() { curl_easy_cleanup(h); }
+};
+struct Url {
+  CURLU* u = curl_url();
+  ~Url() { curl_url_cleanup(u); }
+};
+
+struct LineasPop {
+  std::string ultimoOk;
+  std::size_t total = 0;
+};
+
+std::size_t alCabecera(char* datos, std::size_t, std::size_t n, void* usuario) {
+  auto* l = static_cast<LineasPop*>(usuario);
+  l->total += n;
+  if (l->total > kMaxCabeceras) return 0;  // aborts the transfer
+  const std::string linea(datos, n);
+  if (linea.rfind("+OK", 0) == 0) l->ultimoOk = linea;
+  return n;
+}
+
+int alProgreso(void* parada, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<const std::atomic<bool>*>(parada)->load() ? 1 : 0;
+}
+
+// The URL from its parts, so that no character of a setting can change what it names.
+bool ponUrl(CURLU* u, const char* esquema, const std::string& servidor, std::uint16_t puerto,
+            const std::string& ruta = {}) {
+  const std::string p = std::to_string(puerto);
+  return !servidor.empty() && curl_url_set(u, CURLUPART_SCHEME, esquema, 0) == CURLUE_OK &&
+         curl_url_set(u, CURLUPART_HOST, servidor.c_str(), 0) == CURLUE_OK &&
+         curl_url_set(u, CURLUPART_PORT, p.c_str(), 0) == CURLUE_OK &&
+         curl_url_set(u, CURLUPART_PATH, ("/" + ruta).c_str(), CURLU_URLENCODE) == CURLUE_OK;
+}
+
+void comunes(CURL* h, const std::string& certificados, std::chrono::milliseconds limite,
+             const std::atomic<bool>& parada) {
+  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+  curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!certificados.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, certificados.c_str());
+  curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(limite.count()));
+  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limite.count()));
+  curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, alProgreso);
+  curl_easy_setopt(h, CURLOPT_XFERINFODATA, &parada);
+}
+
+bool sinConexion(CURLcode c) {
+  switch (c) {
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_USE_SSL_FAILED:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+      return true;
+    default:
+      return false;
+  }
+}
+
+FinPop finPop(CURLcode c) {
+  if (c == CURLE_COULDNT_RESOLVE_HOST || c == CURLE_URL_MALFORMAT) return FinPop::servidorInvalido;
+  if (c == CURLE_LOGIN_DENIED) return FinPop::autenticacion;
+  if (sinConexion(c)) return FinPop::fallaConexion;
+  return FinPop::fallo;
+}
+
+}  // namespace
+
+ResultadoPop compruebaPopCurl(const PeticionPop& cuenta, const std::atomic<bool>& parada) {
+  Url url;
+  if (!ponUrl(url.u, "pop3", aUtf8(cuenta.servidor), cuenta.puerto)) {
+    return {FinPop::servidorInvalido};
+  }
+  Curl curl;
+  const std::string usuario = aUtf8(cuenta.usuario), clave = aUtf8(cuenta.clave);
+  LineasPop lineas;
+  curl_easy_setopt(curl.h, CURLOPT_CURLU, url.u);
+  curl_easy_setopt(curl.h, CURLOPT_PROTOCOLS_STR, "pop3");
+  curl_easy_setopt(curl.h, CURLOPT_USERNAME, usuario.c_str());
+  curl_easy_setopt(curl.h, CURLOPT_PASSWORD, clave.c_str());
+  // STAT answers on its status line alone; without NOBODY libcurl would wait for a "."
+  curl_easy_setopt(curl.h, CURLOPT_CUSTOMREQUEST, "STAT");
+  curl_easy_setopt(curl.h, CURLOPT_NOBODY, 1L);
+  curl_easy_setopt(curl.h, CURLOPT_HEADERFUNCTION, alCabecera);
+  curl_easy_setopt(curl.h, CURLOPT_HEADERDATA, &lineas);
+  comunes(curl.h, cuenta.certificados, cuenta.limite, parada);
+  const CURLcode c = curl_easy_perform(curl.h);
+  if (c != CURLE_OK) return {finPop(c)};
+  // The last "+OK" line is STAT's: QUIT comes only at the cleanup, after this.
+  return leeStat(lineas.ultimoOk).value_or(ResultadoPop{FinPop::fallo});
+}
+
+FinEnvio enviaCurl(const CorreoSaliente& m, const std::atomic<bool>& parada) {
+  Url url;
+  // The path names the EHLO greeting's identity.
+  if (!ponUrl(url.u, "smtp", m.servidor, m.puerto, m.saludo)) return FinEnvio::fallaConexion;
+  Curl curl;
+  curl_easy_setopt(curl.h, CURLOPT_CURLU, url.u);
+  curl_easy_setopt(curl.h, CURLOPT_PROTOCOLS_STR, "smtp");
+  const std::string de = "<" + m.remitente + ">";
+  curl_easy_setopt(curl.h, CURLOPT_MAIL_FROM, de.c_str());
+  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> para(
+      curl_slist_append(nullptr, ("<" + m.destinatario + ">").c_str()), curl_slist_free_all);
+  curl_easy_setopt(curl.h, CURLOPT_MAIL_RCPT, para.get());
+  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> cabeceras(nullptr,
+                                                                        curl_slist_free_all);
+  for (std::size_t i = 0; i < m.cabeceras.size();) {
+    auto fin = m.cabeceras.find("\r\n", i);
+    if (fin == std::string::npos) fin = m.cabeceras.size();
+    cabeceras.reset(curl_slist_append(cabeceras.release(), m.cabeceras.substr(i, fin - i).c_str()));
+    i = fin + 2;
+  }
+  curl_easy_setopt(curl.h, CURLOPT_HTTPHEADER, cabeceras.get());
+  std::unique_ptr<curl_mime, decltype(&curl_mime_free)> mime(curl_mime_init(curl.h),
+                                                             curl_mime_free);
+  curl_mimepart* cuerpo = curl_mime_addpart(mime.get());
+  curl_mime_data(cuerpo, m.cuerpo.data(), m.cuerpo.size());
+  curl_mime_type(cuerpo, ("text/plain; charset=" + m.juego).c_str());
+  curl_mime_encoder(cuerpo, "quoted-printable");
+  curl_mimepart* adjunto = curl_mime_addpart(mime.get());
+  curl_mime_data(adjunto, m.adjunto.data(), m.adjunto.size());
+  curl_mime_filename(adjunto, m.nombreAdjunto.c_str());
+  curl_mime_type(adjunto, "application/octet-stream");
+  curl_mime_encoder(adjunto, "base64");
+  curl_easy_setopt(curl.h, CURLOPT_MIMEPOST, mime.get());
+  comunes(curl.h, m.certificados, m.limite, parada);
+  const CURLcode c = curl_easy_perform(curl.h);
+  if (c == CURLE_OK) return FinEnvio::aceptado;
+  if (c == CURLE_COULDNT_RESOLVE_HOST || c == CURLE_URL_MALFORMAT || sinConexion(c))
+    return FinEnvio::fallaConexion;
+  return FinEnvio::fallo;
+}
+
+}  // namespace zuk
