@@ -16,6 +16,7 @@
 #include "shell/segundo_plano/ventana_salida.h"
 #include "shell/ventanas/texto_qt.h"
 #include "tests/apoyo/directorio_temporal.h"
+#include "tests/apoyo/transporte_falso.h"
 #include "tests/dialogue/plataforma_grabadora.h"
 
 namespace zuk {
@@ -44,7 +45,8 @@ class Minimizado : public testing::Test {
       : plataforma(salida),
         aleatorio(5),
         sesion((escribeFichero(dir.fichero("bot.qzml"), recursos::patrones()), dir.str()),
-               plataforma.plataforma(), aleatorio, ConfiguracionServicios{}),
+               plataforma.plataforma(), aleatorio, ConfiguracionServicios{},
+               PuertasRed{plataforma, transporte}),
         modo({barra, principal, [this](std::string_view p) { sesion.ponPlano(p); },
               [this] { plataforma.refrescaEstadisticas(); }}) {
     sesion.arranca();
@@ -60,6 +62,7 @@ class Minimizado : public testing::Test {
   Tfrmsalida salida;
   PlataformaSalida plataforma;
   Aleatorio aleatorio;
+  prueba::TransporteFalso transporte;
   Sesion sesion;
   Tfrmentrada barra;
   QWidget principal;
