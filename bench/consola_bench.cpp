@@ -154,7 +154,9 @@ Tiempo ejecutaEntero(const std::string& zuk, const fs::path& dir, const fs::path
   int estado = 0;
   rusage uso{};
   ::wait4(pid, &estado, 0, &uso);
-  const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+  const auto ms = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0;
+  };
   return {std::chrono::duration<double, std::milli>(Reloj::now() - t0).count(),
           ms(uso.ru_utime) + ms(uso.ru_stime)};
 }

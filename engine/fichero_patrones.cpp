@@ -138,22 +138,14 @@ ImagenPatrones::ImagenPatrones(const std::vector<std::string>& lineas) {
 }
 
 ImagenPatrones ImagenPatrones::desdeFichero(std::string bytes) {
-  // Lines end at LF; a CR just before it belongs to the line end; a last line without
-  // its end still counts. Each line is unscrambled on its own, in place.
+  // Each line is unscrambled on its own, in place.
   ImagenPatrones im;
   im.texto_ = std::move(bytes);
-  const std::string& t = im.texto_;
-  im.lineas_.reserve(static_cast<std::size_t>(std::count(t.begin(), t.end(), '\n')) + 1);
-  std::size_t inicio = 0;
-  while (inicio < t.size()) {
-    std::size_t fin = t.find('\n', inicio);
-    const bool ultima = fin == std::string::npos;
-    if (ultima) fin = t.size();
-    std::size_t corte = fin;
-    if (!ultima && corte > inicio && t[corte - 1] == '\r') --corte;
-    im.lineas_.push_back({inicio, corte - inicio});
-    decodificaEn(im.texto_.data() + inicio, corte - inicio);
-    inicio = ultima ? fin : fin + 1;
+  const auto tramos = tramosDeLineas(im.texto_);
+  im.lineas_.reserve(tramos.size());
+  for (const auto& t : tramos) {
+    im.lineas_.push_back({t.inicio, t.largo});
+    decodificaEn(im.texto_.data() + t.inicio, t.largo);
   }
   im.preparaLineas();
   return im;

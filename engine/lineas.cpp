@@ -49,8 +49,8 @@ std::string nombreDe(const std::string& ruta) {
 
 }  // namespace
 
-std::vector<std::string> partirLineas(std::string_view contenido) {
-  std::vector<std::string> lineas;
+std::vector<Tramo> tramosDeLineas(std::string_view contenido) {
+  std::vector<Tramo> tramos;
   std::size_t inicio = 0;
   while (inicio < contenido.size()) {
     std::size_t fin = contenido.find('\n', inicio);
@@ -58,9 +58,16 @@ std::vector<std::string> partirLineas(std::string_view contenido) {
     if (ultima) fin = contenido.size();
     std::size_t corte = fin;
     if (!ultima && corte > inicio && contenido[corte - 1] == '\r') --corte;
-    lineas.emplace_back(contenido.substr(inicio, corte - inicio));
+    tramos.push_back({inicio, corte - inicio});
     inicio = ultima ? fin : fin + 1;
   }
+  return tramos;
+}
+
+std::vector<std::string> partirLineas(std::string_view contenido) {
+  std::vector<std::string> lineas;
+  for (const auto& t : tramosDeLineas(contenido))
+    lineas.emplace_back(contenido.substr(t.inicio, t.largo));
   return lineas;
 }
 

@@ -19,6 +19,12 @@ namespace zuk {
 // to the line end. A last line without its end still counts; an empty text has no lines.
 std::vector<std::string> partirLineas(std::string_view contenido);
 
+// Where each line of partirLineas lies in the contents, without copying them.
+struct Tramo {
+  std::size_t inicio = 0, largo = 0;
+};
+std::vector<Tramo> tramosDeLineas(std::string_view contenido);
+
 // Each line followed by CR LF.
 std::string unirLineas(const std::vector<std::string>& lineas);
 

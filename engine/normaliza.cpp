@@ -1,6 +1,8 @@
 #include "engine/normaliza.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace zuk {
 namespace {
@@ -24,18 +26,24 @@ char normalizado(char c) { return static_cast<char>(kTabla[static_cast<unsigned 
 }  // namespace
 
 void normalizaEn(char* texto, std::size_t n) {
-  // The same as the table, written so that the compiler can do many bytes at a time.
-  for (std::size_t i = 0; i < n; ++i) {
-    const auto c = static_cast<unsigned char>(texto[i]);
-    unsigned char r =
-        static_cast<unsigned char>(c - 'A') < 26 ? static_cast<unsigned char>(c + 32) : c;
-    r = c == 0xE1 ? 'a' : r;
-    r = c == 0xE9 ? 'e' : r;
-    r = c == 0xED ? 'i' : r;
-    r = c == 0xF3 ? 'o' : r;
-    r = c == 0xFA ? 'u' : r;
-    texto[i] = static_cast<char>(r);
+  // Eight bytes at a time while they are all below 128, where only A-Z change: a byte
+  // plus 0x3F reaches the high bit from 'A' on, plus 0x25 from past 'Z' on, and no sum
+  // carries into the next byte. A word with a higher byte goes through the table.
+  constexpr std::uint64_t kAltos = 0x8080808080808080ull;
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t x;
+    std::memcpy(&x, texto + i, 8);
+    if ((x & kAltos) != 0) {
+      for (std::size_t j = i; j < i + 8; ++j) texto[j] = normalizado(texto[j]);
+      continue;
+    }
+    const std::uint64_t mayusculas =
+        ((x + 0x3F3F3F3F3F3F3F3Full) ^ (x + 0x2525252525252525ull)) & kAltos;
+    x |= mayusculas >> 2;
+    std::memcpy(texto + i, &x, 8);
   }
+  for (; i < n; ++i) texto[i] = normalizado(texto[i]);
 }
 
 void normalizaEn(std::string& texto) { normalizaEn(texto.data(), texto.size()); }
