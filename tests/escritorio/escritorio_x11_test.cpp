@@ -3,10 +3,12 @@
 // skin, a line typed as a person types it, screenshots of every window, and the way
 // out through "Salir".
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <filesystem>
 #include <regex>
 
+#include "engine/codificador.h"
 #include "engine/cp1252.h"
 #include "engine/lineas.h"
 #include "tests/apoyo/directorio_temporal.h"
@@ -167,6 +169,47 @@ TEST_P(EscritorioX11, UnaCharlaEnLaVentanaDeVerdad) {
   for (const char* nombre : {"principal", "principal-charla", "estadisticas", "ayuda"}) {
     EXPECT_TRUE(fs::exists(captura(nombre))) << nombre;
   }
+}
+
+// A session manager's SIGTERM at logout ends the desktop through the one shutdown: what
+// was said is saved, dic.zuk removed, status 0. The name typed first, and its answer,
+// show that start-up is over and the event loop runs.
+TEST(EscritorioSenales, SigtermClosesTheDesktopAndSaves) {
+  PantallaVirtual pantalla;
+  ASSERT_TRUE(pantalla.lista()) << "no X server";
+  DirectorioTemporal datos;
+  Programa zuk({ZUK_BINARIO, "--datos", datos.str(), "--semilla", "3"}, pantalla.display(),
+               datos.fichero("zuk.out"));
+  const auto log = [&] { return aUtf8(leeFichero(datos.fichero("log.zuk")).value_or("")); };
+  const auto x = [&](const std::vector<std::string>& args) {
+    return salidaDe(args, pantalla.display());
+  };
+  std::string id;
+  ASSERT_TRUE(esperaQue([&] {
+    const std::string s = x({"xdotool", "search", "--onlyvisible", "--name", "^Zuk 2001$"});
+    id = s.substr(0, s.find('\n'));
+    return !id.empty();
+  })) << leeFichero(datos.fichero("zuk.out.err")).value_or("");
+  ASSERT_TRUE(esperaQue([&] { return log().rfind("Vexo > ", 0) == 0; })) << "no greeting";
+  const auto g = geometria(x({"xwininfo", "-id", id}), "");
+  ASSERT_TRUE(g);
+  x({"xdotool", "windowraise", id});
+  x({"xdotool", "windowfocus", "--sync", id});
+  x({"xdotool", "mousemove", "--sync", std::to_string(g->x + 100), std::to_string(g->y + 280),
+     "click", "1"});
+  x({"xdotool", "type", "--delay", "40", "me llamo lucia"});
+  x({"xdotool", "key", "Return"});
+  ASSERT_TRUE(esperaQue([&] { return log().find("Vexo > lo apunto lucia") != std::string::npos; }))
+      << log();
+
+  zuk.senal(SIGTERM);
+  const auto estado = zuk.espera(seconds(10));
+  ASSERT_TRUE(estado) << "still running after SIGTERM";
+  EXPECT_EQ(*estado, 0);
+  const auto ini = partirLineas(leeFichero(datos.fichero("zuk.ini")).value_or(""));
+  ASSERT_GE(ini.size(), 2u);
+  EXPECT_EQ(decodifica(ini[1]), "lucia") << "saved";
+  EXPECT_FALSE(fs::exists(datos.fichero("dic.zuk")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Gestores, EscritorioX11, ::testing::Bool(),
