@@ -3,12 +3,11 @@
 // skin, a line typed as a person types it, screenshots of every window, and the way
 // out through "Salir".
 #include <gtest/gtest.h>
-#include <signal.h>
 
+#include <csignal>
 #include <filesystem>
 #include <regex>
 
-#include "engine/codificador.h"
 #include "engine/cp1252.h"
 #include "engine/lineas.h"
 #include "tests/apoyo/directorio_temporal.h"
@@ -171,45 +170,24 @@ TEST_P(EscritorioX11, UnaCharlaEnLaVentanaDeVerdad) {
   }
 }
 
-// A session manager's SIGTERM at logout ends the desktop through the one shutdown: what
-// was said is saved, dic.zuk removed, status 0. The name typed first, and its answer,
-// show that start-up is over and the event loop runs.
-TEST(EscritorioSenales, SigtermClosesTheDesktopAndSaves) {
-  PantallaVirtual pantalla;
-  ASSERT_TRUE(pantalla.lista()) << "no X server";
-  DirectorioTemporal datos;
-  Programa zuk({ZUK_BINARIO, "--datos", datos.str(), "--semilla", "3"}, pantalla.display(),
-               datos.fichero("zuk.out"));
-  const auto log = [&] { return aUtf8(leeFichero(datos.fichero("log.zuk")).value_or("")); };
-  const auto x = [&](const std::vector<std::string>& args) {
-    return salidaDe(args, pantalla.display());
-  };
-  std::string id;
-  ASSERT_TRUE(esperaQue([&] {
-    const std::string s = x({"xdotool", "search", "--onlyvisible", "--name", "^Zuk 2001$"});
-    id = s.substr(0, s.find('\n'));
-    return !id.empty();
-  })) << leeFichero(datos.fichero("zuk.out.err")).value_or("");
-  ASSERT_TRUE(esperaQue([&] { return log().rfind("Vexo > ", 0) == 0; })) << "no greeting";
-  const auto g = geometria(x({"xwininfo", "-id", id}), "");
-  ASSERT_TRUE(g);
-  x({"xdotool", "windowraise", id});
-  x({"xdotool", "windowfocus", "--sync", id});
-  x({"xdotool", "mousemove", "--sync", std::to_string(g->x + 100), std::to_string(g->y + 280),
-     "click", "1"});
-  x({"xdotool", "type", "--delay", "40", "me llamo lucia"});
-  x({"xdotool", "key", "Return"});
-  ASSERT_TRUE(esperaQue([&] { return log().find("Vexo > lo apunto lucia") != std::string::npos; }))
-      << log();
-
-  zuk.senal(SIGTERM);
-  const auto estado = zuk.espera(seconds(10));
-  ASSERT_TRUE(estado) << "still running after SIGTERM";
-  EXPECT_EQ(*estado, 0);
-  const auto ini = partirLineas(leeFichero(datos.fichero("zuk.ini")).value_or(""));
-  ASSERT_GE(ini.size(), 2u);
-  EXPECT_EQ(decodifica(ini[1]), "lucia") << "saved";
-  EXPECT_FALSE(fs::exists(datos.fichero("dic.zuk")));
+// The end of the desktop session (SIGTERM, SIGHUP) ends the program the way "Salir" does.
+TEST_P(EscritorioX11, UnaSenalDeFinCierraComoSalir) {
+  ASSERT_TRUE(pantalla_.lista()) << "no X server";
+  for (int senal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(senal);
+    Programa zuk({ZUK_BINARIO, "--datos", datos_.str()}, pantalla_.display());
+    ASSERT_FALSE(ventana("Zuk 2001").empty());
+    ASSERT_TRUE(esperaQue([&] { return fs::exists(datos_.fichero("dic.zuk")); }));
+    // Read at start: only the shutdown's save can put the knowledge back.
+    escribeFichero(datos_.fichero("zuk.ini"), "borrado");
+    zuk.senal(senal);
+    const auto estado = zuk.espera(seconds(10));
+    ASSERT_TRUE(estado) << "still running";
+    EXPECT_EQ(*estado, 0);
+    EXPECT_FALSE(fs::exists(datos_.fichero("dic.zuk")));
+    const auto ini = leeFichero(datos_.fichero("zuk.ini"));
+    EXPECT_TRUE(ini && ini->size() > 100) << "zuk.ini was not saved";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Gestores, EscritorioX11, ::testing::Bool(),
