@@ -75,6 +75,10 @@ std::optional<int> Programa::espera(std::chrono::milliseconds limite) {
 
 bool Programa::vivo() { return !espera(std::chrono::milliseconds(0)); }
 
+void Programa::senal(int numero) {
+  if (pid_ > 0 && !estado_) ::kill(pid_, numero);
+}
+
 std::string salidaDe(const std::vector<std::string>& args, const std::string& display) {
   int tubo[2];
   if (::pipe(tubo) != 0) return {};

@@ -24,6 +24,7 @@ class Programa {
   // The exit status once the program ends within the limit; nothing otherwise.
   std::optional<int> espera(std::chrono::milliseconds limite);
   bool vivo();
+  void senal(int numero);
 
  private:
   pid_t pid_ = -1;
