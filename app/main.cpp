@@ -18,6 +18,7 @@
 #include "shell/plataforma_consola.h"
 #include "shell/red/escucha_remota.h"
 #include "shell/red/transporte_red.h"
+#include "shell/senales.h"
 #if ZUK_ESCRITORIO
 #include <QApplication>
 
@@ -64,6 +65,7 @@ int muestraEstadisticas(zuk::Sesion& sesion) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  zuk::protegeArranque();
   std::string error;
   const auto opciones = zuk::analizaOpciones({argv + 1, argv + argc}, error);
   if (!opciones) return falla(error, 2);
@@ -115,6 +117,8 @@ int main(int argc, char** argv) {
       zuk::errorDeArranque(mensaje);
       return falla(mensaje, 1);
     }
+    zuk::limpiaTemporales(*dir);
+    zuk::dicDelArranque(*dir + "/dic.zuk");
     return zuk::ejecutaEscritorio({*dir, opciones->motor, opciones->escucha}, *aleatorio,
                                   std::move(servicios));
   }
@@ -135,6 +139,8 @@ int main(int argc, char** argv) {
   if (opciones->estadisticas) return muestraEstadisticas(sesion);
 
   if (!zuk::reservaDirectorio(*dir)) return falla(enMarcha(*dir), 1);
+  zuk::limpiaTemporales(*dir);
+  zuk::dicDelArranque(*dir + "/dic.zuk");
   if (!opciones->consola) {
     std::cerr << "zuk: no hay pantalla; la conversación sigue en el terminal." << std::endl;
   }

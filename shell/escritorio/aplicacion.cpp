@@ -9,6 +9,7 @@
 #include "shell/escritorio/escritorio.h"
 #include "shell/escritorio/fuentes.h"
 #include "shell/red/escucha_remota.h"
+#include "shell/senales.h"
 
 namespace zuk {
 
@@ -42,9 +43,12 @@ int ejecutaEscritorio(const ArranqueEscritorio& arranque, Aleatorio& aleatorio,
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, &escritorio.form1(),
                    [&escritorio] { escritorio.sesion().cierra(); });
   escritorio.arranca(presentacion, arranque.motor);
+  // After start-up a signal closes the program as the window's close does, saving.
+  SenalesDelBucle senales([] { QCoreApplication::quit(); });
   const int estado = QApplication::exec();
   escritorio.sesion().cierra();
-  return estado;
+  // Settings and knowledge that could not be saved were reported; the status says so too.
+  return estado != 0 ? estado : (escritorio.sesion().guardadoFallido() ? 1 : 0);
 }
 
 }  // namespace zuk

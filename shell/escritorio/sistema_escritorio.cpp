@@ -15,31 +15,47 @@
 #include "shell/ventanas/texto_qt.h"
 
 namespace zuk {
+namespace {
 
-void SistemaEscritorio::abre(std::string_view destino) {
+// A banner is a few lines of news; more than this is not shown.
+constexpr qint64 kMaxAnuncio = 256 * 1024;
+
+}  // namespace
+
+namespace {
+
+ResultadoApertura arrancado(bool bien) {
+  return bien ? ResultadoApertura{true, ""} : ResultadoApertura{false, "no se pudo arrancar"};
+}
+
+// The desktop's opener says only whether it found a handler.
+ResultadoApertura abierto(bool bien) {
+  return bien ? ResultadoApertura{true, ""}
+              : ResultadoApertura{false, "no hay programa para abrirlo"};
+}
+
+}  // namespace
+
+ResultadoApertura SistemaEscritorio::abre(std::string_view destino) {
   const QString d = aQString(destino).trimmed();
-  if (d.isEmpty()) return;
+  if (d.isEmpty()) return {false, "no dice qu\xE9 abrir"};
   const QFileInfo fichero(d);
   if (fichero.isFile() && fichero.isExecutable()) {
-    QProcess::startDetached(fichero.absoluteFilePath(), {});
-    return;
+    return arrancado(QProcess::startDetached(fichero.absoluteFilePath(), {}));
   }
   if (fichero.exists()) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(fichero.absoluteFilePath()));
-    return;
+    return abierto(QDesktopServices::openUrl(QUrl::fromLocalFile(fichero.absoluteFilePath())));
   }
   // "http://...", "mailto:..." and the like; a one-letter scheme would be a drive.
   const QUrl direccion(d, QUrl::StrictMode);
   if (direccion.isValid() && direccion.scheme().size() > 1) {
-    QDesktopServices::openUrl(direccion);
-    return;
+    return abierto(QDesktopServices::openUrl(direccion));
   }
+  // A path that is not there ("c:\windows\notepad.exe" here) names nothing.
+  if (d.contains(QLatin1Char('/')) || d.contains(QLatin1Char('\\'))) return {false, "no existe"};
   const QString programa = QStandardPaths::findExecutable(d);
-  if (!programa.isEmpty()) {
-    QProcess::startDetached(programa, {});
-    return;
-  }
-  QDesktopServices::openUrl(QUrl::fromUserInput(d));
+  if (!programa.isEmpty()) return arrancado(QProcess::startDetached(programa, {}));
+  return abierto(QDesktopServices::openUrl(QUrl::fromUserInput(d)));
 }
 
 void SistemaEscritorio::ponPortapapeles(std::string_view texto) {
@@ -95,7 +111,7 @@ void SistemaEscritorio::muestraAnuncio(std::string_view direccion) {
   QObject::connect(respuesta, &QNetworkReply::finished, &banner, [respuesta, &banner] {
     respuesta->deleteLater();
     if (respuesta->error() == QNetworkReply::NoError) {
-      banner.setHtml(QString::fromUtf8(respuesta->readAll()));
+      banner.setHtml(QString::fromUtf8(respuesta->read(kMaxAnuncio)));
     }
   });
 }

@@ -19,7 +19,7 @@ class SistemaEscritorio : public PlataformaConsola {
   // The windows it shows into; both outlive it.
   SistemaEscritorio(TForm1& ventana, Tinf& informacion);
 
-  void abre(std::string_view destino) override;
+  ResultadoApertura abre(std::string_view destino) override;
   void ponPortapapeles(std::string_view texto) override;
   std::optional<std::string> leePortapapeles() override;
   // A message box that does not wait for its answer: the current event ends there and
