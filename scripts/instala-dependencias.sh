@@ -10,6 +10,7 @@ paquetes=(
   libgtest-dev libgmock-dev libbenchmark-dev strace
   xvfb xauth
   fonts-comic-neue xdotool x11-utils openbox imagemagick
+  libxcb1-dev xclip xsel trayer
   dbus-daemon gnome-keyring libsecret-tools
   fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev binutils file groff-base

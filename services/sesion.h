@@ -111,6 +111,10 @@ class Sesion : private PropietarioMotor {
   // The settings of zuk.ini, which the configuration panel shows and changes; saved at
   // shutdown.
   Ajustes& ajustes() { return ajustes_; }
+  // The knowledge grid, whose wallpapers (column 8) and shortcuts (column 9) the
+  // configuration panel edits, and the generator the wallpaper rotation draws from.
+  Datafrase2& datafrase2() { return conocimiento_.datafrase2(); }
+  Aleatorio& aleatorio() { return aleatorio_; }
 
   // --- What a front end reads ----------------------------------------------------
   const Transcripcion& transcripcion() const { return transcripcion_; }

@@ -15,6 +15,12 @@
 #include "shell/ventanas/texto_qt.h"
 
 namespace zuk {
+namespace {
+
+// A banner is a few lines of news; more than this is not shown.
+constexpr qint64 kMaxAnuncio = 256 * 1024;
+
+}  // namespace
 
 namespace {
 
@@ -105,7 +111,7 @@ void SistemaEscritorio::muestraAnuncio(std::string_view direccion) {
   QObject::connect(respuesta, &QNetworkReply::finished, &banner, [respuesta, &banner] {
     respuesta->deleteLater();
     if (respuesta->error() == QNetworkReply::NoError) {
-      banner.setHtml(QString::fromUtf8(respuesta->readAll()));
+      banner.setHtml(QString::fromUtf8(respuesta->read(kMaxAnuncio)));
     }
   });
 }
