@@ -4,8 +4,11 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
+#include <string_view>
 
 #include "data/recursos.h"
 #include "engine/lineas.h"
@@ -69,6 +72,19 @@ std::optional<std::string> preparaDirectorioDatos(const std::optional<std::strin
   }
   if (primerArranque) *primerArranque = nuevo;
   return real.string();
+}
+
+void limpiaTemporales(const std::string& dir) {
+  constexpr std::string_view kPropios[] = {"zuk.ini", "dic.zuk", "bot.qzml", "botnc.qzml",
+                                           "servicios.conf"};
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(dir, ec)) {
+    const std::string nombre = e.path().filename().string();
+    const bool temporal = std::any_of(std::begin(kPropios), std::end(kPropios),
+                                      [&](std::string_view p) { return esTemporalDe(nombre, p); });
+    // A link is never followed; only a file that is ours by name goes.
+    if (temporal && e.is_regular_file(ec) && !e.is_symlink(ec)) fs::remove(e.path(), ec);
+  }
 }
 
 bool reservaDirectorio(const std::string& dir) {

@@ -21,4 +21,9 @@ std::optional<std::string> preparaDirectorioDatos(const std::optional<std::strin
 // what the other learned. False when another process already holds it.
 bool reservaDirectorio(const std::string& dir);
 
+// Removes what writes cut short left in the data directory: the temporary files
+// ".zuk.ini.XXXXXX", ".dic.zuk.XXXXXX" and the like of the files Zuk writes there.
+// REQUIRES: the directory is held (reservaDirectorio), so no write of ours is under way.
+void limpiaTemporales(const std::string& dir);
+
 }  // namespace zuk

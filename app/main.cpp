@@ -18,6 +18,12 @@
 #include "shell/plataforma_consola.h"
 #include "shell/red/escucha_remota.h"
 #include "shell/red/transporte_red.h"
+#include "shell/senales.h"
+#if ZUK_ESCRITORIO
+#include <QApplication>
+
+#include "shell/escritorio/aplicacion.h"
+#endif
 
 namespace {
 
@@ -32,6 +38,10 @@ bool hayPantalla() {
   const char* x = std::getenv("DISPLAY");
   const char* w = std::getenv("WAYLAND_DISPLAY");
   return (x && *x) || (w && *w);
+}
+
+std::string enMarcha(const std::string& dir) {
+  return "ya hay otro Zuk en marcha con los datos de " + dir + "; ciérralo antes de abrir este.";
 }
 
 std::unique_ptr<zuk::Aleatorio> generador(const zuk::OpcionesLinea& o) {
@@ -55,6 +65,7 @@ int muestraEstadisticas(zuk::Sesion& sesion) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  zuk::protegeArranque();
   std::string error;
   const auto opciones = zuk::analizaOpciones({argv + 1, argv + argc}, error);
   if (!opciones) return falla(error, 2);
@@ -84,13 +95,34 @@ int main(int argc, char** argv) {
     return error.empty() ? 0 : falla(zuk::aUtf8Visible(error), 1);
   }
 
-  QCoreApplication app(argc, argv);
+#if ZUK_ESCRITORIO
+  const bool escritorio = !opciones->consola && !opciones->estadisticas && hayPantalla();
+  if (escritorio) zuk::eligePlataformaGrafica();
+  const auto app = escritorio ? std::make_unique<QApplication>(argc, argv)
+                              : std::make_unique<QCoreApplication>(argc, argv);
+#else
+  const auto app = std::make_unique<QCoreApplication>(argc, argv);
+#endif
   QCoreApplication::setApplicationName(QStringLiteral("zuk"));
   auto aleatorio = generador(*opciones);
   std::string errorServicios;
   auto servicios = zuk::cargaServicios(*dir, errorServicios);
   if (!errorServicios.empty())
     std::cerr << "Error: " << zuk::aUtf8Visible(errorServicios) << std::endl;
+
+#if ZUK_ESCRITORIO
+  if (escritorio) {
+    if (!zuk::reservaDirectorio(*dir)) {
+      const std::string mensaje = enMarcha(*dir);
+      zuk::errorDeArranque(mensaje);
+      return falla(mensaje, 1);
+    }
+    zuk::limpiaTemporales(*dir);
+    zuk::dicDelArranque(*dir + "/dic.zuk");
+    return zuk::ejecutaEscritorio({*dir, opciones->motor, opciones->escucha}, *aleatorio,
+                                  std::move(servicios));
+  }
+#endif
 
   // The platform first and the session after it: the session holds the platform, so it
   // is destroyed first, and the platform's hooks into the session are set only once the
@@ -106,16 +138,11 @@ int main(int argc, char** argv) {
   });
   if (opciones->estadisticas) return muestraEstadisticas(sesion);
 
-  if (!zuk::reservaDirectorio(*dir)) {
-    return falla(
-        "ya hay otro Zuk en marcha con los datos de " + *dir + "; ciérralo antes de abrir este.",
-        1);
-  }
+  if (!zuk::reservaDirectorio(*dir)) return falla(enMarcha(*dir), 1);
+  zuk::limpiaTemporales(*dir);
+  zuk::dicDelArranque(*dir + "/dic.zuk");
   if (!opciones->consola) {
-    std::cerr << (hayPantalla() ? "zuk: la ventana de escritorio aún no está disponible; "
-                                  "la conversación sigue en el terminal."
-                                : "zuk: no hay pantalla; la conversación sigue en el terminal.")
-              << std::endl;
+    std::cerr << "zuk: no hay pantalla; la conversación sigue en el terminal." << std::endl;
   }
   zuk::EscuchaRemota escucha(sesion);
   if (opciones->escucha) {

@@ -13,6 +13,7 @@ const char* const kAyuda =
     "  --datos DIR        directorio de datos\n"
     "  --semilla N        repite exactamente una sesión: todo el azar sale de N\n"
     "  --traza            con --consola: qué paso del motor respondió, en la salida de errores\n"
+    "  --motor            abre también la ventana de pruebas del motor (escritorio)\n"
     "  --escucha[=PUERTO] acepta líneas de otros programas en 127.0.0.1 (puerto 2001)\n"
     "  --estadisticas     muestra las estadísticas y termina\n"
     "  --cod              escribe bot.qzml a partir de botnc.qzml y termina\n"
@@ -95,6 +96,8 @@ std::optional<OpcionesLinea> analizaOpciones(const std::vector<std::string>& arg
       o.consola = true;
     } else if (a == "--traza") {
       o.traza = true;
+    } else if (a == "--motor") {
+      o.motor = true;
     } else if (a == "--estadisticas") {
       o.estadisticas = true;
     } else if (a == "--cod") {

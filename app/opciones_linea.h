@@ -12,6 +12,7 @@ struct OpcionesLinea {
   std::optional<std::string> datos;
   std::optional<std::uint64_t> semilla;
   bool traza = false;
+  bool motor = false;                    // the engine's test window at start (desktop only)
   std::optional<std::uint16_t> escucha;  // the remote input path's port; 0: any free one
   bool estadisticas = false;
   bool cod = false;

@@ -12,11 +12,18 @@
 
 namespace zuk {
 
+// Whether something opened, and if not, why in a word or two ("no existe", "no se pudo
+// arrancar"), to be said to the user.
+struct ResultadoApertura {
+  bool abierto = false;
+  std::string motivo;
+};
+
 class Sistema : public PlataformaConocimiento {
  public:
   // Opens a program, a document or an address with its default handler; programs are
-  // started directly, never through a shell.
-  virtual void abre(std::string_view destino) = 0;
+  // started directly, never through a shell. Says whether it opened.
+  virtual ResultadoApertura abre(std::string_view destino) = 0;
   // Speaks a reply without waiting for the speech to end.
   virtual void habla(std::string_view texto) = 0;
   virtual void ponPortapapeles(std::string_view texto) = 0;

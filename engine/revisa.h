@@ -24,6 +24,10 @@ struct Hallazgo {
 // a missing category on the line that opens "<Frases>".
 std::vector<Hallazgo> revisaPatrones(const std::vector<std::string>& lineas);
 
+// The tags of the sections the engine reads that the lines lack or never close, in the
+// engine's order ("<Verbos>", ...): what a file cut short shows. Empty for a whole file.
+std::vector<std::string> seccionesIncompletas(const std::vector<std::string>& lineas);
+
 // True when the lines, as they stand, hold the tag "<Frases>" under the matching rule:
 // the file is plain. Otherwise it is taken as scrambled.
 bool esPatronesPlano(const std::vector<std::string>& lineas);

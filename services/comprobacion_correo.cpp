@@ -17,13 +17,13 @@ void ComprobacionCorreo::miracorreo(Origen origen) {
                      cuenta_.clavepop,    servicios_.certificados, servicios_.limite()};
   // Nothing to connect to, or nothing to log in with: the outcome is known already, and
   // still arrives later, as a real check's would.
+  const auto fin = vida_.guarda([this, origen](ResultadoPop r) { termina(origen, r); });
   if (cuenta.servidor.find_first_not_of(' ') == std::string::npos) {
-    plataforma_.entrega([this, origen] { termina(origen, {FinPop::servidorInvalido}); });
+    plataforma_.entrega([fin] { fin(ResultadoPop{FinPop::servidorInvalido}); });
   } else if (cuenta.usuario.empty() || cuenta.clave.empty()) {
-    plataforma_.entrega([this, origen] { termina(origen, {FinPop::autenticacion}); });
+    plataforma_.entrega([fin] { fin(ResultadoPop{FinPop::autenticacion}); });
   } else {
-    transporte_.compruebaPop(std::move(cuenta),
-                             [this, origen](ResultadoPop r) { termina(origen, r); });
+    transporte_.compruebaPop(std::move(cuenta), fin);
   }
   enCurso_ = true;
 }

@@ -15,6 +15,7 @@
 #include "services/estado_correo.h"
 #include "services/plataforma_servicios.h"
 #include "services/transporte.h"
+#include "services/vida.h"
 
 namespace zuk {
 
@@ -50,6 +51,7 @@ class ComprobacionCorreo {
   Transporte& transporte_;
   const ConfiguracionServicios& servicios_;
   bool enCurso_ = false;
+  Vida vida_;  // last: it ends first
 };
 
 }  // namespace zuk

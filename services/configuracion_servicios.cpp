@@ -28,6 +28,7 @@ const std::vector<Clave>& claves() {
       {"actualizacion", "fichero", &C::ficheroVersion},
       {"autor", "pagina", &C::paginaAutor},
       {"autor", "anuncio", &C::paginaAnuncio},
+      {"autor", "producto", &C::paginaProducto},
       {"autor", "contacto", &C::contacto},
       {"envio", "servidor", &C::servidorCorreo},
       {"envio", "puerto", &C::puertoCorreo},

@@ -17,6 +17,7 @@ struct ConfiguracionServicios {
   std::string ficheroVersion = "/zuk/version.txt";
   std::string paginaAutor = "http://www.zuk.example";  // [autor] pagina
   std::string paginaAnuncio = "http://www.zuk.example/anuncio.html";
+  std::string paginaProducto = "http://www.zuk.example/zuk";  // the tray's "Ir a la web de Zuk"
   std::string contacto = "contacto@zuk.example";
   std::string servidorCorreo = "smtp.zuk.example";  // [envio] servidor
   std::string puertoCorreo = "25";

@@ -1,5 +1,7 @@
 #include "services/entrada_remota.h"
 
+#include "engine/cp1252.h"
+
 namespace zuk {
 namespace {
 
@@ -58,8 +60,12 @@ std::optional<std::string> EntradaRemota::recibe(std::string_view trozo) {
   }
   // The text between the first of each; a "._." before the start marker gives nothing.
   const auto desde = a + inicio.size();
-  const std::string linea = b > desde ? buffer_.substr(desde, b - desde) : std::string();
+  std::string linea = b > desde ? buffer_.substr(desde, b - desde) : std::string();
   buffer_.clear();
+  // The escapes carry Windows-1252 bytes; a peer that sends UTF-8 instead (as a web
+  // page does) is taken through the same conversion as every other outside text, since
+  // Windows-1252 accents never make valid UTF-8.
+  if (esUtf8NoAscii(linea)) linea = desdeUtf8(linea);
   return "salida=" + codificaUrl(despacha_(linea)) + "&entradazuk=&";
 }
 

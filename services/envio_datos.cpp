@@ -28,9 +28,9 @@ CorreoSaliente componeEnvio(const ConfiguracionServicios& c, std::string log) {
 
 void EnvioDatos::Label20Click() {
   if (enCurso_) return;
-  servicios_.confirma(frase(Frase::envioPregunta), [this](bool si) {
+  servicios_.confirma(frase(Frase::envioPregunta), vida_.guarda([this](bool si) {
     if (si && !enCurso_) NMConnect();
-  });
+  }));
 }
 
 void EnvioDatos::NMConnect() {
@@ -42,7 +42,7 @@ void EnvioDatos::NMConnect() {
   }
   enCurso_ = true;
   transporte_.envia(componeEnvio(configuracion_, std::move(*log)),
-                    [this](FinEnvio fin) { termina(fin); });
+                    vida_.guarda([this](FinEnvio fin) { termina(fin); }));
 }
 
 void EnvioDatos::termina(FinEnvio fin) {

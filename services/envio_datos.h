@@ -11,6 +11,7 @@
 #include "services/configuracion_servicios.h"
 #include "services/plataforma_servicios.h"
 #include "services/transporte.h"
+#include "services/vida.h"
 
 namespace zuk {
 
@@ -49,6 +50,7 @@ class EnvioDatos {
   Transporte& transporte_;
   const ConfiguracionServicios& configuracion_;
   bool enCurso_ = false;
+  Vida vida_;  // last: it ends first
 };
 
 }  // namespace zuk

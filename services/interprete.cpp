@@ -16,7 +16,9 @@ void Interprete::ejecutaorden(std::string_view t) {
     lanza(t);
   } else if (contieneAlguna(t, {"correo", "mail"})) {
     if (contieneAlguna(t, {" escribir ", " escribe ", " manda"})) {
-      p_.sistema.abre("mailto:" + desdeUtf8(p_.servicios.destinatarioCorreoNuevo));
+      const std::string enlace = "mailto:" + desdeUtf8(p_.servicios.destinatarioCorreoNuevo);
+      const auto r = p_.sistema.abre(enlace);
+      if (!r.abierto) p_.salida.escribecad(frase(Frase::noSeAbre, {enlace, r.motivo}));
     } else {
       p_.miracorreo.miracorreo(Origen::orden);
     }
@@ -40,8 +42,15 @@ void Interprete::lanza(std::string_view t) {
     const std::string palabra = celda.substr(p + 1);
     if (palabra.empty() || t.find(palabra) == std::string_view::npos) continue;
     const std::string destino = celda.substr(0, p);
-    p_.salida.escribecad(frase(Frase::ejecutando, {destino}));
-    p_.sistema.abre(destino);
+    // Said after the attempt: "Ejecutando" only for what did start.
+    const auto r = p_.sistema.abre(destino);
+    if (r.abierto) {
+      p_.salida.escribecad(frase(Frase::ejecutando, {destino}));
+    } else {
+      const auto fin = destino.find_last_not_of(' ');
+      p_.salida.escribecad(
+          frase(Frase::noSeAbre, {std::string_view(destino).substr(0, fin + 1), r.motivo}));
+    }
     encontrado = true;
   }
   if (!encontrado) {

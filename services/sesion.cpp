@@ -4,8 +4,10 @@
 
 #include "data/frases.h"
 #include "data/recursos.h"
+#include "engine/codificador.h"
 #include "engine/cp1252.h"
 #include "engine/lineas.h"
+#include "engine/revisa.h"
 
 namespace zuk {
 
@@ -42,12 +44,32 @@ void Sesion::sacadic() {
   }
 }
 
+// A pattern file cut short (a full disk or a crash while it was copied) lacks sections
+// or leaves one open; the engine would answer from what is left without a word. Said
+// once, at start, and the conversation goes on with what there is.
+void Sesion::revisaPatrones() {
+  const std::string ruta = dirdatos_ + "/bot.qzml";
+  const auto datos = leeFichero(ruta, kMaxPatrones);
+  if (!datos) return;  // the engine reports a file it cannot read at every turn
+  auto lineas = partirLineas(*datos);
+  if (!esPatronesPlano(lineas)) {
+    for (auto& l : lineas) l = decodifica(l);
+  }
+  const auto faltan = seccionesIncompletas(lineas);
+  if (faltan.empty()) return;
+  std::string lista;
+  for (const auto& s : faltan) lista += (lista.empty() ? "" : ", ") + s;
+  plataforma_.sistema.error(frase(Frase::patronesIncompletos, {desdeUtf8(ruta), lista}));
+}
+
 void Sesion::arranca(const std::function<void(int)>& progreso) {
   correo_ = {};
   busqueda_.palabrasbusca.clear();
   sacadic();
   const std::string error = conocimiento_.cargadatos(progreso);
   if (!error.empty()) plataforma_.sistema.error(error);
+  cargada_ = true;
+  revisaPatrones();
   opciones_.Activarsntesisdevoz1 = conocimiento_.vozActivada();
   aviso_.ToolButton12Click();
   aleatorio_.resiembra();
@@ -83,9 +105,12 @@ ResultadoMotor Sesion::Motor(std::string_view linea, std::string_view usuario) {
 void Sesion::cierra() {
   if (cerrada_) return;
   cerrada_ = true;
-  conocimiento_.ponVozActivada(opciones_.Activarsntesisdevoz1);
-  const std::string error = conocimiento_.descargadatos();
-  if (!error.empty()) plataforma_.sistema.error(error);
+  if (cargada_) {
+    conocimiento_.ponVozActivada(opciones_.Activarsntesisdevoz1);
+    const std::string error = conocimiento_.descargadatos();
+    guardadoFallido_ = !error.empty();
+    if (guardadoFallido_) plataforma_.sistema.error(error);
+  }
   std::remove(rutaDic().c_str());
 }
 

@@ -66,9 +66,12 @@ class Sesion : private PropietarioMotor {
   // conversation; returns the empty text or why they could not be read.
   std::string cargadatos();
   // Shutdown: settings and knowledge saved, dic.zuk removed. Runs once, however many
-  // ways out call it.
+  // ways out call it. Before start-up has loaded the knowledge whole nothing is saved.
   void cierra();
   bool cerrada() const { return cerrada_; }
+  // After the shutdown: the settings and knowledge could not be saved (and the user was
+  // told why), so the program must not end as if all went well.
+  bool guardadoFallido() const { return guardadoFallido_; }
 
   // The three input paths: the main box, the minimised bar, and the clipboard's tick.
   // A line its input path cut short (cortada) is answered as too long.
@@ -108,6 +111,10 @@ class Sesion : private PropietarioMotor {
   // The settings of zuk.ini, which the configuration panel shows and changes; saved at
   // shutdown.
   Ajustes& ajustes() { return ajustes_; }
+  // The knowledge grid, whose wallpapers (column 8) and shortcuts (column 9) the
+  // configuration panel edits, and the generator the wallpaper rotation draws from.
+  Datafrase2& datafrase2() { return conocimiento_.datafrase2(); }
+  Aleatorio& aleatorio() { return aleatorio_; }
 
   // --- What a front end reads ----------------------------------------------------
   const Transcripcion& transcripcion() const { return transcripcion_; }
@@ -150,6 +157,7 @@ class Sesion : private PropietarioMotor {
   void sacatema() override;
   std::string rutaDic() const;
   void sacadic();
+  void revisaPatrones();
 
   Plataforma plataforma_;
   Aleatorio& aleatorio_;
@@ -176,6 +184,8 @@ class Sesion : private PropietarioMotor {
   Observadores<Traza> trazas_;
   Despachador despachador_;
   bool cerrada_ = false;
+  bool cargada_ = false;  // start-up loaded the settings and knowledge
+  bool guardadoFallido_ = false;
 };
 
 }  // namespace zuk

@@ -9,17 +9,10 @@
 #include <iostream>
 
 #include "engine/cp1252.h"
+#include "shell/senales.h"
 
 namespace zuk {
 namespace {
-
-// Signals reach the event loop through a pipe, where handling them is safe.
-int tuberiaSenales[2] = {-1, -1};
-
-void alRecibirSenal(int) {
-  const char c = 's';
-  [[maybe_unused]] const auto n = ::write(tuberiaSenales[1], &c, 1);
-}
 
 void escribeLinea(std::ostream& os, const std::string& cp1252) {
   os << aUtf8Visible(cp1252) << '\n';
@@ -39,16 +32,11 @@ Consola::Consola(Sesion& sesion, bool traza) : sesion_(sesion) {
 }
 
 int Consola::ejecuta() {
-  if (::pipe(tuberiaSenales) == 0) {
-    senales_ = std::make_unique<QSocketNotifier>(tuberiaSenales[0], QSocketNotifier::Read);
-    QObject::connect(senales_.get(), &QSocketNotifier::activated, this, [this] { termina(); });
-    struct sigaction sa {};
-    sa.sa_handler = alRecibirSenal;
-    sigemptyset(&sa.sa_mask);
-    for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaction(s, &sa, nullptr);
-  }
   std::signal(SIGPIPE, SIG_IGN);
+  // A signal during start-up ends it at once (shell/senales.h); from here on the
+  // conversation ends through the one shutdown, which saves.
   sesion_.arranca();
+  senales_ = std::make_unique<SenalesDelBucle>([this] { termina(); });
   QObject::connect(&correo_, &QTimer::timeout, this, [this] { sesion_.correoTimer(); });
   correo_.start(60000);
   entrada_ = std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);
@@ -57,7 +45,8 @@ int Consola::ejecuta() {
                    [this] { sesion_.cierra(); });
   const int estado = QCoreApplication::exec();
   sesion_.cierra();
-  return estado;
+  // Settings and knowledge that could not be saved were reported; the status says so too.
+  return estado != 0 ? estado : (sesion_.guardadoFallido() ? 1 : 0);
 }
 
 void Consola::leeEntrada() {

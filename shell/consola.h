@@ -14,13 +14,15 @@
 
 #include "dialogue/lector_lineas.h"
 #include "services/sesion.h"
+#include "shell/senales.h"
 
 namespace zuk {
 
 class Consola : public QObject {
  public:
   Consola(Sesion& sesion, bool traza);
-  // Runs until the conversation ends; the session is shut down when it returns.
+  // Runs until the conversation ends; the session is shut down when it returns. The
+  // exit status: 0, or 1 when the settings and knowledge could not be saved.
   int ejecuta();
 
  private:
@@ -33,7 +35,7 @@ class Consola : public QObject {
   // than the dispatcher takes, so that a longer line is known to be too long.
   LectorLineas lector_{4 * (kMaxLinea + 1)};
   std::unique_ptr<QSocketNotifier> entrada_;
-  std::unique_ptr<QSocketNotifier> senales_;
+  std::unique_ptr<SenalesDelBucle> senales_;
   QTimer correo_;  // the periodic mail check, every 60 s
 };
 

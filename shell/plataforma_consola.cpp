@@ -1,18 +1,11 @@
 #include "shell/plataforma_consola.h"
 
-#include <QFileInfo>
-#include <QProcess>
-#include <QString>
 #include <iostream>
 
 #include "engine/cp1252.h"
+#include "shell/apertura.h"
 
 namespace zuk {
-namespace {
-
-QString aQString(std::string_view cp1252) { return QString::fromStdString(aUtf8(cp1252)); }
-
-}  // namespace
 
 void PlataformaConsola::conecta(std::function<void()> cierra) { cierra_ = std::move(cierra); }
 
@@ -20,16 +13,7 @@ void PlataformaConsola::cierra() {
   if (cierra_) cierra_();
 }
 
-void PlataformaConsola::abre(std::string_view destino) {
-  const QString d = aQString(destino).trimmed();
-  if (d.isEmpty()) return;
-  const QFileInfo fichero(d);
-  if (fichero.isFile() && fichero.isExecutable()) {
-    QProcess::startDetached(fichero.absoluteFilePath(), {});
-  } else {
-    QProcess::startDetached(QStringLiteral("xdg-open"), {d});
-  }
-}
+ResultadoApertura PlataformaConsola::abre(std::string_view destino) { return abreDestino(destino); }
 
 void PlataformaConsola::entrega(std::function<void()> tarea) {
   QMetaObject::invokeMethod(&contexto_, std::move(tarea), Qt::QueuedConnection);

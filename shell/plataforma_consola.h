@@ -20,7 +20,7 @@ class PlataformaConsola : public Sistema, public PlataformaServicios {
   // this platform and gone before it.
   void conecta(std::function<void()> cierra);
 
-  void abre(std::string_view destino) override;
+  ResultadoApertura abre(std::string_view destino) override;
   void habla(std::string_view) override {}
   void ponPortapapeles(std::string_view) override {}
   std::optional<std::string> leePortapapeles() override { return std::nullopt; }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <fstream>
 #include <stdexcept>
 
 #include "engine/codificador.h"
@@ -26,10 +27,16 @@ DirectorioTemporal::~DirectorioTemporal() {
   std::filesystem::remove_all(ruta_, ec);
 }
 
+void escribeEnSuSitio(const std::string& ruta, std::string_view bytes) {
+  std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
+  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!f.flush()) throw std::runtime_error("escribeEnSuSitio " + ruta);
+}
+
 void escribePatrones(const std::string& ruta, const std::vector<std::string>& lineasUtf8) {
   std::vector<std::string> lineas;
   for (const auto& l : lineasUtf8) lineas.push_back(codifica(desdeUtf8(l)));
-  if (!escribeFichero(ruta, unirLineas(lineas))) throw std::runtime_error("escribePatrones");
+  escribeEnSuSitio(ruta, unirLineas(lineas));
 }
 
 void escribeDiccionario(const std::string& ruta,
@@ -39,7 +46,7 @@ void escribeDiccionario(const std::string& ruta,
     lineas.push_back(desdeUtf8(palabra));
     lineas.push_back(desdeUtf8(definicion));
   }
-  if (!escribeFichero(ruta, unirLineas(lineas))) throw std::runtime_error("escribeDiccionario");
+  escribeEnSuSitio(ruta, unirLineas(lineas));
 }
 
 std::string w(std::string_view utf8) { return desdeUtf8(utf8); }

@@ -23,7 +23,12 @@ class DirectorioTemporal {
   std::filesystem::path ruta_;
 };
 
-// bot.qzml from plain UTF-8 lines: each converted to Windows-1252 and scrambled.
+// Writes the bytes into the file at ruta itself, as an editor that saves in place does
+// (the program's own writes put a new file there instead).
+void escribeEnSuSitio(const std::string& ruta, std::string_view bytes);
+
+// bot.qzml from plain UTF-8 lines: each converted to Windows-1252 and scrambled; written
+// in place.
 void escribePatrones(const std::string& ruta, const std::vector<std::string>& lineasUtf8);
 
 // dic.zuk from (headword, definition) pairs in UTF-8.

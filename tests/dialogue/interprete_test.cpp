@@ -95,5 +95,26 @@ TEST(Interprete, LaunchOpensEveryShortcutWhoseKeywordOccursInOrder) {
   EXPECT_TRUE(s.plataforma.abiertos.empty());
 }
 
+// A target that does not open is said so, with the reason, instead of "Ejecutando";
+// the next shortcut is still tried. A new mail message that does not open says so too.
+TEST(Interprete, WhatDoesNotOpenIsSaidNotToHaveOpened) {
+  SesionPrueba s;
+  s.sesion->partes().conocimiento.datafrase2().reemplaza(
+      kColAtajos, {"c:\\windows\\notepad.exe [libreta", "/usr/bin/libreta [libreta"});
+  s.plataforma.aperturaFallida = "no existe";
+  EXPECT_EQ(orden(s, " abre la libreta "),
+            (std::vector<std::string>{kBuscando,
+                                      "no he podido abrir c:\\windows\\notepad.exe: no existe.",
+                                      "no he podido abrir /usr/bin/libreta: no existe."}));
+  EXPECT_EQ(s.plataforma.abiertos.size(), 2u);
+  s.plataforma.aperturaFallida = "no hay programa para abrirlo";
+  const auto correo = orden(s, " escribe un correo ");
+  ASSERT_EQ(correo.size(), 1u);
+  EXPECT_EQ(correo[0].rfind("no he podido abrir mailto:", 0), 0u) << correo[0];
+  EXPECT_NE(correo[0].find(": no hay programa para abrirlo."), std::string::npos) << correo[0];
+  s.plataforma.aperturaFallida.reset();
+  EXPECT_TRUE(orden(s, " escribe un correo ").empty()) << "a message that opens says nothing";
+}
+
 }  // namespace
 }  // namespace zuk

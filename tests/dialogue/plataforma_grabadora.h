@@ -16,7 +16,11 @@ class PlataformaGrabadora : public Sistema, public Pantalla, public PlataformaSe
  public:
   Plataforma plataforma() { return {*this, *this}; }
 
-  void abre(std::string_view d) override { abiertos.emplace_back(d); }
+  ResultadoApertura abre(std::string_view d) override {
+    abiertos.emplace_back(d);
+    return aperturaFallida ? ResultadoApertura{false, *aperturaFallida}
+                           : ResultadoApertura{true, ""};
+  }
   void habla(std::string_view t) override { hablado.emplace_back(t); }
   void ponPortapapeles(std::string_view t) override { portapapeles = std::string(t); }
   std::optional<std::string> leePortapapeles() override { return portapapeles; }
@@ -76,6 +80,7 @@ class PlataformaGrabadora : public Sistema, public Pantalla, public PlataformaSe
   bool respuestaSi = true;
 
   std::vector<std::string> abiertos, hablado, errores;
+  std::optional<std::string> aperturaFallida;  // the reason every open fails with, when set
   std::optional<std::string> portapapeles;
   std::vector<Cara> caras;
   std::string salidaMinimizada, estado;

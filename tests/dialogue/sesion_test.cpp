@@ -2,6 +2,9 @@
 #include "services/sesion.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 
 #include "dialogue/ficheros_conversacion.h"
 #include "tests/dialogue/sesion_prueba.h"
@@ -111,6 +114,117 @@ TEST(Sesion, ADictionaryFileThatCannotBeWrittenIsReportedAndStartUpGoesOn) {
   ASSERT_FALSE(plataforma.errores.empty());
   EXPECT_NE(plataforma.errores[0].find("dic.zuk"), std::string::npos);
   EXPECT_EQ(s.transcripcion().lineas().size(), 3u);
+}
+
+// A session of its own in a directory the test prepared.
+struct SesionEn {
+  explicit SesionEn(const prueba::DirectorioTemporal& dir)
+      : sesion(dir.str(), plataforma.plataforma(), aleatorio, ConfiguracionServicios{},
+               {plataforma, transporte}) {}
+  Aleatorio aleatorio{3};
+  prueba::PlataformaGrabadora plataforma;
+  prueba::TransporteFalso transporte;
+  Sesion sesion;
+};
+
+// A link at dic.zuk is replaced by the dictionary, never written through; the exit then
+// removes the dictionary, and what the link pointed at is as it was.
+TEST(Sesion, ALinkAtTheDictionaryIsReplacedNotFollowed) {
+  prueba::DirectorioTemporal dir;
+  escribeFichero(dir.fichero("bot.qzml"), recursos::patrones());
+  escribeFichero(dir.fichero("ajeno"), "del usuario");
+  std::filesystem::create_symlink("ajeno", dir.fichero("dic.zuk"));
+  SesionEn s(dir);
+  s.sesion.arranca();
+  EXPECT_FALSE(std::filesystem::is_symlink(dir.fichero("dic.zuk")));
+  EXPECT_EQ(leeFichero(dir.fichero("dic.zuk")), std::string(recursos::diccionario()));
+  s.sesion.cierra();
+  EXPECT_FALSE(std::filesystem::exists(dir.fichero("dic.zuk")));
+  EXPECT_EQ(leeFichero(dir.fichero("ajeno")), "del usuario");
+}
+
+// A pattern file cut short, as a full disk leaves it: one warning at start that names
+// the checker, and the persona still greets from what is there.
+TEST(Sesion, ACutPatternFileIsSaidOnceAndThePersonaStillGreets) {
+  const std::string entero(recursos::patrones());
+  const struct {
+    const char* que;
+    std::string bytes;
+    bool aviso;
+  } casos[] = {
+      {"entero", entero, false},
+      {"cortado", entero.substr(0, entero.rfind("\r\n", entero.size() / 2) + 2), true},
+  };
+  for (const auto& c : casos) {
+    prueba::DirectorioTemporal dir;
+    escribeFichero(dir.fichero("bot.qzml"), c.bytes);
+    SesionEn s(dir);
+    const auto avisos = [&] {
+      return std::count_if(s.plataforma.errores.begin(), s.plataforma.errores.end(),
+                           [](const std::string& e) { return e.find("zuk --revisa") != e.npos; });
+    };
+    s.sesion.arranca();
+    EXPECT_EQ(avisos(), c.aviso ? 1 : 0) << c.que;
+    const auto lineas = s.sesion.transcripcion().lineas();
+    ASSERT_EQ(lineas.size(), 3u) << c.que;
+    EXPECT_EQ(lineas[2].rfind("Vexo > ", 0), 0u) << c.que;
+    EXPECT_GT(lineas[2].size(), 7u) << c.que << ": a greeting, not an empty line";
+    s.sesion.txtentradaKeyPress("hola");
+    s.sesion.txtentradaKeyPress("que tal");
+    EXPECT_EQ(avisos(), c.aviso ? 1 : 0) << c.que << ": once, not at every line";
+  }
+}
+
+// Settings that cannot be saved at exit are reported, and the session says so for the
+// exit status; a session that never loaded its knowledge saves nothing.
+TEST(Sesion, ASaveThatFailsIsKnownAfterTheShutdown) {
+  {
+    prueba::DirectorioTemporal dir;
+    escribeFichero(dir.fichero("bot.qzml"), recursos::patrones());
+    SesionEn s(dir);
+    s.sesion.arranca();
+    std::filesystem::remove(dir.fichero("zuk.ini"));
+    std::filesystem::create_symlink("no-existe", dir.fichero("zuk.ini"));
+    s.sesion.cierra();
+    EXPECT_TRUE(s.sesion.guardadoFallido());
+    ASSERT_FALSE(s.plataforma.errores.empty());
+    EXPECT_NE(s.plataforma.errores.back().find("zuk.ini"), std::string::npos);
+  }
+  {
+    prueba::DirectorioTemporal dir;
+    escribeFichero(dir.fichero("bot.qzml"), recursos::patrones());
+    SesionEn s(dir);
+    s.sesion.arranca();
+    s.sesion.cierra();
+    EXPECT_FALSE(s.sesion.guardadoFallido());
+  }
+  {
+    prueba::DirectorioTemporal dir;
+    escribeFichero(dir.fichero("zuk.ini"), "lo que hubiera\r\n");
+    SesionEn s(dir);
+    s.sesion.cierra();  // before start-up
+    EXPECT_FALSE(s.sesion.guardadoFallido());
+    EXPECT_EQ(leeFichero(dir.fichero("zuk.ini")), "lo que hubiera\r\n");
+  }
+}
+
+// A saved conversation holds everything the user said: private like log.zuk whatever
+// the umask, and a link where it is saved is replaced, not written through.
+TEST(FicherosConversacion, ASavedConversationIsTheOwnersOnly) {
+  prueba::DirectorioTemporal dir;
+  escribeFichero(dir.fichero("ajeno"), "del usuario");
+  std::filesystem::create_symlink("ajeno", dir.fichero("b.cnv"));
+  const mode_t antes = ::umask(022);
+  ASSERT_EQ(guardaConversacion(dir.fichero("a.cnv"), {"Ana > hola"}), "");
+  ASSERT_EQ(guardaConversacion(dir.fichero("b.cnv"), {"Ana > hola"}), "");
+  ::umask(antes);
+  for (const char* nombre : {"a.cnv", "b.cnv"}) {
+    struct stat st {};
+    ASSERT_EQ(::lstat(dir.fichero(nombre).c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode)) << nombre;
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << nombre;
+  }
+  EXPECT_EQ(leeFichero(dir.fichero("ajeno")), "del usuario");
 }
 
 TEST(FicherosConversacion, SavedConversationReadsBackWithoutTheFinalEmptyLine) {

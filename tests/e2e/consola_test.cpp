@@ -227,6 +227,49 @@ TEST_F(Consola, AShortcutStartsItsProgramWithoutAShell) {
   EXPECT_FALSE(fs::exists(fs::current_path() / "hecho"));
 }
 
+// The fresh file's first shortcut names a Windows program: on this system it does not
+// open, and the persona says so instead of "Ejecutando".
+TEST_F(Consola, AShortcutThatDoesNotOpenIsSaidSo) {
+  const auto r = ejecutaZuk(args(), "vexo\nabre la libreta\n");
+  ASSERT_EQ(r.estado, 0) << r.errores;
+  EXPECT_NE(r.salida.find("Vexo > no he podido abrir c:\\windows\\notepad.exe: no existe."),
+            std::string::npos)
+      << r.salida;
+  EXPECT_EQ(r.salida.find("jecutando"), std::string::npos) << r.salida;
+}
+
+// An address goes to the desktop's opener, and its verdict is what the persona says:
+// an xdg-open of our own on the PATH ends with each of its codes, or keeps running as
+// a browser would (which counts as opened, and is left running).
+TEST_F(Consola, AnAddressOpensAsTheOpenerSays) {
+  ASSERT_EQ(ejecutaZuk(args()).estado, 0);
+  auto ini = leeIni(dir_.ruta());
+  ini[16] = "http://www.zuk.example [tu web";
+  for (auto& l : ini) l = codifica(desdeUtf8(l));
+  ASSERT_TRUE(escribeFichero(dir_.fichero("zuk.ini"), unirLineas(ini)));
+  const fs::path bin = dir_.ruta() / "bin";
+  fs::create_directory(bin);
+  const std::string camino = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
+  ::setenv("PATH", (bin.string() + ":" + camino).c_str(), 1);
+  const struct {
+    const char* guion;
+    const char* respuesta;
+  } casos[] = {
+      {"exit 0", "Vexo > ejecutando: http://www.zuk.example "},
+      {"exit 3", "Vexo > no he podido abrir http://www.zuk.example: no hay programa para abrirlo."},
+      {"exit 4", "Vexo > no he podido abrir http://www.zuk.example: no se pudo abrir."},
+      {"sleep 3", "Vexo > ejecutando: http://www.zuk.example "},
+  };
+  for (const auto& c : casos) {
+    escribeFichero((bin / "xdg-open").string(), std::string("#!/bin/sh\n") + c.guion + "\n");
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    const auto r = ejecutaZuk(args(), "vexo\nabre tu web\n");
+    EXPECT_EQ(r.estado, 0) << r.errores;
+    EXPECT_NE(r.salida.find(c.respuesta), std::string::npos) << c.guion << "\n" << r.salida;
+  }
+  ::setenv("PATH", camino.c_str(), 1);
+}
+
 // The user's log lines, in order: what the console took as lines.
 std::vector<std::string> lineasDelUsuario(const DirectorioTemporal& dir) {
   std::vector<std::string> usuario;

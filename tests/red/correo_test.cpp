@@ -188,5 +188,27 @@ TEST(CorreoPeers, GarbageFromTheServerIsAFailureNeverACount) {
   EXPECT_EQ(b.comprueba(Origen::orden), std::vector<std::string>{anuncio("+OK 2 40")});
 }
 
+TEST(CorreoPeers, TheConversationGoesOnWhileASlowServerIsChecked) {
+  // A server that greets only after a while, then counts two messages.
+  ServidorPropio lento([](int fd, const std::atomic<bool>& parada) {
+    duerme(1500ms, parada);
+    pop3("+OK 2 40\r\n")(fd, parada);
+  });
+  Buzon b(lento.puerto(), "", "secreta", "5");
+  auto& s = *b.s;
+  s.di("vexo");
+  s.di("mira el correo");
+  EXPECT_TRUE(s.sesion->partes().miracorreo.enCurso());
+  // Lines typed meanwhile are answered at once and are not orders: "salir" ends nothing.
+  EXPECT_FALSE(s.di("que hora es").empty());
+  EXPECT_FALSE(s.sesion->modoorden());
+  s.di("salir");
+  EXPECT_EQ(s.plataforma.cierres, 0);
+  EXPECT_TRUE(s.sesion->partes().miracorreo.enCurso());
+  ASSERT_TRUE(esperaHasta(
+      s, [&] { return !s.sesion->partes().miracorreo.enCurso(); }, 10s));
+  EXPECT_EQ(s.respuestas(), std::vector<std::string>{anuncio("+OK 2 40")});
+}
+
 }  // namespace
 }  // namespace zuk::prueba

@@ -162,6 +162,23 @@ TEST(ComprobacionCorreo, TheWorkerGetsACopyOfTheAccountAndTheSettings) {
   EXPECT_EQ(cuenta.limite, std::chrono::seconds(5));
 }
 
+TEST(ComprobacionCorreo, AnOutcomeThatArrivesAfterTheSessionIsDropped) {
+  Correo c;
+  c.sesion->partes().miracorreo.miracorreo(Origen::orden);
+  ASSERT_EQ(c.transporte.pops.size(), 1u);
+  c.sesion.reset();
+  c.transporte.pops[0].alTerminar({FinPop::conectado, 3, 232});
+  EXPECT_EQ(c.plataforma.indicadores, std::vector<bool>{});
+  // The same for an upload's question and a check whose outcome was known at once.
+  SesionPrueba s;
+  s.sesion->partes().ajustes.cuenta = {"", "ana", "x", "si"};
+  s.sesion->correoTimer();
+  s.sesion->Label20Click();
+  s.sesion.reset();
+  EXPECT_EQ(s.plataforma.entregaPendientes(), 2);
+  EXPECT_TRUE(s.transporte.envios.empty());
+}
+
 TEST(LeeStat, OnlyTwoPlainNumbersAreACount) {
   const auto uno = leeStat("+OK 3 232\r\n");
   ASSERT_TRUE(uno);

@@ -55,6 +55,13 @@ TEST(EntradaRemota, TheLineBetweenTheMarkersIsDispatchedAndAnswered) {
   EXPECT_EQ(e.entrada.recibe("entradazuk=._."), "salida=re:%20&entradazuk=&");
 }
 
+TEST(EntradaRemota, ALineSentAsUtf8IsTakenLikeAnyOtherOutsideText) {
+  Eco e;
+  e.entrada.recibe("entradazuk=%BFqu%E9+tal%3F._.");  // Windows-1252, as the protocol has it
+  e.entrada.recibe("entradazuk=%C2%BFqu%C3%A9+tal%3F+%F0%9F%98%80._.");  // UTF-8, an emoji
+  EXPECT_EQ(e.lineas, (std::vector<std::string>{"\xBFqu\xE9 tal?", "\xBFqu\xE9 tal? "}));
+}
+
 TEST(EntradaRemota, ABufferPastItsLimitWithoutALineIsEmptied) {
   Eco e;
   EXPECT_FALSE(e.entrada.recibe("entradazuk=" + std::string(kMaxEntradaRemota, 'a')));

@@ -1,0 +1,16 @@
+#pragma once
+// Opening what a shortcut or a link names, without a shell, and knowing whether it
+// opened: a program file is started directly; a bare program name is looked up on the
+// PATH; a document, a directory or an address ("http:", "mailto:") goes to the
+// desktop's opener, xdg-open, whose verdict is awaited briefly. Anything else names
+// nothing here ("c:\windows\notepad.exe" on this system).
+#include <string_view>
+
+#include "dialogue/sistema.h"
+
+namespace zuk {
+
+// REQUIRES: destino in Windows-1252. The reason of a failure is Windows-1252 too.
+ResultadoApertura abreDestino(std::string_view destino);
+
+}  // namespace zuk

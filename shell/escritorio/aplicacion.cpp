@@ -1,0 +1,54 @@
+#include "shell/escritorio/aplicacion.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <iostream>
+
+#include "shell/arte/arte.h"
+#include "shell/escritorio/escritorio.h"
+#include "shell/escritorio/fuentes.h"
+#include "shell/red/escucha_remota.h"
+#include "shell/senales.h"
+
+namespace zuk {
+
+void eligePlataformaGrafica() {
+  if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
+  if (qEnvironmentVariableIsEmpty("DISPLAY")) return;
+  qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+void errorDeArranque(const std::string& mensajeUtf8) {
+  QMessageBox::critical(nullptr, QStringLiteral("Zuk 2001"), QString::fromStdString(mensajeUtf8));
+}
+
+int ejecutaEscritorio(const ArranqueEscritorio& arranque, Aleatorio& aleatorio,
+                      ConfiguracionServicios servicios) {
+  QApplication::setWindowIcon(QIcon(rutaArte(QStringLiteral("zuk"))));
+  preparaFuentes();
+  auto* presentacion = new TSplashForm();
+  presentacion->muestra();
+  Escritorio escritorio(arranque.dirdatos, aleatorio, std::move(servicios));
+  EscuchaRemota escucha(escritorio.sesion());
+  if (arranque.escucha) {
+    std::string error;
+    if (!escucha.escucha(*arranque.escucha, error)) {
+      presentacion->close();
+      errorDeArranque(error);
+      return 1;
+    }
+    std::cerr << "zuk: escucho en 127.0.0.1:" << escucha.puerto() << std::endl;
+  }
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, &escritorio.form1(),
+                   [&escritorio] { escritorio.sesion().cierra(); });
+  escritorio.arranca(presentacion, arranque.motor);
+  // After start-up a signal closes the program as the window's close does, saving.
+  SenalesDelBucle senales([] { QCoreApplication::quit(); });
+  const int estado = QApplication::exec();
+  escritorio.sesion().cierra();
+  // Settings and knowledge that could not be saved were reported; the status says so too.
+  return estado != 0 ? estado : (escritorio.sesion().guardadoFallido() ? 1 : 0);
+}
+
+}  // namespace zuk

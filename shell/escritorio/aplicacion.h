@@ -1,0 +1,32 @@
+#pragma once
+// The desktop program from its start to its end: the X11 platform preferred, the
+// splash, the windows, the start-up behind the loading strip, the message loop, the
+// shutdown.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/aleatorio.h"
+#include "services/configuracion_servicios.h"
+
+namespace zuk {
+
+// Before the application object: ask for the X11 platform (XWayland on a Wayland
+// session) when there is an X display and the user chose no platform, because shaped
+// windows, placement and always-on-top need it. Without X, Qt takes what there is.
+void eligePlataformaGrafica();
+
+// Runs the desktop conversation on the data directory dirdatos (REQUIRES: a
+// QApplication exists, and this process holds the directory). Returns the exit status.
+struct ArranqueEscritorio {
+  std::string dirdatos;
+  bool motor = false;                    // the engine's test window too
+  std::optional<std::uint16_t> escucha;  // the remote input path's port, when asked for
+};
+int ejecutaEscritorio(const ArranqueEscritorio& arranque, Aleatorio& aleatorio,
+                      ConfiguracionServicios servicios);
+
+// A failure before the windows exist, in a message box that waits for its answer.
+void errorDeArranque(const std::string& mensajeUtf8);
+
+}  // namespace zuk

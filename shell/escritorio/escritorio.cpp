@@ -1,0 +1,137 @@
+#include "shell/escritorio/escritorio.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPointer>
+
+#include "dialogue/ficheros_conversacion.h"
+#include "engine/cp1252.h"
+#include "shell/ventanas/texto_qt.h"
+
+namespace zuk {
+namespace {
+
+constexpr int kTecleo = 30;          // tmrescribe
+constexpr int kPrimeraCara = 15000;  // timercaras, first interval
+constexpr int kCuentaSalida = 1000;  // tuno
+constexpr int kPortapapeles = 500;   // TPorta
+constexpr int kCorreo = 60000;       // correo
+constexpr int kInformacion = 200;    // timscrll
+
+QTimer* temporizador(QWidget* ventana, const char* nombre, int intervalo) {
+  auto* t = new QTimer(ventana);
+  t->setObjectName(QString::fromLatin1(nombre));
+  t->setInterval(intervalo);
+  return t;
+}
+
+}  // namespace
+
+Escritorio::Escritorio(const std::string& dirdatos, Aleatorio& aleatorio,
+                       ConfiguracionServicios servicios)
+    : servicios_(servicios),
+      sistema_(form1_, inf_),
+      pantalla_(form1_),
+      transporte_(sistema_),
+      sesion_(dirdatos, {sistema_, pantalla_}, aleatorio, std::move(servicios),
+              {sistema_, transporte_}),
+      est_(sesion_, QString::fromStdString(servicios_.paginaAutor)),
+      motor_(sesion_),
+      acerca_(QString::fromStdString(servicios_.contacto)),
+      dialogos_(&form1_, QFile::decodeName(dirdatos.c_str())),
+      tmrescribe_(temporizador(&form1_, "tmrescribe", kTecleo)),
+      timercaras_(temporizador(&form1_, "timercaras", kPrimeraCara)),
+      tuno_(temporizador(&form1_, "tuno", kCuentaSalida)),
+      TPorta_(temporizador(&form1_, "TPorta", kPortapapeles)),
+      correo_(temporizador(&form1_, "correo", kCorreo)),
+      timscrll_(temporizador(&form1_, "timscrll", kInformacion)) {
+  // The exit order arrives in the middle of a dispatch: the window closes once it ends.
+  sistema_.conecta([this] { QTimer::singleShot(0, &form1_, [this] { form1_.close(); }); });
+  pantalla_.alRefrescar([this] { est_.estadistica(); });
+  auto abre = [this](const QString& destino) { sistema_.abre(desdeQString(destino)); };
+  QObject::connect(&est_, &Test::abre, &form1_, abre);
+  QObject::connect(&acerca_, &Tfrmacerca::abre, &form1_, abre);
+  QObject::connect(&est_, &Test::enviaDatos, &form1_, [this] { sesion_.Label20Click(); });
+  QObject::connect(&motor_, &VentanaMotor::error, &form1_,
+                   [this](const QString& mensaje) { sistema_.error(desdeQString(mensaje)); });
+  conectaVentana();
+  conectaZonas();
+  conectaTemporizadores();
+}
+
+void Escritorio::conectaVentana() {
+  form1_.alEntrar(
+      [this](const QString& linea) { sesion_.txtentradaKeyPress(desdeQString(linea)); });
+  form1_.alCerrar([this] {
+    sesion_.cierra();
+    QCoreApplication::quit();
+  });
+  QObject::connect(&form1_.Activarsntesisdevoz1(), &QCheckBox::toggled, &form1_,
+                   [this](bool activa) { sesion_.opciones().Activarsntesisdevoz1 = activa; });
+}
+
+void Escritorio::conectaZonas() {
+  const auto paginaAutor = [this] { sistema_.abre(desdeUtf8(servicios_.paginaAutor)); };
+  form1_.zona("Label9").alPulsar([this] { form1_.close(); });
+  form1_.zona("Label10").alPulsar([this] { Label10Click(); });
+  form1_.zona("Label15").alPulsar([this] { ayuda_.Label15Click(); });
+  form1_.zona("Label18").alPulsar([this] { acerca_.Label18Click(); });
+  form1_.zona("Label13").alPulsar([this] { Label13Click(); });
+  form1_.zona("Label16").alPulsar([this] { Label16Click(); });
+  form1_.zona("Label1").alPulsar(paginaAutor);
+  form1_.zona("Label12").alPulsar(paginaAutor);
+  form1_.zona("lblnueva").alPulsar([this] { sesion_.lblnuevaClick(); });
+}
+
+void Escritorio::conectaTemporizadores() {
+  QObject::connect(tmrescribe_, &QTimer::timeout, &form1_, [this] { tmrescribeTimer(); });
+  QObject::connect(timercaras_, &QTimer::timeout, &form1_, [this] { timercarasTimer(); });
+  QObject::connect(tuno_, &QTimer::timeout, &form1_, [this] { sesion_.tunoTimer(); });
+  QObject::connect(TPorta_, &QTimer::timeout, &form1_, [this] { sesion_.TPortaTimer(); });
+  QObject::connect(correo_, &QTimer::timeout, &form1_, [this] { sesion_.correoTimer(); });
+  QObject::connect(timscrll_, &QTimer::timeout, &form1_, [this] { sesion_.timscrllTimer(); });
+}
+
+void Escritorio::arranca(TSplashForm* presentacion, bool motor) {
+  QPointer<TSplashForm> splash(presentacion);
+  if (splash) {
+    tira_.muestraSobre(*splash);
+    QObject::connect(&tira_, &TForm2::terminada, splash, &QWidget::close);
+  }
+  sesion_.arranca([this](int avance) { tira_.avanza(avance); });
+  form1_.banner().hide();
+  tira_.hide();
+  form1_.Activarsntesisdevoz1().setChecked(sesion_.opciones().Activarsntesisdevoz1);
+  for (QTimer* t : {tmrescribe_, timercaras_, tuno_, TPorta_, correo_, timscrll_}) t->start();
+  form1_.show();
+  if (motor) motor_.show();
+  if (splash) splash->close();
+}
+
+void Escritorio::tmrescribeTimer() {
+  if (const auto c = sesion_.tmrescribeTimer()) form1_.salidareal().escribeCaracter(*c);
+}
+
+void Escritorio::timercarasTimer() { timercaras_->setInterval(sesion_.timercarasTimer()); }
+
+void Escritorio::Label10Click() {
+  inf_.show();
+  est_.muestra();
+}
+
+void Escritorio::Label13Click() {
+  dialogos_.Label13Click([this](const QString& ruta) {
+    const std::string error =
+        guardaConversacion(QFile::encodeName(ruta).toStdString(), sesion_.transcripcion().lineas());
+    if (!error.empty()) sistema_.error(error);
+  });
+}
+
+void Escritorio::Label16Click() {
+  dialogos_.Label16Click([this](const QString& ruta) {
+    const QString error = ayuda_.abreCharla(ruta);
+    if (!error.isEmpty()) sistema_.error(desdeQString(error));
+  });
+}
+
+}  // namespace zuk

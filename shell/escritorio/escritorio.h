@@ -1,0 +1,90 @@
+#pragma once
+// The desktop front end: Vexo's own window and the windows around it, the platform
+// they give the core, the session, and the main window's timers.
+//
+//   txtentrada Enter  -> Sesion::txtentradaKeyPress -> ... -> escribecad -> transcript
+//   tmrescribe 30 ms  -> Sesion::tmrescribeTimer -> the character -> salidareal
+//   timercaras        -> an idle face;  tuno 1 s -> minimised output;  TPorta 500 ms -> clipboard
+//   correo 60 s       -> the periodic mail check;  timscrll 200 ms -> the information line
+//   hot spots         -> statistics, help, about, save and open, the maker's page, close
+//
+// Members are built in the order they depend on each other and destroyed the other
+// way round: the windows, then the platform that shows into them and the network
+// transport, then the session that holds both, then the windows that read the session.
+#include <QTimer>
+#include <memory>
+
+#include "services/configuracion_servicios.h"
+#include "services/sesion.h"
+#include "shell/escritorio/dialogos_conversacion.h"
+#include "shell/escritorio/pantalla_escritorio.h"
+#include "shell/escritorio/sistema_escritorio.h"
+#include "shell/escritorio/ventana_principal.h"
+#include "shell/red/transporte_red.h"
+#include "shell/ventanas/presentacion.h"
+#include "shell/ventanas/tira_carga.h"
+#include "shell/ventanas/ventana_acerca.h"
+#include "shell/ventanas/ventana_ayuda.h"
+#include "shell/ventanas/ventana_estadisticas.h"
+#include "shell/ventanas/ventana_informacion.h"
+#include "shell/ventanas/ventana_motor.h"
+
+namespace zuk {
+
+class Escritorio {
+ public:
+  // dirdatos: the data directory, which the session works in.
+  Escritorio(const std::string& dirdatos, Aleatorio& aleatorio, ConfiguracionServicios servicios);
+  Escritorio(const Escritorio&) = delete;
+  Escritorio& operator=(const Escritorio&) = delete;
+
+  // Start-up behind the splash (when there is one): the loading strip while the
+  // knowledge loads, the greeting, the banner hidden, the timers started, the main
+  // window shown; with motor, the engine's test window too.
+  void arranca(TSplashForm* presentacion, bool motor);
+
+  TForm1& form1() { return form1_; }
+  Sesion& sesion() { return sesion_; }
+  Test& estadisticas() { return est_; }
+  Tinf& informacion() { return inf_; }
+  Tfrmayuda& ayuda() { return ayuda_; }
+  Tfrmacerca& acerca() { return acerca_; }
+  VentanaMotor& formmotor() { return motor_; }
+  TForm2& carga() { return tira_; }
+  DialogosConversacion& dialogos() { return dialogos_; }
+
+  // The main window's timers' handlers, which its timers (tmrescribe, timercaras, tuno,
+  // TPorta, children of the main window) call.
+  void tmrescribeTimer();
+  void timercarasTimer();
+
+ private:
+  void conectaVentana();
+  void conectaZonas();
+  void conectaTemporizadores();
+  void Label10Click();
+  void Label13Click();
+  void Label16Click();
+
+  ConfiguracionServicios servicios_;
+  TForm1 form1_;
+  Tinf inf_;
+  SistemaEscritorio sistema_;
+  PantallaEscritorio pantalla_;
+  TransporteRed transporte_;
+  Sesion sesion_;
+  Test est_;
+  VentanaMotor motor_;
+  Tfrmacerca acerca_;
+  TForm2 tira_;
+  Tfrmayuda ayuda_;
+  DialogosConversacion dialogos_;
+  QTimer* tmrescribe_;
+  QTimer* timercaras_;
+  QTimer* tuno_;
+  QTimer* TPorta_;
+  QTimer* correo_;
+  QTimer* timscrll_;
+};
+
+}  // namespace zuk

@@ -1,0 +1,11 @@
+#include "shell/escritorio/pantalla_escritorio.h"
+
+#include "shell/ventanas/texto_qt.h"
+
+namespace zuk {
+
+void PantallaEscritorio::estadoModo(std::string_view texto) {
+  ventana_.estado().ponTexto(0, aQString(texto));
+}
+
+}  // namespace zuk

@@ -1,0 +1,30 @@
+#include "shell/escritorio/pantalla_salida.h"
+
+#include <QScrollBar>
+
+#include "engine/cp1252.h"
+
+namespace zuk {
+
+PantallaSalida::PantallaSalida(QWidget* padre) : QPlainTextEdit(padre) {
+  setReadOnly(true);
+  setUndoRedoEnabled(false);
+  setFrameShape(QFrame::NoFrame);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setPlainText(QStringLiteral(" \n"));
+  final_ = QTextCursor(document());
+  final_.movePosition(QTextCursor::End);
+}
+
+void PantallaSalida::escribeCaracter(char cp1252) {
+  if (cp1252 == '\r') return;
+  if (cp1252 == '\n') {
+    final_.insertBlock();
+  } else {
+    final_.insertText(QString::fromStdString(aUtf8(std::string_view(&cp1252, 1))));
+  }
+  QScrollBar* barra = verticalScrollBar();
+  barra->setValue(barra->maximum());
+}
+
+}  // namespace zuk

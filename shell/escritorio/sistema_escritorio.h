@@ -1,0 +1,47 @@
+#pragma once
+// The system of the desktop: the terminal's (clock, keyring, the way back to the UI
+// thread, the close hook) with what windows add: the clipboard through QClipboard, the
+// desktop's opener for addresses, documents and mail links, programs started directly
+// (never through a shell), the top-level error report and the upload's question in
+// message boxes, and what the network services show: the mail field of the status line,
+// "Nueva versión!", the banner and the information window's line.
+#include <QNetworkAccessManager>
+#include <QPointer>
+
+#include "shell/escritorio/ventana_principal.h"
+#include "shell/plataforma_consola.h"
+#include "shell/ventanas/ventana_informacion.h"
+
+namespace zuk {
+
+class SistemaEscritorio : public PlataformaConsola {
+ public:
+  // The windows it shows into; both outlive it.
+  SistemaEscritorio(TForm1& ventana, Tinf& informacion);
+
+  ResultadoApertura abre(std::string_view destino) override;
+  void ponPortapapeles(std::string_view texto) override;
+  std::optional<std::string> leePortapapeles() override;
+  // A message box that does not wait for its answer: the current event ends there and
+  // the program goes on.
+  void error(std::string_view mensaje) override;
+
+  void indicadorCorreo(bool conCorreo) override;
+  void muestraNuevaVersion(bool visible) override;
+  // The banner shows the page's text once it arrives; it runs no scripts and follows
+  // no link.
+  void muestraAnuncio(std::string_view direccion) override;
+  void textoInformacion(std::string_view texto) override;
+  // "Sí" / "No", without waiting; closing the box answers no.
+  void confirma(std::string_view pregunta, std::function<void(bool)> respuesta) override;
+
+ private:
+  // The main window while it is shown, for the boxes to belong to.
+  QWidget* duena() const;
+
+  TForm1& ventana_;
+  Tinf& informacion_;
+  QNetworkAccessManager red_;
+};
+
+}  // namespace zuk

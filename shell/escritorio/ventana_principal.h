@@ -1,0 +1,73 @@
+#pragma once
+// TForm1, the persona's own window: a borderless skinned console, clipped to the skin
+// picture's opaque parts (the body and the separate lower strip), dragged by the
+// picture. The face sits in the upper left corner, the typed-out conversation below
+// it, the input box at the bottom, and transparent hot spots over the picture act as
+// buttons.
+//
+//   txtentrada (Enter) -> alEntrar -> the dispatcher ... -> escribecad -> transcript
+//   tmrescribe tick -> the character typed -> salidareal
+//
+// The window holds the controls under their own names and knows nothing of the core:
+// whoever owns it feeds it characters and faces and reacts to its hot spots.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextBrowser>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "dialogue/plataforma.h"
+#include "shell/arte/imagen_svg.h"
+#include "shell/escritorio/linea_estado.h"
+#include "shell/escritorio/pantalla_salida.h"
+#include "shell/escritorio/zona_activa.h"
+
+namespace zuk {
+
+class TForm1 : public QWidget {
+ public:
+  TForm1();
+
+  PantallaSalida& salidareal() { return *salidareal_; }
+  QLineEdit& txtentrada() { return *txtentrada_; }
+  LineaEstado& estado() { return *estado_; }
+  QCheckBox& Activarsntesisdevoz1() { return *voz_; }
+  QTextBrowser& banner() { return *banner_; }
+  QLabel& lblnueva() { return *lblnueva_; }
+  // The hot spot of that name (Label9, Label10, ..., lblnueva); REQUIRES: it exists.
+  ZonaActiva& zona(const QString& nombre);
+
+  // Brings the face forward, over every other face.
+  void muestraCara(Cara cara);
+  // The face now seen: the one in front of the others.
+  Cara caraVisible() const;
+
+  // Called with the input box's text when Enter is pressed in it; the box is emptied.
+  void alEntrar(std::function<void(const QString&)> accion) { alEntrar_ = std::move(accion); }
+  // Called once when the window is about to close, before it goes.
+  void alCerrar(std::function<void()> accion) { alCerrar_ = std::move(accion); }
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
+
+ private:
+  void creaCaras();
+  void creaTextos();
+  void creaZonas();
+
+  std::array<ImagenSvg*, 7> caras_{};  // indexed by Cara
+  PantallaSalida* salidareal_ = nullptr;
+  QLineEdit* txtentrada_ = nullptr;
+  QCheckBox* voz_ = nullptr;
+  LineaEstado* estado_ = nullptr;
+  QTextBrowser* banner_ = nullptr;
+  ZonaActiva* lblnueva_ = nullptr;
+  std::function<void(const QString&)> alEntrar_;
+  std::function<void()> alCerrar_;
+  bool cerrada_ = false;
+};
+
+}  // namespace zuk

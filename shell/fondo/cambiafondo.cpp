@@ -1,0 +1,11 @@
+#include "shell/fondo/cambiafondo.h"
+
+namespace zuk {
+
+void cambiafondo(const Datafrase2& grid, Aleatorio& azar,
+                 const std::function<void(std::string_view)>& ponFondo) {
+  const auto r = static_cast<std::size_t>(azar.sorteo(5));
+  ponFondo(grid.celda(kColFondos, r));
+}
+
+}  // namespace zuk

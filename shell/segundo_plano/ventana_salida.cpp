@@ -1,0 +1,41 @@
+#include "shell/segundo_plano/ventana_salida.h"
+
+#include <QVBoxLayout>
+
+#include "shell/segundo_plano/sin_boton_tareas.h"
+#include "shell/ventanas/fuente_ventanas.h"
+
+namespace zuk {
+
+Tfrmsalida::Tfrmsalida()
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                           Qt::WindowDoesNotAcceptFocus) {
+  setObjectName(QStringLiteral("Tfrmsalida"));
+  setWindowTitle(QStringLiteral("Zuk 2001"));
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  setFixedSize(543, 72);
+  move(204, 253);
+
+  txtsalidamin_ = new QTextEdit(this);
+  txtsalidamin_->setObjectName(QStringLiteral("txtsalidamin"));
+  txtsalidamin_->setReadOnly(true);
+  txtsalidamin_->setFocusPolicy(Qt::NoFocus);
+  txtsalidamin_->setFont(fuentePixeles(kFuenteVentanas, 13));
+  txtsalidamin_->setFrameShape(QFrame::Box);
+  QPalette p = txtsalidamin_->palette();
+  p.setColor(QPalette::Base, Qt::white);
+  p.setColor(QPalette::Text, Qt::black);
+  txtsalidamin_->setPalette(p);
+  auto* capa = new QVBoxLayout(this);
+  capa->setContentsMargins(0, 0, 0, 0);
+  capa->addWidget(txtsalidamin_);
+}
+
+void Tfrmsalida::muestra(const QString& linea) {
+  txtsalidamin_->setPlainText(linea);
+  if (!isVisible()) sinBotonEnLaBarraDeTareas(*this);
+  show();
+  raise();
+}
+
+}  // namespace zuk

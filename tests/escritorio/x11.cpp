@@ -1,0 +1,158 @@
+#include "tests/escritorio/x11.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace zuk::prueba {
+namespace {
+
+[[noreturn]] void ejecutaEnHijo(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  std::vector<std::string> copia = args;
+  for (auto& a : copia) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  ::execvp(argv[0], argv.data());
+  ::_exit(127);
+}
+
+void redirige(int fd, const std::string& fichero) {
+  const int f = ::open(fichero.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (f >= 0) {
+    ::dup2(f, fd);
+    ::close(f);
+  }
+}
+
+std::optional<int> esperaHijo(pid_t pid, std::chrono::milliseconds limite) {
+  const auto fin = std::chrono::steady_clock::now() + limite;
+  for (;;) {
+    int estado = 0;
+    if (::waitpid(pid, &estado, WNOHANG) == pid) {
+      return WIFEXITED(estado) ? WEXITSTATUS(estado) : 128 + WTERMSIG(estado);
+    }
+    if (std::chrono::steady_clock::now() >= fin) return std::nullopt;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+void termina(pid_t pid) {
+  ::kill(pid, SIGTERM);
+  if (!esperaHijo(pid, std::chrono::seconds(3))) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+  }
+}
+
+}  // namespace
+
+Programa::Programa(const std::vector<std::string>& args, const std::string& display,
+                   const std::string& salida) {
+  pid_ = ::fork();
+  if (pid_ == 0) {
+    ::setenv("DISPLAY", display.c_str(), 1);
+    ::unsetenv("WAYLAND_DISPLAY");
+    ::unsetenv("QT_QPA_PLATFORM");
+    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    redirige(1, salida);
+    redirige(2, salida + (salida == "/dev/null" ? "" : ".err"));
+    ejecutaEnHijo(args);
+  }
+}
+
+Programa::~Programa() {
+  if (pid_ > 0 && !estado_) termina(pid_);
+}
+
+std::optional<int> Programa::espera(std::chrono::milliseconds limite) {
+  if (!estado_ && pid_ > 0) estado_ = esperaHijo(pid_, limite);
+  return estado_;
+}
+
+bool Programa::vivo() { return !espera(std::chrono::milliseconds(0)); }
+
+void Programa::senal(int numero) {
+  if (pid_ > 0 && !estado_) ::kill(pid_, numero);
+}
+
+std::string salidaDe(const std::vector<std::string>& args, const std::string& display) {
+  int tubo[2];
+  if (::pipe(tubo) != 0) return {};
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::setenv("DISPLAY", display.c_str(), 1);
+    ::dup2(tubo[1], 1);
+    ::close(tubo[0]);
+    ::close(tubo[1]);
+    redirige(2, "/dev/null");
+    ejecutaEnHijo(args);
+  }
+  ::close(tubo[1]);
+  std::string salida;
+  const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  char bloque[4096];
+  for (;;) {
+    const auto queda = std::chrono::duration_cast<std::chrono::milliseconds>(
+        fin - std::chrono::steady_clock::now());
+    pollfd p{tubo[0], POLLIN, 0};
+    if (queda.count() <= 0 || ::poll(&p, 1, static_cast<int>(queda.count())) <= 0) break;
+    const ssize_t n = ::read(tubo[0], bloque, sizeof bloque);
+    if (n <= 0) break;
+    salida.append(bloque, static_cast<std::size_t>(n));
+  }
+  ::close(tubo[0]);
+  if (!esperaHijo(pid, std::chrono::seconds(2))) termina(pid);
+  return salida;
+}
+
+PantallaVirtual::PantallaVirtual() {
+  int tubo[2];
+  if (::pipe(tubo) != 0) return;
+  xvfb_ = ::fork();
+  if (xvfb_ == 0) {
+    ::close(tubo[0]);
+    redirige(1, "/dev/null");
+    redirige(2, "/dev/null");
+    ejecutaEnHijo({"Xvfb", "-displayfd", std::to_string(tubo[1]), "-screen", "0", "1024x768x24",
+                   "-nolisten", "tcp"});
+  }
+  ::close(tubo[1]);
+  std::string numero;
+  pollfd p{tubo[0], POLLIN, 0};
+  char c = 0;
+  while (::poll(&p, 1, 10000) > 0 && ::read(tubo[0], &c, 1) == 1 && c != '\n') numero += c;
+  ::close(tubo[0]);
+  if (numero.empty()) return;
+  display_ = ":" + numero;
+}
+
+std::string ventanaVisible(const std::string& titulo, const std::string& display) {
+  std::string id;
+  esperaQue([&] {
+    const std::string s =
+        salidaDe({"xdotool", "search", "--onlyvisible", "--name", "^" + titulo + "$"}, display);
+    id = s.substr(0, s.find('\n'));
+    return !id.empty();
+  });
+  return id;
+}
+
+bool PantallaVirtual::arrancaGestor(const std::string& ventanaGestionada) {
+  gestor_.emplace(std::vector<std::string>{"openbox", "--sm-disable"}, display_);
+  // A window manager sets WM_STATE on each window it takes in.
+  return esperaQue([&] {
+    return salidaDe({"xprop", "-id", ventanaGestionada, "WM_STATE"}, display_).find("Normal") !=
+           std::string::npos;
+  });
+}
+
+PantallaVirtual::~PantallaVirtual() {
+  gestor_.reset();
+  if (xvfb_ > 0) termina(xvfb_);
+}
+
+}  // namespace zuk::prueba
