@@ -39,13 +39,7 @@ class EscritorioX11 : public ::testing::TestWithParam<bool> {
 
   // The visible window with exactly this title, or "".
   std::string ventana(const std::string& titulo) {
-    std::string id;
-    esperaQue([&] {
-      const std::string s = x({"xdotool", "search", "--onlyvisible", "--name", "^" + titulo + "$"});
-      id = s.substr(0, s.find('\n'));
-      return !id.empty();
-    });
-    return id;
+    return ventanaVisible(titulo, pantalla_.display());
   }
 
   // Brings the window forward and gives it the keyboard: through the window manager
