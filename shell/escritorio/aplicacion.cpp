@@ -15,8 +15,13 @@ namespace zuk {
 
 void eligePlataformaGrafica() {
   if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
-  if (qEnvironmentVariableIsEmpty("DISPLAY")) return;
-  qputenv("QT_QPA_PLATFORM", "xcb");
+  if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+  } else if (!qEnvironmentVariableIsSet("QT_LOGGING_RULES")) {
+    // Pure Wayland: the compositor places the windows and may not clip them; Qt's
+    // notes about what it cannot do there are no concern of the user's.
+    qputenv("QT_LOGGING_RULES", "qt.qpa.wayland*=false");
+  }
 }
 
 void errorDeArranque(const std::string& mensajeUtf8) {

@@ -13,7 +13,8 @@ namespace zuk {
 
 // Before the application object: ask for the X11 platform (XWayland on a Wayland
 // session) when there is an X display and the user chose no platform, because shaped
-// windows, placement and always-on-top need it. Without X, Qt takes what there is.
+// windows, placement and always-on-top need it. Without X, Qt takes what there is,
+// without its notes on what that platform cannot do.
 void eligePlataformaGrafica();
 
 // Runs the desktop conversation on the data directory dirdatos (REQUIRES: a
