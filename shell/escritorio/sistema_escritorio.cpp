@@ -17,6 +17,12 @@
 #include "shell/voz/sonido.h"
 
 namespace zuk {
+namespace {
+
+// A banner is a few lines of news; more than this is not shown.
+constexpr qint64 kMaxAnuncio = 256 * 1024;
+
+}  // namespace
 
 namespace {
 
@@ -120,7 +126,7 @@ void SistemaEscritorio::muestraAnuncio(std::string_view direccion) {
   QObject::connect(respuesta, &QNetworkReply::finished, &banner, [respuesta, &banner] {
     respuesta->deleteLater();
     if (respuesta->error() == QNetworkReply::NoError) {
-      banner.setHtml(QString::fromUtf8(respuesta->readAll()));
+      banner.setHtml(QString::fromUtf8(respuesta->read(kMaxAnuncio)));
     }
   });
 }

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QScrollBar>
 
 #include "shell/arte/arte.h"
 #include "shell/escritorio/fuentes.h"
@@ -82,7 +83,16 @@ void TForm1::creaTextos() {
   salidareal_ = new PantallaSalida(this);
   salidareal_->setObjectName(QStringLiteral("salidareal"));
   salidareal_->setGeometry(16, 184, 361, 73);
+  // Clicking the display to select text leaves the keyboard in the input box.
+  salidareal_->setFocusPolicy(Qt::NoFocus);
   pintaComoPantalla(*salidareal_);
+  // A slim bar in the display's own blue, rather than the desktop's grey one.
+  salidareal_->verticalScrollBar()->setStyleSheet(QStringLiteral(
+      "QScrollBar:vertical { width: 9px; background: rgb(1, 155, 214); margin: 0; }"
+      "QScrollBar::handle:vertical { background: rgba(255, 255, 255, 150); min-height: 14px;"
+      " border-radius: 3px; margin: 1px; }"
+      "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+      "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
 
   txtentrada_ = new QLineEdit(this);
   txtentrada_->setObjectName(QStringLiteral("txtentrada"));

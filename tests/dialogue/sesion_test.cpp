@@ -2,6 +2,7 @@
 #include "services/sesion.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -205,6 +206,25 @@ TEST(Sesion, ASaveThatFailsIsKnownAfterTheShutdown) {
     EXPECT_FALSE(s.sesion.guardadoFallido());
     EXPECT_EQ(leeFichero(dir.fichero("zuk.ini")), "lo que hubiera\r\n");
   }
+}
+
+// A saved conversation holds everything the user said: private like log.zuk whatever
+// the umask, and a link where it is saved is replaced, not written through.
+TEST(FicherosConversacion, ASavedConversationIsTheOwnersOnly) {
+  prueba::DirectorioTemporal dir;
+  escribeFichero(dir.fichero("ajeno"), "del usuario");
+  std::filesystem::create_symlink("ajeno", dir.fichero("b.cnv"));
+  const mode_t antes = ::umask(022);
+  ASSERT_EQ(guardaConversacion(dir.fichero("a.cnv"), {"Ana > hola"}), "");
+  ASSERT_EQ(guardaConversacion(dir.fichero("b.cnv"), {"Ana > hola"}), "");
+  ::umask(antes);
+  for (const char* nombre : {"a.cnv", "b.cnv"}) {
+    struct stat st {};
+    ASSERT_EQ(::lstat(dir.fichero(nombre).c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode)) << nombre;
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << nombre;
+  }
+  EXPECT_EQ(leeFichero(dir.fichero("ajeno")), "del usuario");
 }
 
 TEST(FicherosConversacion, SavedConversationReadsBackWithoutTheFinalEmptyLine) {

@@ -1,6 +1,7 @@
 #include "tests/escritorio/escritorio_prueba.h"
 
 #include <QApplication>
+#include <QTcpServer>
 #include <QTest>
 
 #include "shell/ventanas/texto_qt.h"
@@ -9,59 +10,45 @@ namespace zuk::prueba {
 namespace {
 
 std::vector<std::string> patrones() {
-  return {"<Frases>",
-          "<c>saludos</c>",
-          "<lista>",
-          "hola de prueba",
-          "</lista>",
-          "<c>nohaescritonada</c>",
-          "<lista>",
-          "di algo",
-          "</lista>",
-          "<c>sino</c>",
-          "<lista>",
-          "vale",
-          "</lista>",
-          "<c>tema</c>",
-          "<lista>",
-          "hablemos de otra cosa",
-          "</lista>",
-          "<c>habladealgo</c>",
-          "<lista>",
-          "y tu que",
-          "</lista>",
-          "<c>nocomputa</c>",
-          "<lista>",
-          "no te entiendo",
-          "</lista>",
-          "</Frases>",
-          "<Afirmativos>",
-          "<p>*aplaude*</p>",
-          "<m>te doy un palmeo</m>",
-          "<p>*triste*</p>",
-          "<m>me pones :(</m>",
-          "<p>*risa*</p>",
-          "<m>jaja XD</m>",
-          "<p>*ambas*</p>",
-          "<m>:( y luego xd</m>",
-          "<p>*cuenta*</p>",
-          "<m>uno dos tres</m>",
-          "</Afirmativos>",
-          "<palabrasnosignificativas>",
-          "el",
-          "la",
-          "de",
-          "que",
+  return {"<Frases>", "<c>saludos</c>", "<lista>", "hola de prueba", "</lista>",
+          "<c>nohaescritonada</c>", "<lista>", "di algo", "</lista>", "<c>sino</c>", "<lista>",
+          "vale", "</lista>", "<c>tema</c>", "<lista>", "hablemos de otra cosa", "</lista>",
+          "<c>habladealgo</c>", "<lista>", "y tu que", "</lista>", "<c>nocomputa</c>", "<lista>",
+          "no te entiendo", "</lista>", "</Frases>", "<Afirmativos>", "<p>*aplaude*</p>",
+          "<m>te doy un palmeo</m>", "<p>*triste*</p>", "<m>me pones :(</m>", "<p>*risa*</p>",
+          "<m>jaja XD</m>", "<p>*ambas*</p>", "<m>:( y luego xd</m>", "<p>*cuenta*</p>",
+          "<m>uno dos tres</m>", "</Afirmativos>",
+          // The sections this file has no use for are there, empty, as in a whole file.
+          "<AltaPrioridadI>", "</AltaPrioridadI>", "<Interrogativos>", "</Interrogativos>",
+          "<AltaPrioridad>", "</AltaPrioridad>", "<Verbos>", "</Verbos>", "<Variables>",
+          "</Variables>", "<palabrasnosignificativas>", "el", "la", "de", "que",
           "</palabrasnosignificativas>"};
 }
 
 }  // namespace
 
-EscritorioPrueba::EscritorioPrueba() {
+std::string puertoCerrado() {
+  QTcpServer s;
+  s.listen(QHostAddress::LocalHost);
+  return std::to_string(s.serverPort());
+}
+
+ConfiguracionServicios serviciosLocales() {
+  ConfiguracionServicios s;
+  s.paginaAutor = kPaginaAutor;
+  s.servidorActualizacion = "127.0.0.1";
+  s.puertoVersion = puertoCerrado();
+  s.paginaAnuncio = "http://127.0.0.1:" + puertoCerrado() + "/anuncio.html";
+  s.buscador = "127.0.0.1";
+  s.puertoBusqueda = puertoCerrado();
+  s.servidorCorreo = "127.0.0.1";
+  s.puertoCorreo = puertoCerrado();
+  return s;
+}
+
+EscritorioPrueba::EscritorioPrueba(ConfiguracionServicios servicios) {
   escribePatrones(dir.fichero("bot.qzml"), patrones());
-  ConfiguracionServicios servicios;
-  servicios.paginaAutor = kPaginaAutor;
-  e = std::make_unique<Escritorio>(dir.str(), aleatorio, servicios);
+  e = std::make_unique<Escritorio>(dir.str(), aleatorio, std::move(servicios));
   f = &e->form1();
   e->arranca(nullptr, false);
   // The tests tick by hand; one test lets the real timer type.

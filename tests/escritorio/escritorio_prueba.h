@@ -35,9 +35,16 @@ class Abridor : public QObject {
 
 inline const char* const kPaginaAutor = "http://autor.zuk.example/";
 
+// A port on 127.0.0.1 where nothing listens: outside services pointed there fail at
+// once, without a name lookup or a wait.
+std::string puertoCerrado();
+
+// Outside services that all point at closed ports of 127.0.0.1.
+ConfiguracionServicios serviciosLocales();
+
 class EscritorioPrueba {
  public:
-  EscritorioPrueba();
+  explicit EscritorioPrueba(ConfiguracionServicios servicios = serviciosLocales());
   ~EscritorioPrueba();
 
   // Types the line into the main input box and presses Enter.

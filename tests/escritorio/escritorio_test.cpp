@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "engine/cp1252.h"
 #include "engine/lineas.h"
@@ -286,6 +292,133 @@ TEST(Escritorio, UnFalloAlGuardarSeAvisaEnUnaCajaYLaCharlaSigue) {
   caja->close();
   p.di("cuenta");
   EXPECT_EQ(ultimaLinea(p.e->sesion()), "Vexo > uno dos tres");
+}
+
+TEST(Escritorio, ConElPortapapelesActivoLeeDeElYDejaLaRespuesta) {
+  EscritorioPrueba p;
+  p.e->sesion().opciones().Entradaporportapapeles1 = true;
+  QClipboard* portapapeles = QGuiApplication::clipboard();
+  portapapeles->setText("Cuenta ¿QUé?");
+  // TPorta takes the text at its next tick and the reply replaces it.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return portapapeles->text() == "uno dos tres"; }, 5000))
+      << portapapeles->text().toStdString();
+  const auto lineas = p.e->sesion().transcripcion().lineas();
+  ASSERT_GE(lineas.size(), 2u);
+  EXPECT_EQ(lineas[lineas.size() - 2],
+            p.e->sesion().nombres().nombreusuario + w(" > cuenta ¿que?"));
+  // The reply on the clipboard is not taken again as a line.
+  QTest::qWait(1200);
+  EXPECT_EQ(p.e->sesion().transcripcion().lineas().size(), lineas.size());
+}
+
+TEST(Escritorio, LaCasillaDeVozEsElInterruptorDeLaVoz) {
+  EscritorioPrueba p;
+  p.f->Activarsntesisdevoz1().setChecked(true);
+  EXPECT_TRUE(p.e->sesion().opciones().Activarsntesisdevoz1);
+  p.f->Activarsntesisdevoz1().setChecked(false);
+  EXPECT_FALSE(p.e->sesion().opciones().Activarsntesisdevoz1);
+}
+
+// A web server on 127.0.0.1 that answers every request for a path with its page.
+class ServidorWeb {
+ public:
+  explicit ServidorWeb(std::map<QByteArray, QByteArray> paginas) : paginas_(std::move(paginas)) {
+    servidor_.listen(QHostAddress::LocalHost);
+    QObject::connect(&servidor_, &QTcpServer::newConnection, &servidor_, [this] {
+      while (QTcpSocket* s = servidor_.nextPendingConnection()) {
+        QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] { atiende(s); });
+        QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+      }
+    });
+  }
+  std::string puerto() const { return std::to_string(servidor_.serverPort()); }
+
+ private:
+  void atiende(QTcpSocket* s) {
+    pedido_[s] += s->readAll();
+    const QByteArray& p = pedido_[s];
+    if (!p.contains("\r\n\r\n")) return;
+    const QByteArray ruta = p.split(' ').value(1);
+    const QByteArray cuerpo = paginas_.count(ruta) ? paginas_[ruta] : QByteArray();
+    s->write("HTTP/1.1 " + QByteArray(cuerpo.isEmpty() ? "404 Not Found" : "200 OK") +
+             "\r\nContent-Length: " + QByteArray::number(cuerpo.size()) +
+             "\r\nConnection: close\r\n\r\n" + cuerpo);
+    s->disconnectFromHost();
+  }
+
+  QTcpServer servidor_;
+  std::map<QByteArray, QByteArray> paginas_;
+  std::map<QTcpSocket*, QByteArray> pedido_;
+};
+
+TEST(Escritorio, ElAvisoDeVersionMuestraLaEtiquetaElAnuncioYLaInformacion) {
+  struct Caso {
+    const char* version;
+    bool nueva;
+  };
+  for (const Caso c :
+       {Caso{"1.1b7 Vexo estrena caras", true}, Caso{"1.1b6 Vexo estrena caras", false}}) {
+    SCOPED_TRACE(c.version);
+    ServidorWeb web({{"/zuk/version.txt", c.version},
+                     {"/anuncio.html", "<html><body><b>Noticias de Zuk</b></body></html>"}});
+    ConfiguracionServicios s = prueba::serviciosLocales();
+    s.puertoVersion = web.puerto();
+    s.paginaAnuncio = "http://127.0.0.1:" + web.puerto() + "/anuncio.html";
+    EscritorioPrueba p(s);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return p.f->banner().toPlainText().contains("Noticias de Zuk"); }, 10000));
+    EXPECT_TRUE(p.f->banner().isVisible());
+    EXPECT_EQ(p.f->lblnueva().isVisible(), c.nueva);
+    // The information line scrolls the text that came after the version tag.
+    auto* lblinf = p.e->informacion().findChild<QLabel*>("lblinf");
+    ASSERT_NE(lblinf, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lblinf->text().startsWith("estrena caras"); }, 10000))
+        << lblinf->text().toStdString();
+  }
+}
+
+TEST(Escritorio, SinServidorDeVersionNadaSeMuestraNiSeDice) {
+  EscritorioPrueba p;
+  const std::size_t lineas = p.e->sesion().transcripcion().lineas().size();
+  QTest::qWait(300);
+  EXPECT_FALSE(p.f->banner().isVisible());
+  EXPECT_FALSE(p.f->lblnueva().isVisible());
+  EXPECT_EQ(p.e->sesion().transcripcion().lineas().size(), lineas);
+  EXPECT_EQ(p.f->findChild<QMessageBox*>("error"), nullptr);
+}
+
+QMessageBox* pregunta(TForm1& f) {
+  QMessageBox* caja = nullptr;
+  const bool vista = QTest::qWaitFor([&] {
+    caja = f.findChild<QMessageBox*>("confirma");
+    return caja && caja->isVisible();
+  });
+  return vista ? caja : nullptr;
+}
+
+TEST(Escritorio, EnviarDatosPreguntaAntesYSoloConUnSiLoIntenta) {
+  EscritorioPrueba p;
+  QTest::mouseClick(&p.f->zona("Label10"), Qt::LeftButton);
+  auto* enviar = p.e->estadisticas().findChild<QWidget*>("Label20");
+  ASSERT_NE(enviar, nullptr);
+  const std::size_t antes = p.e->sesion().transcripcion().lineas().size();
+
+  QTest::mouseClick(enviar, Qt::LeftButton);
+  QMessageBox* caja = pregunta(*p.f);
+  ASSERT_NE(caja, nullptr);
+  EXPECT_EQ(caja->button(QMessageBox::Yes)->text(), "Sí");
+  EXPECT_EQ(caja->button(QMessageBox::No)->text(), "No");
+  QTest::mouseClick(caja->button(QMessageBox::No), Qt::LeftButton);
+  QTest::qWait(200);
+  EXPECT_EQ(p.e->sesion().transcripcion().lineas().size(), antes) << "nothing was sent";
+
+  QTest::mouseClick(enviar, Qt::LeftButton);
+  caja = pregunta(*p.f);
+  ASSERT_NE(caja, nullptr);
+  QTest::mouseClick(caja->button(QMessageBox::Yes), Qt::LeftButton);
+  // The mail host is a closed port: the persona says the upload failed.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return p.e->sesion().transcripcion().lineas().size() > antes; },
+                              10000));
 }
 
 }  // namespace

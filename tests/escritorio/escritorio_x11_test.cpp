@@ -4,6 +4,7 @@
 // out through "Salir".
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <regex>
 
@@ -38,13 +39,7 @@ class EscritorioX11 : public ::testing::TestWithParam<bool> {
 
   // The visible window with exactly this title, or "".
   std::string ventana(const std::string& titulo) {
-    std::string id;
-    esperaQue([&] {
-      const std::string s = x({"xdotool", "search", "--onlyvisible", "--name", "^" + titulo + "$"});
-      id = s.substr(0, s.find('\n'));
-      return !id.empty();
-    });
-    return id;
+    return ventanaVisible(titulo, pantalla_.display());
   }
 
   // Brings the window forward and gives it the keyboard: through the window manager
@@ -115,11 +110,15 @@ TEST_P(EscritorioX11, UnaCharlaEnLaVentanaDeVerdad) {
   EXPECT_NEAR(forma->y, 10, 3);
   EXPECT_NEAR(forma->x + forma->ancho, 499, 3);
   EXPECT_NEAR(forma->y + forma->alto, 376, 3);
-  x({"import", "-window", "root", "-crop", "503x526+177+114", captura("principal")});
   // --motor opened the engine's test window over ours.
   const std::string motor = ventana("Formmotor");
   EXPECT_FALSE(motor.empty());
-  if (!motor.empty()) x({"import", "-window", motor, captura("motor")});
+  if (!motor.empty()) {
+    x({"import", "-window", motor, captura("motor")});
+    cierra(motor);
+  }
+  activa(id);
+  x({"import", "-window", "root", "-crop", "503x526+177+114", captura("principal")});
 
   // Inside our window's rectangle, outside its shape: the click reaches xev.
   pulsa(g->x + 250, g->y + 450);
@@ -166,6 +165,26 @@ TEST_P(EscritorioX11, UnaCharlaEnLaVentanaDeVerdad) {
   EXPECT_FALSE(fs::exists(datos_.fichero("dic.zuk")));
   for (const char* nombre : {"principal", "principal-charla", "estadisticas", "ayuda"}) {
     EXPECT_TRUE(fs::exists(captura(nombre))) << nombre;
+  }
+}
+
+// The end of the desktop session (SIGTERM, SIGHUP) ends the program the way "Salir" does.
+TEST_P(EscritorioX11, UnaSenalDeFinCierraComoSalir) {
+  ASSERT_TRUE(pantalla_.lista()) << "no X server";
+  for (int senal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(senal);
+    Programa zuk({ZUK_BINARIO, "--datos", datos_.str()}, pantalla_.display());
+    ASSERT_FALSE(ventana("Zuk 2001").empty());
+    ASSERT_TRUE(esperaQue([&] { return fs::exists(datos_.fichero("dic.zuk")); }));
+    // Read at start: only the shutdown's save can put the knowledge back.
+    escribeFichero(datos_.fichero("zuk.ini"), "borrado");
+    zuk.senal(senal);
+    const auto estado = zuk.espera(seconds(10));
+    ASSERT_TRUE(estado) << "still running";
+    EXPECT_EQ(*estado, 0);
+    EXPECT_FALSE(fs::exists(datos_.fichero("dic.zuk")));
+    const auto ini = leeFichero(datos_.fichero("zuk.ini"));
+    EXPECT_TRUE(ini && ini->size() > 100) << "zuk.ini was not saved";
   }
 }
 

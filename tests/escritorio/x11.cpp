@@ -75,6 +75,10 @@ std::optional<int> Programa::espera(std::chrono::milliseconds limite) {
 
 bool Programa::vivo() { return !espera(std::chrono::milliseconds(0)); }
 
+void Programa::senal(int numero) {
+  if (pid_ > 0 && !estado_) ::kill(pid_, numero);
+}
+
 std::string salidaDe(const std::vector<std::string>& args, const std::string& display) {
   int tubo[2];
   if (::pipe(tubo) != 0) return {};
@@ -124,6 +128,17 @@ PantallaVirtual::PantallaVirtual() {
   ::close(tubo[0]);
   if (numero.empty()) return;
   display_ = ":" + numero;
+}
+
+std::string ventanaVisible(const std::string& titulo, const std::string& display) {
+  std::string id;
+  esperaQue([&] {
+    const std::string s =
+        salidaDe({"xdotool", "search", "--onlyvisible", "--name", "^" + titulo + "$"}, display);
+    id = s.substr(0, s.find('\n'));
+    return !id.empty();
+  });
+  return id;
 }
 
 bool PantallaVirtual::arrancaGestor(const std::string& ventanaGestionada) {

@@ -24,6 +24,7 @@ class Programa {
   // The exit status once the program ends within the limit; nothing otherwise.
   std::optional<int> espera(std::chrono::milliseconds limite);
   bool vivo();
+  void senal(int numero);
 
  private:
   pid_t pid_ = -1;
@@ -32,6 +33,10 @@ class Programa {
 
 // Runs a tool to its end (at most 10 s) and returns its standard output.
 std::string salidaDe(const std::vector<std::string>& args, const std::string& display);
+
+// The visible window with exactly this title, as xdotool numbers it, once it shows (at
+// most 10 s); "" when none did.
+std::string ventanaVisible(const std::string& titulo, const std::string& display);
 
 class PantallaVirtual {
  public:
