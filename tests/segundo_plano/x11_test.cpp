@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSystemTrayIcon>
@@ -54,6 +56,14 @@ QString cliente(const QStringList& orden, const QByteArray& entrada = {}) {
   }
   hasta([&] { return p.state() == QProcess::NotRunning; });
   return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The whole screen as its user sees it, kept under the build tree (capturas/) for
+// anyone to look at.
+void captura(const char* nombre) {
+  QDir().mkpath(QStringLiteral(ZUK_CAPTURAS));
+  cliente({"import", "-window", "root", QStringLiteral(ZUK_CAPTURAS "/%1.png").arg(nombre)});
+  EXPECT_TRUE(QFileInfo::exists(QStringLiteral(ZUK_CAPTURAS "/%1.png").arg(nombre))) << nombre;
 }
 
 class EscritorioX11 : public testing::Test {
@@ -121,6 +131,8 @@ TEST_F(EscritorioX11, SinBandejaTodoLoDemasFuncionaYLosHotSpotsLlevanAlPanelYAlS
   QTest::mouseClick(&f.zona("Label14"), Qt::LeftButton);
   EXPECT_TRUE(e->config().isVisible());
   EXPECT_FALSE(f.isVisible());
+  QTest::qWait(300);
+  captura("x11-panel");
   e->config().campo("txtnombre").setText(QStringLiteral("Lucía"));
   e->config().close();
   EXPECT_TRUE(f.isVisible());
@@ -145,6 +157,7 @@ TEST_F(EscritorioX11, SinBandejaTodoLoDemasFuncionaYLosHotSpotsLlevanAlPanelYAlS
             1u);
   ASSERT_TRUE(hasta([&] { return e->salida().isVisible(); }));
   EXPECT_TRUE(e->salida().txtsalidamin().toPlainText().startsWith(QStringLiteral("Vexo > ")));
+  captura("x11-segundo-plano");
   // tuno hides it again within a few seconds.
   EXPECT_TRUE(hasta([&] { return !e->salida().isVisible(); }, 8000));
 
@@ -236,6 +249,8 @@ TEST(BandejaX11, SinAnfitrionNoSeQuejaYCuandoLlegaUnoElIconoEntraConSuMenu) {
     return QSystemTrayIcon::isSystemTrayAvailable() && bandeja.tray().geometry().width() > 0;
   }));
   EXPECT_EQ(bandeja.tray().toolTip(), QStringLiteral("Zuk 2001 (Activo)"));
+  QTest::qWait(300);
+  captura("x11-bandeja");
   const QPoint icono = bandeja.tray().geometry().center();
   const auto xdotool = [&](QStringList args) { cliente(QStringList{"xdotool"} + args); };
 
