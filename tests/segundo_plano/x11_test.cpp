@@ -281,6 +281,39 @@ TEST(BandejaX11, SinAnfitrionNoSeQuejaYCuandoLlegaUnoElIconoEntraConSuMenu) {
   EXPECT_EQ(salir, 1);
 }
 
+// Last in this program: the window manager it starts stays for the rest of the run.
+TEST_F(EscritorioX11, BajoOpenboxLaBarraVuelveEncimaDeUnaVentanaQueSeSubioEnCadaTick) {
+  TForm1& f = e->form1();
+  ASSERT_TRUE(hasta([&] { return f.isVisible(); }));
+  ASSERT_TRUE(pantalla->arrancaGestor(std::to_string(f.winId())));
+  Tfrmentrada& barra = e->entrada();
+  QTest::mouseClick(&f.zona("Label17"), Qt::LeftButton);
+  ASSERT_TRUE(hasta([&] { return barra.isVisible(); }));
+
+  // Bottom to top, as the window manager stacks the windows it manages.
+  const auto encima = [&](const QWidget& arriba, const QWidget& abajo) {
+    const QString pila = cliente({"xprop", "-root", "_NET_CLIENT_LIST_STACKING"});
+    const auto sitio = [&](const QWidget& w) {
+      return pila.indexOf(QStringLiteral("0x%1").arg(w.winId(), 0, 16));
+    };
+    return sitio(abajo) >= 0 && sitio(arriba) > sitio(abajo);
+  };
+  QWidget intrusa(nullptr, Qt::WindowStaysOnTopHint);
+  intrusa.setWindowTitle(QStringLiteral("intrusa"));
+  intrusa.setGeometry(0, 0, 400, 120);
+  intrusa.show();
+  intrusa.raise();
+  ASSERT_TRUE(hasta([&] { return encima(intrusa, barra); }));
+  const QString estado = cliente({"xprop", "-id", QString::number(barra.winId()), "_NET_WM_STATE"});
+  EXPECT_TRUE(estado.contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")))
+      << estado.toStdString();
+
+  ASSERT_TRUE(barra.Timer1().isActive());
+  barra.Timer1Timer();
+  EXPECT_TRUE(hasta([&] { return encima(barra, intrusa); }));
+  EXPECT_EQ(barra.geometry(), QRect(0, -1, 591, 17));
+}
+
 }  // namespace
 }  // namespace zuk
 
