@@ -281,7 +281,8 @@ TEST(BandejaX11, SinAnfitrionNoSeQuejaYCuandoLlegaUnoElIconoEntraConSuMenu) {
   EXPECT_EQ(salir, 1);
 }
 
-// Last in this program: the window manager it starts stays for the rest of the run.
+// The window manager this starts stays for the rest of the run: what runs after it in
+// the same process runs under openbox.
 TEST_F(EscritorioX11, BajoOpenboxLaBarraVuelveEncimaDeUnaVentanaQueSeSubioEnCadaTick) {
   TForm1& f = e->form1();
   ASSERT_TRUE(hasta([&] { return f.isVisible(); }));
