@@ -25,7 +25,8 @@ VentanaMotor::VentanaMotor(Sesion& sesion, QWidget* padre)
   setObjectName(QStringLiteral("TFormmotor"));
   setWindowTitle(QStringLiteral("Formmotor"));
   setFixedSize(600, 320);
-  move(120, 140);
+  // Under the main window's display and input box, which show the replies it asks for.
+  move(177, 424);
   setFont(fuentePixeles(kFuenteVentanas, 11, false));
 
   Edit1_ = new QLineEdit(this);
