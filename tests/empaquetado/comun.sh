@@ -3,6 +3,7 @@
 set -euo pipefail
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+trap 'echo "FALLO: la orden de la línea $LINENO terminó con $?" >&2' ERR
 
 instalados=(
   bin/zuk

@@ -14,6 +14,13 @@ done
 valida "$p"
 cmp -s "$patrones" "$p/share/zuk/bot.qzml" || falla "el bot.qzml instalado no es el compilado"
 
+# The man page speaks of every option the program knows.
+manual=$(zcat "$p/share/man/man1/zuk.1.gz" | LC_ALL=C.UTF-8 groff -K utf8 -man -Tutf8 2>/dev/null |
+  sed 's/.\x08//g')
+for opcion in $("$p/bin/zuk" --ayuda | grep -o -- '--[a-z]*' | sort -u); do
+  grep -q -- "$opcion" <<<"$manual" || falla "la página de manual no habla de $opcion"
+done
+
 # A pattern file changed after installation is the one a new user gets.
 printf 'linea de la instalacion\r\n' >>"$p/share/zuk/bot.qzml"
 mkdir -p "$tmp/vacio" "$tmp/casa"

@@ -130,6 +130,17 @@ PantallaVirtual::PantallaVirtual() {
   display_ = ":" + numero;
 }
 
+std::string ventanaVisible(const std::string& titulo, const std::string& display) {
+  std::string id;
+  esperaQue([&] {
+    const std::string s =
+        salidaDe({"xdotool", "search", "--onlyvisible", "--name", "^" + titulo + "$"}, display);
+    id = s.substr(0, s.find('\n'));
+    return !id.empty();
+  });
+  return id;
+}
+
 bool PantallaVirtual::arrancaGestor(const std::string& ventanaGestionada) {
   gestor_.emplace(std::vector<std::string>{"openbox", "--sm-disable"}, display_);
   // A window manager sets WM_STATE on each window it takes in.

@@ -34,6 +34,10 @@ class Programa {
 // Runs a tool to its end (at most 10 s) and returns its standard output.
 std::string salidaDe(const std::vector<std::string>& args, const std::string& display);
 
+// The visible window with exactly this title, as xdotool numbers it, once it shows (at
+// most 10 s); "" when none did.
+std::string ventanaVisible(const std::string& titulo, const std::string& display);
+
 class PantallaVirtual {
  public:
   // A 1024 x 768 screen, with no window manager yet.
