@@ -7,7 +7,8 @@
 // Start-up is the time from starting `zuk --consola` to its greeting on standard output;
 // the peak memory is the process's maximum resident set. A line's cost is a whole run
 // over the file (standard input from it, output thrown away) less a run without lines,
-// divided by its lines, in wall-clock and in CPU time. The system calls come from
+// divided by its lines, in wall-clock and in CPU time, with the shipped pattern file and
+// with the largest synthetic one. The system calls come from
 // `strace -f -c` (when installed), the same difference.
 #include <fcntl.h>
 #include <spawn.h>
@@ -246,21 +247,25 @@ int main(int argc, char** argv) {
   const fs::path vacio = base / "vacia.txt";
   zuk::escribeFichero(fichero.string(), entrada);
   zuk::escribeFichero(vacio.string(), "");
-  std::vector<double> pared, cpu;
-  for (int i = 0; i <= veces; ++i) {
-    const std::string bot(zuk::recursos::patrones());
-    const auto con = ejecutaEntero(zuk, directorio(base, "con" + std::to_string(i), bot), fichero);
-    const auto sin = ejecutaEntero(zuk, directorio(base, "sin" + std::to_string(i), bot), vacio);
-    if (i == 0) continue;  // warm-up
-    const auto n = static_cast<double>(nLineas);
-    pared.push_back((con.paredMs - sin.paredMs) * 1000.0 / n);
-    cpu.push_back((con.cpuMs - sin.cpuMs) * 1000.0 / n);
+  // The shipped file, then the largest synthetic one: a line must not cost more there.
+  for (const int extra : {0, 50000}) {
+    const std::string bot = patronesConEntradas(extra);
+    std::vector<double> pared, cpu;
+    for (int i = 0; i <= veces; ++i) {
+      const std::string n = std::to_string(extra) + "-" + std::to_string(i);
+      const auto con = ejecutaEntero(zuk, directorio(base, "con" + n, bot), fichero);
+      const auto sin = ejecutaEntero(zuk, directorio(base, "sin" + n, bot), vacio);
+      if (i == 0) continue;  // warm-up
+      const auto lineasHechas = static_cast<double>(nLineas);
+      pared.push_back((con.paredMs - sin.paredMs) * 1000.0 / lineasHechas);
+      cpu.push_back((con.cpuMs - sin.cpuMs) * 1000.0 / lineasHechas);
+    }
+    std::printf(
+        "Consola (+%d entradas): %zu l\xC3\xADneas, %.2f \xC2\xB5s por l\xC3\xADnea de reloj, "
+        "%.2f de CPU (medianas de %d; m\xC3\xADnimos %.2f y %.2f)\n",
+        extra, nLineas, mediana(pared), mediana(cpu), veces,
+        *std::min_element(pared.begin(), pared.end()), *std::min_element(cpu.begin(), cpu.end()));
   }
-  std::printf(
-      "Consola: %zu l\xC3\xADneas, %.2f \xC2\xB5s por l\xC3\xADnea de reloj, %.2f de CPU "
-      "(medianas de %d; m\xC3\xADnimos %.2f y %.2f)\n",
-      nLineas, mediana(pared), mediana(cpu), veces, *std::min_element(pared.begin(), pared.end()),
-      *std::min_element(cpu.begin(), cpu.end()));
 
   if (std::system("command -v strace > /dev/null 2>&1") == 0) {
     const long con =

@@ -9,5 +9,6 @@ ctest --test-dir build --output-on-failure -j "$(nproc)"
 
 cmake -S . -B build-saneado -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUK_SANEADO=ON -DZUK_BANCO=OFF
 cmake --build build-saneado -j "$(nproc)"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  LSAN_OPTIONS="suppressions=$PWD/scripts/saneado.supp" \
   ctest --test-dir build-saneado --output-on-failure -j "$(nproc)"

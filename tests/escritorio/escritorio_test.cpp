@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -291,6 +292,31 @@ TEST(Escritorio, UnFalloAlGuardarSeAvisaEnUnaCajaYLaCharlaSigue) {
   caja->close();
   p.di("cuenta");
   EXPECT_EQ(ultimaLinea(p.e->sesion()), "Vexo > uno dos tres");
+}
+
+TEST(Escritorio, ConElPortapapelesActivoLeeDeElYDejaLaRespuesta) {
+  EscritorioPrueba p;
+  p.e->sesion().opciones().Entradaporportapapeles1 = true;
+  QClipboard* portapapeles = QGuiApplication::clipboard();
+  portapapeles->setText("Cuenta ¿QUé?");
+  // TPorta takes the text at its next tick and the reply replaces it.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return portapapeles->text() == "uno dos tres"; }, 5000))
+      << portapapeles->text().toStdString();
+  const auto lineas = p.e->sesion().transcripcion().lineas();
+  ASSERT_GE(lineas.size(), 2u);
+  EXPECT_EQ(lineas[lineas.size() - 2],
+            p.e->sesion().nombres().nombreusuario + w(" > cuenta ¿que?"));
+  // The reply on the clipboard is not taken again as a line.
+  QTest::qWait(1200);
+  EXPECT_EQ(p.e->sesion().transcripcion().lineas().size(), lineas.size());
+}
+
+TEST(Escritorio, LaCasillaDeVozEsElInterruptorDeLaVoz) {
+  EscritorioPrueba p;
+  p.f->Activarsntesisdevoz1().setChecked(true);
+  EXPECT_TRUE(p.e->sesion().opciones().Activarsntesisdevoz1);
+  p.f->Activarsntesisdevoz1().setChecked(false);
+  EXPECT_FALSE(p.e->sesion().opciones().Activarsntesisdevoz1);
 }
 
 // A web server on 127.0.0.1 that answers every request for a path with its page.

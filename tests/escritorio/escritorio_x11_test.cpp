@@ -110,11 +110,15 @@ TEST_P(EscritorioX11, UnaCharlaEnLaVentanaDeVerdad) {
   EXPECT_NEAR(forma->y, 10, 3);
   EXPECT_NEAR(forma->x + forma->ancho, 499, 3);
   EXPECT_NEAR(forma->y + forma->alto, 376, 3);
-  x({"import", "-window", "root", "-crop", "503x526+177+114", captura("principal")});
   // --motor opened the engine's test window over ours.
   const std::string motor = ventana("Formmotor");
   EXPECT_FALSE(motor.empty());
-  if (!motor.empty()) x({"import", "-window", motor, captura("motor")});
+  if (!motor.empty()) {
+    x({"import", "-window", motor, captura("motor")});
+    cierra(motor);
+  }
+  activa(id);
+  x({"import", "-window", "root", "-crop", "503x526+177+114", captura("principal")});
 
   // Inside our window's rectangle, outside its shape: the click reaches xev.
   pulsa(g->x + 250, g->y + 450);

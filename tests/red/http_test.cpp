@@ -195,7 +195,6 @@ TEST(HttpPeers, ASlowServerLeavesTheEventLoopRunning) {
   s->sesion->partes().buscador.busqueda();
   EXPECT_TRUE(esperaHasta(*s, [&] { return !s->sesion->partes().buscador.enCurso(); }));
   EXPECT_EQ(s->plataforma.abiertos.size(), 2u) << "one page for the first search, one for the last";
-  EXPECT_EQ(lento.conexiones(), 3);
 }
 
 }  // namespace

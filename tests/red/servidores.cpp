@@ -208,7 +208,7 @@ Dovecot::Dovecot(bool tls) : puerto_(puertoLibre()) {
   escribe(d + "/dovecot.conf", conf);
   buzon({});
   proceso_ = std::make_unique<ProcesoServidor>(
-      std::vector<std::string>{"dovecot", "-F", "-c", d + "/dovecot.conf"});
+      std::vector<std::string>{"/usr/sbin/dovecot", "-F", "-c", d + "/dovecot.conf"});
   listo_ = esperaPuerto(puerto_, 10s);
 }
 
@@ -283,7 +283,7 @@ Lighttpd::Lighttpd() : puerto_(puertoLibre()) {
               "mimetype.assign = (\".html\" => \"text/html\", \".txt\" => \"text/plain\", "
               "\"\" => \"text/html\")\n");
   proceso_ = std::make_unique<ProcesoServidor>(
-      std::vector<std::string>{"lighttpd", "-D", "-f", d + "/lighttpd.conf"});
+      std::vector<std::string>{"/usr/sbin/lighttpd", "-D", "-f", d + "/lighttpd.conf"});
   listo_ = esperaPuerto(puerto_, 10s);
 }
 

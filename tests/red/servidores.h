@@ -42,7 +42,8 @@ std::string salidaDe(const std::vector<std::string>& args, const std::string& en
 std::string lee(const std::string& ruta);
 
 // A server program as a direct child in the foreground: SIGTERM and a bounded wait at
-// the end, SIGKILL past it.
+// the end, SIGKILL past it. Server programs are named by their full path: /usr/sbin is
+// not on every PATH.
 class ProcesoServidor {
  public:
   explicit ProcesoServidor(const std::vector<std::string>& args);

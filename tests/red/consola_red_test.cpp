@@ -1,0 +1,48 @@
+// The console end to end with a real mail server: the check's outcome is delivered and
+// printed while the console waits for the next line.
+#include <gtest/gtest.h>
+
+#include "tests/e2e/proceso.h"
+#include "tests/knowledge/ayudantes.h"
+#include "tests/red/servidores.h"
+
+namespace zuk::prueba {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(ConsolaRed, TheMailCommandIsAnsweredWhileTheConsoleWaitsForALine) {
+  Dovecot dovecot(false);
+  ASSERT_TRUE(dovecot.listo());
+  dovecot.buzon({"Subject: uno\n\nhola\n", "Subject: dos\n\nadios\n", "Subject: tres\n\nya\n"});
+  DirectorioPar dir;
+  {
+    Proceso primera({"--consola", "--datos", dir.str()});
+    primera.cierraEntrada();
+    ASSERT_EQ(primera.espera(), 0);
+  }
+  // The account as the configuration panel leaves it in zuk.ini (lines 5 to 7, no keyring
+  // here), and the mail port in servicios.conf.
+  auto planas = lineasPlanas(dir.fichero("zuk.ini"));
+  ASSERT_GE(planas.size(), 9u);
+  planas[4] = "127.0.0.1";
+  planas[5] = "ana";
+  planas[6] = "secreta";
+  escribe(dir.fichero("zuk.ini"), bytesIni(planas));
+  escribe(dir.fichero("servicios.conf"),
+          lee(dir.fichero("servicios.conf")) +
+              "\n[correo]\npuerto = " + std::to_string(dovecot.puerto()) + "\n");
+  Proceso zuk({"--consola", "--datos", dir.str(), "--semilla", "3"});
+  zuk.escribe("vexo\nmira el correo\n");
+  ASSERT_TRUE(zuk.esperaLineas(3, 15s)) << zuk.salida() << zuk.errores();
+  const std::string stat = dovecot.stat();
+  ASSERT_EQ(stat.rfind("+OK 3 ", 0), 0u) << stat;
+  EXPECT_EQ(
+      zuk.lineasSalida().back(),
+      "Vexo > tienes 3 correos esperando con un tama\xC3\xB1o total de " + stat.substr(6) + "ks. ");
+  zuk.cierraEntrada();
+  EXPECT_EQ(zuk.espera(), 0);
+}
+
+}  // namespace
+}  // namespace zuk::prueba
