@@ -650,7 +650,7 @@ int ejecutaRevisa(const std::string& ruta, std::ostream& salida, std::ostream& e
   }
   const auto hallazgos = revisaPatrones(lineas);
   for (const auto& h : hallazgos) {
-    salida << ruta << ':' << h.linea << ": " << aUtf8(h.mensaje) << '\n';
+    salida << ruta << ':' << h.linea << ": " << aUtf8Visible(h.mensaje) << '\n';
   }
   return hallazgos.empty() ? 0 : 1;
 }

@@ -33,7 +33,8 @@ std::vector<std::string> seccionesIncompletas(const std::vector<std::string>& li
 bool esPatronesPlano(const std::vector<std::string>& lineas);
 
 // "zuk --revisa FICHERO": reads the file (plain or scrambled), writes one line
-// "RUTA:LINEA: mensaje" per finding to salida in UTF-8, and returns 0 when the file is
+// "RUTA:LINEA: mensaje" per finding to salida in UTF-8 (what the message quotes of the
+// file with its control characters as visible signs), and returns 0 when the file is
 // clean, 1 with findings, 2 when it cannot be read (one line on errores).
 int ejecutaRevisa(const std::string& ruta, std::ostream& salida, std::ostream& errores);
 

@@ -6,6 +6,7 @@
 
 #include "dialogue/ficheros_conversacion.h"
 #include "engine/cp1252.h"
+#include "shell/fondo/cambiafondo.h"
 #include "shell/ventanas/texto_qt.h"
 
 namespace zuk {
@@ -31,7 +32,7 @@ Escritorio::Escritorio(const std::string& dirdatos, Aleatorio& aleatorio,
                        ConfiguracionServicios servicios)
     : servicios_(servicios),
       sistema_(form1_, inf_),
-      pantalla_(form1_),
+      pantalla_(form1_, salida_),
       transporte_(sistema_),
       sesion_(dirdatos, {sistema_, pantalla_}, aleatorio, std::move(servicios),
               {sistema_, transporte_}),
@@ -39,6 +40,17 @@ Escritorio::Escritorio(const std::string& dirdatos, Aleatorio& aleatorio,
       motor_(sesion_),
       acerca_(QString::fromStdString(servicios_.contacto)),
       dialogos_(&form1_, QFile::decodeName(dirdatos.c_str())),
+      fondo_(escritorioActual(), QFile::decodeName(dirdatos.c_str())),
+      config_({sesion_.ajustes(), sesion_.datafrase2(), sesion_.opciones(), sistema_,
+               form1_.Activarsntesisdevoz1(), form1_,
+               QString::fromStdString(servicios_.paginaAutor), [this] { cambiafondo(); }}),
+      minimizado_({entrada_, form1_, [this](std::string_view plano) { sesion_.ponPlano(plano); },
+                   [this] { est_.estadistica(); }}),
+      bandeja_({[this] { sistema_.abre(desdeUtf8(servicios_.paginaProducto)); },
+                [this] {
+                  form1_.close();
+                  tira_.close();
+                }}),
       tmrescribe_(temporizador(&form1_, "tmrescribe", kTecleo)),
       timercaras_(temporizador(&form1_, "timercaras", kPrimeraCara)),
       tuno_(temporizador(&form1_, "tuno", kCuentaSalida)),
@@ -57,6 +69,7 @@ Escritorio::Escritorio(const std::string& dirdatos, Aleatorio& aleatorio,
   conectaVentana();
   conectaZonas();
   conectaTemporizadores();
+  conectaSegundoPlano();
 }
 
 void Escritorio::conectaVentana() {
@@ -64,6 +77,7 @@ void Escritorio::conectaVentana() {
       [this](const QString& linea) { sesion_.txtentradaKeyPress(desdeQString(linea)); });
   form1_.alCerrar([this] {
     sesion_.cierra();
+    bandeja_.retira();
     QCoreApplication::quit();
   });
   QObject::connect(&form1_.Activarsntesisdevoz1(), &QCheckBox::toggled, &form1_,
@@ -81,6 +95,20 @@ void Escritorio::conectaZonas() {
   form1_.zona("Label1").alPulsar(paginaAutor);
   form1_.zona("Label12").alPulsar(paginaAutor);
   form1_.zona("lblnueva").alPulsar([this] { sesion_.lblnuevaClick(); });
+  form1_.zona("Label14").alPulsar([this] { config_.Label14Click(); });
+  form1_.zona("Label17").alPulsar([this] { minimizado_.Label17Click(); });
+}
+
+void Escritorio::conectaSegundoPlano() {
+  entrada_.alEntrar(
+      [this](const QString& linea) { sesion_.txtentradaminKeyPress(desdeQString(linea)); });
+  entrada_.alAcerca([this] { acerca_.Label18Click(); });
+  sistema_.alIndicarCorreo([this](bool conCorreo) { entrada_.muestraCorreo(conCorreo); });
+}
+
+void Escritorio::cambiafondo() {
+  zuk::cambiafondo(sesion_.datafrase2(), sesion_.aleatorio(),
+                   [this](std::string_view fila) { fondo_.ponFondo(fila); });
 }
 
 void Escritorio::conectaTemporizadores() {
@@ -101,8 +129,11 @@ void Escritorio::arranca(TSplashForm* presentacion, bool motor) {
   sesion_.arranca([this](int avance) { tira_.avanza(avance); });
   form1_.banner().hide();
   tira_.hide();
+  // "Rotar en el arranque" does what it says: one rotation once the knowledge is in.
+  if (sesion_.ajustes().fondo.rotarfondo == "si") cambiafondo();
   form1_.Activarsntesisdevoz1().setChecked(sesion_.opciones().Activarsntesisdevoz1);
   for (QTimer* t : {tmrescribe_, timercaras_, tuno_, TPorta_, correo_, timscrll_}) t->start();
+  bandeja_.muestra();
   form1_.show();
   if (motor) motor_.show();
   if (splash) splash->close();

@@ -6,7 +6,9 @@
 //   tmrescribe 30 ms  -> Sesion::tmrescribeTimer -> the character -> salidareal
 //   timercaras        -> an idle face;  tuno 1 s -> minimised output;  TPorta 500 ms -> clipboard
 //   correo 60 s       -> the periodic mail check;  timscrll 200 ms -> the information line
-//   hot spots         -> statistics, help, about, save and open, the maker's page, close
+//   hot spots         -> statistics, help, about, save and open, the maker's page, close,
+//                        the configuration panel, minimised mode
+//   tray              -> the product's page, close
 //
 // Members are built in the order they depend on each other and destroyed the other
 // way round: the windows, then the platform that shows into them and the network
@@ -16,11 +18,17 @@
 
 #include "services/configuracion_servicios.h"
 #include "services/sesion.h"
+#include "shell/configuracion/panel_configuracion.h"
 #include "shell/escritorio/dialogos_conversacion.h"
 #include "shell/escritorio/pantalla_escritorio.h"
 #include "shell/escritorio/sistema_escritorio.h"
 #include "shell/escritorio/ventana_principal.h"
+#include "shell/fondo/fondo_escritorio.h"
 #include "shell/red/transporte_red.h"
+#include "shell/segundo_plano/bandeja.h"
+#include "shell/segundo_plano/barra_entrada.h"
+#include "shell/segundo_plano/modo_minimizado.h"
+#include "shell/segundo_plano/ventana_salida.h"
 #include "shell/ventanas/presentacion.h"
 #include "shell/ventanas/tira_carga.h"
 #include "shell/ventanas/ventana_acerca.h"
@@ -39,7 +47,8 @@ class Escritorio {
   Escritorio& operator=(const Escritorio&) = delete;
 
   // Start-up behind the splash (when there is one): the loading strip while the
-  // knowledge loads, the greeting, the banner hidden, the timers started, the main
+  // knowledge loads, the greeting, the banner hidden, the wallpaper rotated when
+  // "Rotar en el arranque" is on, the timers started, the tray icon and the main
   // window shown; with motor, the engine's test window too.
   void arranca(TSplashForm* presentacion, bool motor);
 
@@ -52,6 +61,11 @@ class Escritorio {
   VentanaMotor& formmotor() { return motor_; }
   TForm2& carga() { return tira_; }
   DialogosConversacion& dialogos() { return dialogos_; }
+  Tfrmconfig& config() { return config_; }
+  Tfrmentrada& entrada() { return entrada_; }
+  Tfrmsalida& salida() { return salida_; }
+  ModoMinimizado& minimizado() { return minimizado_; }
+  Bandeja& bandeja() { return bandeja_; }
 
   // The main window's timers' handlers, which its timers (tmrescribe, timercaras, tuno,
   // TPorta, children of the main window) call.
@@ -62,6 +76,9 @@ class Escritorio {
   void conectaVentana();
   void conectaZonas();
   void conectaTemporizadores();
+  void conectaSegundoPlano();
+  // cambiafondo: one of the five wallpapers, drawn at random, to the desktop.
+  void cambiafondo();
   void Label10Click();
   void Label13Click();
   void Label16Click();
@@ -69,6 +86,8 @@ class Escritorio {
   ConfiguracionServicios servicios_;
   TForm1 form1_;
   Tinf inf_;
+  Tfrmsalida salida_;
+  Tfrmentrada entrada_;
   SistemaEscritorio sistema_;
   PantallaEscritorio pantalla_;
   TransporteRed transporte_;
@@ -79,6 +98,10 @@ class Escritorio {
   TForm2 tira_;
   Tfrmayuda ayuda_;
   DialogosConversacion dialogos_;
+  FondoEscritorio fondo_;
+  Tfrmconfig config_;
+  ModoMinimizado minimizado_;
+  Bandeja bandeja_;
   QTimer* tmrescribe_;
   QTimer* timercaras_;
   QTimer* tuno_;

@@ -8,4 +8,8 @@ void PantallaEscritorio::estadoModo(std::string_view texto) {
   ventana_.estado().ponTexto(0, aQString(texto));
 }
 
+void PantallaEscritorio::muestraSalidaMinimizada(std::string_view texto) {
+  salida_.muestra(aQString(texto));
+}
+
 }  // namespace zuk

@@ -12,7 +12,9 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "engine/cp1252.h"
 #include "shell/ventanas/texto_qt.h"
+#include "shell/voz/sonido.h"
 
 namespace zuk {
 namespace {
@@ -69,7 +71,7 @@ std::optional<std::string> SistemaEscritorio::leePortapapeles() {
 }
 
 SistemaEscritorio::SistemaEscritorio(TForm1& ventana, Tinf& informacion)
-    : ventana_(ventana), informacion_(informacion) {}
+    : ventana_(ventana), informacion_(informacion), voz_({{}, haySonido(), {}}) {}
 
 QWidget* SistemaEscritorio::duena() const { return ventana_.isVisible() ? &ventana_ : nullptr; }
 
@@ -95,9 +97,22 @@ void SistemaEscritorio::confirma(std::string_view pregunta, std::function<void(b
   caja->show();
 }
 
+void SistemaEscritorio::habla(std::string_view texto) { voz_.habla(aUtf8(texto)); }
+
+std::vector<std::string> SistemaEscritorio::voces() {
+  std::vector<std::string> nombres;
+  for (const std::string& v : voz_.voces()) nombres.push_back(desdeUtf8(v));
+  return nombres;
+}
+
+void SistemaEscritorio::seleccionaVoz(std::string_view nombre) {
+  voz_.seleccionaVoz(aUtf8(nombre));
+}
+
 void SistemaEscritorio::indicadorCorreo(bool conCorreo) {
   ventana_.estado().ponTexto(
       2, conCorreo ? QStringLiteral("Con correo") : QStringLiteral("Sin correo"));
+  if (alIndicarCorreo_) alIndicarCorreo_(conCorreo);
 }
 
 void SistemaEscritorio::muestraNuevaVersion(bool visible) {

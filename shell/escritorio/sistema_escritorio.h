@@ -4,13 +4,16 @@
 // desktop's opener for addresses, documents and mail links, programs started directly
 // (never through a shell), the top-level error report and the upload's question in
 // message boxes, and what the network services show: the mail field of the status line,
-// "Nueva versión!", the banner and the information window's line.
+// "Nueva versión!", the banner and the information window's line. It speaks through
+// libespeak-ng's Spanish voices.
 #include <QNetworkAccessManager>
 #include <QPointer>
+#include <functional>
 
 #include "shell/escritorio/ventana_principal.h"
 #include "shell/plataforma_consola.h"
 #include "shell/ventanas/ventana_informacion.h"
+#include "shell/voz/voz_espeak.h"
 
 namespace zuk {
 
@@ -26,7 +29,14 @@ class SistemaEscritorio : public PlataformaConsola {
   // the program goes on.
   void error(std::string_view mensaje) override;
 
+  // Speaks without waiting, on the sound device; silent where there is none.
+  void habla(std::string_view texto) override;
+  std::vector<std::string> voces() override;
+  void seleccionaVoz(std::string_view nombre) override;
+
   void indicadorCorreo(bool conCorreo) override;
+  // Told the mail indicator too: the minimised input bar shows it.
+  void alIndicarCorreo(std::function<void(bool)> accion) { alIndicarCorreo_ = std::move(accion); }
   void muestraNuevaVersion(bool visible) override;
   // The banner shows the page's text once it arrives; it runs no scripts and follows
   // no link.
@@ -42,6 +52,8 @@ class SistemaEscritorio : public PlataformaConsola {
   TForm1& ventana_;
   Tinf& informacion_;
   QNetworkAccessManager red_;
+  VozEspeak voz_;
+  std::function<void(bool)> alIndicarCorreo_;
 };
 
 }  // namespace zuk

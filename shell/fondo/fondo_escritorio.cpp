@@ -17,14 +17,14 @@ const QString kCanalXfce = QStringLiteral("xfce4-desktop");
 // The first monitor's first workspace, for an Xfce that keeps no picture yet.
 const QString kPropiedadXfce = QStringLiteral("/backdrop/screen0/monitor0/workspace0/last-image");
 
-Escritorio escritorioDeNombre(const QString& nombre) {
+TipoEscritorio escritorioDeNombre(const QString& nombre) {
   const QString n = nombre.trimmed().toLower();
   if (n == u"gnome" || n == u"gnome-classic" || n == u"ubuntu" || n == u"unity") {
-    return Escritorio::gnome;
+    return TipoEscritorio::gnome;
   }
-  if (n == u"xfce" || n == u"xfce4" || n == u"xubuntu") return Escritorio::xfce;
-  if (n == u"kde" || n == u"plasma" || n == u"plasmawayland") return Escritorio::kde;
-  return Escritorio::otro;
+  if (n == u"xfce" || n == u"xfce4" || n == u"xubuntu") return TipoEscritorio::xfce;
+  if (n == u"kde" || n == u"plasma" || n == u"plasmawayland") return TipoEscritorio::kde;
+  return TipoEscritorio::otro;
 }
 
 Orden gsettings(const QString& clave, const QString& uri) {
@@ -33,15 +33,15 @@ Orden gsettings(const QString& clave, const QString& uri) {
 
 }  // namespace
 
-Escritorio escritorioDe(const QString& actual, const QString& sesion) {
+TipoEscritorio escritorioDe(const QString& actual, const QString& sesion) {
   for (const QString& nombre : actual.split(u':', Qt::SkipEmptyParts)) {
-    const Escritorio e = escritorioDeNombre(nombre);
-    if (e != Escritorio::otro) return e;
+    const TipoEscritorio e = escritorioDeNombre(nombre);
+    if (e != TipoEscritorio::otro) return e;
   }
   return escritorioDeNombre(sesion);
 }
 
-Escritorio escritorioActual() {
+TipoEscritorio escritorioActual() {
   return escritorioDe(qEnvironmentVariable("XDG_CURRENT_DESKTOP"),
                       qEnvironmentVariable("DESKTOP_SESSION"));
 }
@@ -55,14 +55,14 @@ QString rutaFondo(std::string_view fila, const QString& dirdatos) {
 
 Orden ordenListaXfce() { return {kXfconf, {"-c", kCanalXfce, "-l"}}; }
 
-std::vector<Orden> ordenesFondo(Escritorio escritorio, const QString& ruta,
+std::vector<Orden> ordenesFondo(TipoEscritorio escritorio, const QString& ruta,
                                 const QString& propiedadesXfce) {
   switch (escritorio) {
-    case Escritorio::gnome: {
+    case TipoEscritorio::gnome: {
       const QString uri = QUrl::fromLocalFile(ruta).toString(QUrl::FullyEncoded);
       return {gsettings("picture-uri", uri), gsettings("picture-uri-dark", uri)};
     }
-    case Escritorio::xfce: {
+    case TipoEscritorio::xfce: {
       std::vector<Orden> ordenes;
       for (const QString& linea : propiedadesXfce.split(u'\n', Qt::SkipEmptyParts)) {
         const QString propiedad = linea.trimmed();
@@ -76,22 +76,22 @@ std::vector<Orden> ordenesFondo(Escritorio escritorio, const QString& ruta,
       }
       return ordenes;
     }
-    case Escritorio::kde:
+    case TipoEscritorio::kde:
       return {{QStringLiteral("plasma-apply-wallpaperimage"), {ruta}}};
-    case Escritorio::otro:
+    case TipoEscritorio::otro:
       break;
   }
   return {};
 }
 
-FondoEscritorio::FondoEscritorio(Escritorio escritorio, QString dirdatos)
+FondoEscritorio::FondoEscritorio(TipoEscritorio escritorio, QString dirdatos)
     : escritorio_(escritorio), dirdatos_(std::move(dirdatos)) {}
 
 void FondoEscritorio::ponFondo(std::string_view fila) {
-  if (escritorio_ == Escritorio::otro) return;
+  if (escritorio_ == TipoEscritorio::otro) return;
   const QString ruta = rutaFondo(fila, dirdatos_);
   if (ruta.isEmpty()) return;
-  if (escritorio_ == Escritorio::xfce) {
+  if (escritorio_ == TipoEscritorio::xfce) {
     ponEnXfce(ruta);
     return;
   }
@@ -106,7 +106,7 @@ void FondoEscritorio::ponEnXfce(const QString& ruta) {
   const Orden o = ordenListaXfce();
   QObject::connect(lista, &QProcess::finished, this, [lista, ruta] {
     const QString propiedades = QString::fromUtf8(lista->readAllStandardOutput());
-    for (const Orden& orden : ordenesFondo(Escritorio::xfce, ruta, propiedades)) {
+    for (const Orden& orden : ordenesFondo(TipoEscritorio::xfce, ruta, propiedades)) {
       QProcess::startDetached(orden.programa, orden.argumentos);
     }
     lista->deleteLater();

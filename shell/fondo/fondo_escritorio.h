@@ -14,12 +14,12 @@
 
 namespace zuk {
 
-enum class Escritorio { gnome, xfce, kde, otro };
+enum class TipoEscritorio { gnome, xfce, kde, otro };
 
 // The desktop named by $XDG_CURRENT_DESKTOP (a list split at ":"), or else by
 // $DESKTOP_SESSION.
-Escritorio escritorioDe(const QString& actual, const QString& sesion);
-Escritorio escritorioActual();
+TipoEscritorio escritorioDe(const QString& actual, const QString& sesion);
+TipoEscritorio escritorioActual();
 
 struct Orden {
   QString programa;
@@ -36,12 +36,12 @@ QString rutaFondo(std::string_view fila, const QString& dirdatos);
 Orden ordenListaXfce();
 // The orders that make the picture at ruta (absolute) the wallpaper; for Xfce,
 // propiedadesXfce is what ordenListaXfce printed.
-std::vector<Orden> ordenesFondo(Escritorio escritorio, const QString& ruta,
+std::vector<Orden> ordenesFondo(TipoEscritorio escritorio, const QString& ruta,
                                 const QString& propiedadesXfce = {});
 
 class FondoEscritorio : public QObject {
  public:
-  FondoEscritorio(Escritorio escritorio, QString dirdatos);
+  FondoEscritorio(TipoEscritorio escritorio, QString dirdatos);
 
   // Makes the picture the wallpaper row names the desktop's wallpaper.
   void ponFondo(std::string_view fila);
@@ -49,7 +49,7 @@ class FondoEscritorio : public QObject {
  private:
   void ponEnXfce(const QString& ruta);
 
-  Escritorio escritorio_;
+  TipoEscritorio escritorio_;
   QString dirdatos_;
 };
 

@@ -24,27 +24,28 @@ VentanaMotor::VentanaMotor(Sesion& sesion, QWidget* padre)
     : QWidget(padre, Qt::Window), sesion_(sesion) {
   setObjectName(QStringLiteral("TFormmotor"));
   setWindowTitle(QStringLiteral("Formmotor"));
-  setFixedSize(600, 320);
-  move(120, 140);
+  setFixedSize(336, 600);
+  // Beside the main window, whose display shows the replies it asks for.
+  move(684, 114);
   setFont(fuentePixeles(kFuenteVentanas, 11, false));
 
   Edit1_ = new QLineEdit(this);
   Edit1_->setObjectName(QStringLiteral("Edit1"));
   Edit1_->setToolTip(QStringLiteral("escribe algo"));
-  Edit1_->setGeometry(8, 8, 216, 23);
-  auto* Button1 = boton("Button1", QStringLiteral("Ok"), {232, 8, 52, 23}, this);
-  auto* Button3 = boton("Button3", QStringLiteral("Cod"), {8, 289, 60, 23}, this);
-  auto* Button2 = boton("Button2", QStringLiteral("Decod"), {76, 289, 60, 23}, this);
+  Edit1_->setGeometry(8, 8, 260, 23);
+  auto* Button1 = boton("Button1", QStringLiteral("Ok"), {276, 8, 52, 23}, this);
+  auto* Button3 = boton("Button3", QStringLiteral("Cod"), {8, 569, 60, 23}, this);
+  auto* Button2 = boton("Button2", QStringLiteral("Decod"), {76, 569, 60, 23}, this);
 
   Memo1_ = new QPlainTextEdit(this);
   Memo1_->setObjectName(QStringLiteral("Memo1"));
-  Memo1_->setGeometry(8, 39, 276, 242);
+  Memo1_->setGeometry(8, 39, 320, 140);
 
   auto* rotulo = new QLabel(QStringLiteral("Traza de cada llamada al motor"), this);
-  rotulo->setGeometry(292, 8, 300, 23);
+  rotulo->setGeometry(8, 185, 320, 20);
   trazas_ = new QTableWidget(0, 2, this);
   trazas_->setObjectName(QStringLiteral("trazas"));
-  trazas_->setGeometry(292, 39, 300, 273);
+  trazas_->setGeometry(8, 207, 320, 354);
   trazas_->setHorizontalHeaderLabels({QStringLiteral("Paso"), QStringLiteral("Detalle")});
   trazas_->horizontalHeader()->setStretchLastSection(true);
   trazas_->verticalHeader()->hide();

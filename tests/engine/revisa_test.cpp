@@ -345,6 +345,19 @@ TEST(Revisa, PlainOnlyWhenTheLinesHoldTheFrasesTag) {
   }
 }
 
+// What the file holds is quoted as visible signs: an escape sequence in it never reaches
+// the terminal.
+TEST(Revisa, AnEscapeSequenceInTheFileIsQuotedAsVisibleSigns) {
+  DirectorioTemporal dir;
+  auto lineas = patronesLimpios();
+  lineas[56] = "<m>Me gusta [\x1B[2J\x07].</m>";
+  escribePlano(dir.fichero("bot.txt"), lineas);
+  const Resultado r = revisa(dir.fichero("bot.txt"));
+  EXPECT_EQ(r.estado, 1);
+  EXPECT_EQ(r.salida,
+            dir.fichero("bot.txt") + ":57: variable «␛[2J␇» sin definir en <Variables>\n");
+}
+
 // Only a regular file of a pattern file's size is read: a FIFO never hangs the check and
 // a device or a runaway file never fills the memory.
 TEST(Revisa, UnreadableFileExitsWithTwoAndOneLineOnErrors) {

@@ -25,18 +25,18 @@ void toca(const fs::path& ruta) { std::ofstream(ruta) << "imagen"; }
 TEST(Fondo, ElEscritorioSaleDeXdgCurrentDesktopODeLaSesion) {
   struct Caso {
     const char *actual, *sesion;
-    Escritorio esperado;
+    TipoEscritorio esperado;
   } casos[] = {
-      {"GNOME", "", Escritorio::gnome},
-      {"ubuntu:GNOME", "ubuntu", Escritorio::gnome},
-      {"XFCE", "", Escritorio::xfce},
-      {"KDE", "plasma", Escritorio::kde},
-      {"", "xfce", Escritorio::xfce},
-      {"", "plasmawayland", Escritorio::kde},
-      {"LXDE", "LXDE", Escritorio::otro},
-      {"", "", Escritorio::otro},
-      {"X-Cinnamon", "cinnamon", Escritorio::otro},
-      {"Budgie:GNOME", "", Escritorio::gnome},
+      {"GNOME", "", TipoEscritorio::gnome},
+      {"ubuntu:GNOME", "ubuntu", TipoEscritorio::gnome},
+      {"XFCE", "", TipoEscritorio::xfce},
+      {"KDE", "plasma", TipoEscritorio::kde},
+      {"", "xfce", TipoEscritorio::xfce},
+      {"", "plasmawayland", TipoEscritorio::kde},
+      {"LXDE", "LXDE", TipoEscritorio::otro},
+      {"", "", TipoEscritorio::otro},
+      {"X-Cinnamon", "cinnamon", TipoEscritorio::otro},
+      {"Budgie:GNOME", "", TipoEscritorio::gnome},
   };
   for (const auto& c : casos) {
     EXPECT_EQ(escritorioDe(c.actual, c.sesion), c.esperado) << c.actual << " / " << c.sesion;
@@ -68,19 +68,19 @@ TEST(Fondo, SoloSeEntregaUnFicheroQueExisteYSiempreConRutaAbsoluta) {
 TEST(Fondo, LasOrdenesDeCadaEscritorio) {
   const QString ruta = QStringLiteral("/home/ana/fotos/día de playa.png");
   const QString uri = QStringLiteral("file:///home/ana/fotos/d%C3%ADa%20de%20playa.png");
-  EXPECT_EQ(ordenesFondo(Escritorio::gnome, ruta),
+  EXPECT_EQ(ordenesFondo(TipoEscritorio::gnome, ruta),
             (std::vector<Orden>{
                 {"gsettings", {"set", "org.gnome.desktop.background", "picture-uri", uri}},
                 {"gsettings", {"set", "org.gnome.desktop.background", "picture-uri-dark", uri}}}));
-  EXPECT_EQ(ordenesFondo(Escritorio::kde, ruta),
+  EXPECT_EQ(ordenesFondo(TipoEscritorio::kde, ruta),
             (std::vector<Orden>{{"plasma-apply-wallpaperimage", {ruta}}}));
-  EXPECT_TRUE(ordenesFondo(Escritorio::otro, ruta).empty());
+  EXPECT_TRUE(ordenesFondo(TipoEscritorio::otro, ruta).empty());
 
   const QString lista =
       "/backdrop/screen0/monitor0/workspace0/color-style\n"
       "/backdrop/screen0/monitor0/workspace0/last-image\n"
       "/backdrop/screen0/monitorHDMI-1/workspace1/last-image\n";
-  EXPECT_EQ(ordenesFondo(Escritorio::xfce, ruta, lista),
+  EXPECT_EQ(ordenesFondo(TipoEscritorio::xfce, ruta, lista),
             (std::vector<Orden>{
                 {"xfconf-query",
                  {"-c", "xfce4-desktop", "-p", "/backdrop/screen0/monitor0/workspace0/last-image",
@@ -89,7 +89,7 @@ TEST(Fondo, LasOrdenesDeCadaEscritorio) {
                  {"-c", "xfce4-desktop", "-p",
                   "/backdrop/screen0/monitorHDMI-1/workspace1/last-image", "-s", ruta}}}));
   // An Xfce that keeps no picture yet gets the first monitor's property created.
-  EXPECT_EQ(ordenesFondo(Escritorio::xfce, ruta, ""),
+  EXPECT_EQ(ordenesFondo(TipoEscritorio::xfce, ruta, ""),
             (std::vector<Orden>{
                 {"xfconf-query",
                  {"-c", "xfce4-desktop", "-p", "/backdrop/screen0/monitor0/workspace0/last-image",
@@ -154,7 +154,7 @@ class Suplentes : public testing::Test {
 };
 
 TEST_F(Suplentes, GnomeRecibeLaImagenClaraYLaOscura) {
-  FondoEscritorio fondo(Escritorio::gnome, QString::fromStdString(dir.str()));
+  FondoEscritorio fondo(TipoEscritorio::gnome, QString::fromStdString(dir.str()));
   fondo.ponFondo("-");  // no such file: nothing runs
   fondo.ponFondo("mar.png");
   const std::string uri = QUrl::fromLocalFile(ruta).toString().toStdString();
@@ -166,7 +166,7 @@ TEST_F(Suplentes, GnomeRecibeLaImagenClaraYLaOscura) {
 }
 
 TEST_F(Suplentes, XfcePideLaListaYPoneCadaMonitor) {
-  FondoEscritorio fondo(Escritorio::xfce, QString::fromStdString(dir.str()));
+  FondoEscritorio fondo(TipoEscritorio::xfce, QString::fromStdString(dir.str()));
   fondo.ponFondo(ruta.toStdString());
   const std::string r = ruta.toStdString();
   EXPECT_EQ(lineas(3),
@@ -180,9 +180,9 @@ TEST_F(Suplentes, XfcePideLaListaYPoneCadaMonitor) {
 }
 
 TEST_F(Suplentes, KdeYLosDemasEscritorios) {
-  FondoEscritorio otro(Escritorio::otro, QString::fromStdString(dir.str()));
+  FondoEscritorio otro(TipoEscritorio::otro, QString::fromStdString(dir.str()));
   otro.ponFondo("mar.png");
-  FondoEscritorio kde(Escritorio::kde, QString::fromStdString(dir.str()));
+  FondoEscritorio kde(TipoEscritorio::kde, QString::fromStdString(dir.str()));
   kde.ponFondo("mar.png");
   EXPECT_EQ(lineas(1),
             (std::vector<std::string>{"plasma-apply-wallpaperimage [" + ruta.toStdString() + "]"}));
