@@ -14,8 +14,11 @@ std::string alog(const std::string& dirdatos, std::string_view texto) {
 }
 
 std::string guardaConversacion(const std::string& ruta, const std::vector<std::string>& lineas) {
+  // A device, a FIFO or a directory chosen in the dialog is refused: renaming into place
+  // would put a regular file where it stood.
+  int error = rutaAjena(ruta) == kNoEsFicheroNormal ? kNoEsFicheroNormal : 0;
   // As private as log.zuk: a conversation holds everything the user said.
-  const int error = reemplazaFichero(ruta, unirLineas(lineas) + "\r\n", {.permisos = 0600});
+  if (error == 0) error = reemplazaFichero(ruta, unirLineas(lineas) + "\r\n", {.permisos = 0600});
   if (error != 0) {
     return conMotivo(frase(Frase::errorGuardaConversacion, {desdeUtf8(ruta)}), error);
   }

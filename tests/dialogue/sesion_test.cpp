@@ -143,6 +143,22 @@ TEST(Sesion, ALinkAtTheDictionaryIsReplacedNotFollowed) {
   EXPECT_EQ(leeFichero(dir.fichero("ajeno")), "del usuario");
 }
 
+TEST(FicherosConversacion, ASpecialFileIsNeverReplacedBySavingOverIt) {
+  prueba::DirectorioTemporal dir;
+  ASSERT_EQ(::mkfifo(dir.fichero("tuberia").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir.fichero("carpeta"));
+  std::filesystem::create_symlink("tuberia", dir.fichero("enlace.cnv"));
+  for (const char* nombre : {"tuberia", "carpeta", "enlace.cnv"}) {
+    const std::string error = guardaConversacion(dir.fichero(nombre), {"Ana > hola"});
+    EXPECT_NE(error.find("no es un fichero normal"), std::string::npos) << nombre << ": " << error;
+  }
+  struct stat st {};
+  ASSERT_EQ(::lstat(dir.fichero("tuberia").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  ASSERT_EQ(::lstat(dir.fichero("enlace.cnv").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
 // A pattern file cut short, as a full disk leaves it: one warning at start that names
 // the checker, and the persona still greets from what is there.
 TEST(Sesion, ACutPatternFileIsSaidOnceAndThePersonaStillGreets) {
