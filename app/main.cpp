@@ -34,12 +34,6 @@ int falla(const std::string& mensajeUtf8, int estado) {
   return estado;
 }
 
-bool hayPantalla() {
-  const char* x = std::getenv("DISPLAY");
-  const char* w = std::getenv("WAYLAND_DISPLAY");
-  return (x && *x) || (w && *w);
-}
-
 std::string enMarcha(const std::string& dir) {
   return "ya hay otro Zuk en marcha con los datos de " + dir + "; ciérralo antes de abrir este.";
 }
@@ -96,8 +90,8 @@ int main(int argc, char** argv) {
   }
 
 #if ZUK_ESCRITORIO
-  const bool escritorio = !opciones->consola && !opciones->estadisticas && hayPantalla();
-  if (escritorio) zuk::eligePlataformaGrafica();
+  const bool escritorio =
+      !opciones->consola && !opciones->estadisticas && zuk::eligePlataformaGrafica();
   const auto app = escritorio ? std::make_unique<QApplication>(argc, argv)
                               : std::make_unique<QCoreApplication>(argc, argv);
 #else

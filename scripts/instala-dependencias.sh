@@ -9,7 +9,7 @@ paquetes=(
   libcurl4-openssl-dev libespeak-ng-dev espeak-ng-data
   libgtest-dev libgmock-dev libbenchmark-dev strace
   xvfb xauth
-  fonts-comic-neue xdotool x11-utils openbox imagemagick
+  fonts-comic-neue libxcb1-dev xdotool x11-utils openbox imagemagick
   libxcb1-dev xclip xsel trayer
   dbus-daemon gnome-keyring libsecret-tools
   fonts-dejavu-core

@@ -1,5 +1,7 @@
 #include "shell/escritorio/aplicacion.h"
 
+#include <xcb/xcb.h>
+
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
@@ -13,10 +15,34 @@
 
 namespace zuk {
 
-void eligePlataformaGrafica() {
-  if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
-  if (qEnvironmentVariableIsEmpty("DISPLAY")) return;
-  qputenv("QT_QPA_PLATFORM", "xcb");
+namespace {
+
+// Qt ends the program when its platform cannot connect; ask the X server first.
+bool respondeServidorX() {
+  if (qEnvironmentVariableIsEmpty("DISPLAY")) return false;
+  xcb_connection_t* conexion = xcb_connect(nullptr, nullptr);
+  const bool responde = xcb_connection_has_error(conexion) == 0;
+  xcb_disconnect(conexion);
+  return responde;
+}
+
+}  // namespace
+
+bool eligePlataformaGrafica() {
+  const bool x = respondeServidorX();
+  if (!x && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return false;
+  if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return true;
+  if (x) {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    return true;
+  }
+  qputenv("QT_QPA_PLATFORM", "wayland");
+  // Pure Wayland: the compositor places the windows and may not clip them; Qt's notes
+  // about what it cannot do there are no concern of the user's.
+  if (!qEnvironmentVariableIsSet("QT_LOGGING_RULES")) {
+    qputenv("QT_LOGGING_RULES", "qt.qpa.wayland*=false");
+  }
+  return true;
 }
 
 void errorDeArranque(const std::string& mensajeUtf8) {

@@ -11,10 +11,13 @@
 
 namespace zuk {
 
-// Before the application object: ask for the X11 platform (XWayland on a Wayland
-// session) when there is an X display and the user chose no platform, because shaped
-// windows, placement and always-on-top need it. Without X, Qt takes what there is.
-void eligePlataformaGrafica();
+// Before the application object: whether there is a screen to open windows on, and the
+// platform to use (the user's QT_QPA_PLATFORM, when there is a screen). The X11 platform (XWayland
+// on a Wayland session) when an X server answers at DISPLAY and the user chose no platform, because
+// shaped windows, placement and always-on-top need it; else a Wayland session, where Qt takes what
+// there is, without its notes on what that platform cannot do. False when neither is there (a
+// DISPLAY nothing answers at included): the conversation goes to the terminal.
+bool eligePlataformaGrafica();
 
 // Runs the desktop conversation on the data directory dirdatos (REQUIRES: a
 // QApplication exists, and this process holds the directory). Returns the exit status.

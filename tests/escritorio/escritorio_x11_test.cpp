@@ -188,6 +188,17 @@ TEST_P(EscritorioX11, UnaSenalDeFinCierraComoSalir) {
   }
 }
 
+// A DISPLAY where no X server answers is no screen: the conversation goes to the
+// terminal instead of the program ending.
+TEST(EscritorioSinServidorX, LaCharlaSigueEnElTerminal) {
+  int n = 500;
+  while (fs::exists("/tmp/.X11-unix/X" + std::to_string(n))) ++n;
+  DirectorioTemporal datos;
+  const std::string salida =
+      salidaDe({ZUK_BINARIO, "--datos", datos.str()}, ":" + std::to_string(n));
+  EXPECT_EQ(salida.rfind("Vexo > ", 0), 0u) << salida;
+}
+
 INSTANTIATE_TEST_SUITE_P(Gestores, EscritorioX11, ::testing::Bool(),
                          [](const auto& caso) { return caso.param ? "openbox" : "sinGestor"; });
 

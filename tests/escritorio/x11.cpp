@@ -85,6 +85,10 @@ std::string salidaDe(const std::vector<std::string>& args, const std::string& di
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::setenv("DISPLAY", display.c_str(), 1);
+    ::unsetenv("WAYLAND_DISPLAY");
+    ::unsetenv("QT_QPA_PLATFORM");
+    const int nada = ::open("/dev/null", O_RDONLY);
+    if (nada >= 0) ::dup2(nada, 0);
     ::dup2(tubo[1], 1);
     ::close(tubo[0]);
     ::close(tubo[1]);

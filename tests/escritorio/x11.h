@@ -31,7 +31,8 @@ class Programa {
   std::optional<int> estado_;
 };
 
-// Runs a tool to its end (at most 10 s) and returns its standard output.
+// Runs a tool to its end (at most 10 s), with nothing on its standard input, and returns
+// its standard output.
 std::string salidaDe(const std::vector<std::string>& args, const std::string& display);
 
 // The visible window with exactly this title, as xdotool numbers it, once it shows (at
