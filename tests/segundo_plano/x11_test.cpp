@@ -174,7 +174,14 @@ TEST_F(EscritorioX11, LaVozElegidaEnElPanelVuelveEnElSiguienteArranque) {
   e->config().Button1Click();
   EXPECT_TRUE(e->form1().Activarsntesisdevoz1().isChecked());
   EXPECT_TRUE(e->sesion().opciones().Activarsntesisdevoz1);
-  e->sesion().txtentradaKeyPress("hola");  // spoken, silently on a machine without sound
+  // Spoken; on a machine without sound, silently and without a word on standard error
+  // from the sound layers.
+  testing::internal::CaptureStderr();
+  e->sesion().txtentradaKeyPress("hola");
+  QTest::qWait(500);
+  const std::string quejas = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(quejas.find("ALSA"), std::string::npos) << quejas;
+  EXPECT_EQ(quejas.find("espeak"), std::string::npos) << quejas;
   e->form1().close();
   e.reset();
 
