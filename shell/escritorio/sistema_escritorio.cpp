@@ -71,7 +71,12 @@ std::optional<std::string> SistemaEscritorio::leePortapapeles() {
 }
 
 SistemaEscritorio::SistemaEscritorio(TForm1& ventana, Tinf& informacion)
-    : ventana_(ventana), informacion_(informacion), voz_({{}, haySonido(), {}}) {}
+    : ventana_(ventana), informacion_(informacion) {}
+
+VozEspeak& SistemaEscritorio::voz() {
+  if (!voz_) voz_ = std::make_unique<VozEspeak>(VozEspeak::Destino{{}, haySonido(), {}});
+  return *voz_;
+}
 
 QWidget* SistemaEscritorio::duena() const { return ventana_.isVisible() ? &ventana_ : nullptr; }
 
@@ -97,16 +102,16 @@ void SistemaEscritorio::confirma(std::string_view pregunta, std::function<void(b
   caja->show();
 }
 
-void SistemaEscritorio::habla(std::string_view texto) { voz_.habla(aUtf8(texto)); }
+void SistemaEscritorio::habla(std::string_view texto) { voz().habla(aUtf8(texto)); }
 
 std::vector<std::string> SistemaEscritorio::voces() {
   std::vector<std::string> nombres;
-  for (const std::string& v : voz_.voces()) nombres.push_back(desdeUtf8(v));
+  for (const std::string& v : voz().voces()) nombres.push_back(desdeUtf8(v));
   return nombres;
 }
 
 void SistemaEscritorio::seleccionaVoz(std::string_view nombre) {
-  voz_.seleccionaVoz(aUtf8(nombre));
+  voz().seleccionaVoz(aUtf8(nombre));
 }
 
 void SistemaEscritorio::indicadorCorreo(bool conCorreo) {

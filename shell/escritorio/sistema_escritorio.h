@@ -5,10 +5,12 @@
 // (never through a shell), the top-level error report and the upload's question in
 // message boxes, and what the network services show: the mail field of the status line,
 // "Nueva versión!", the banner and the information window's line. It speaks through
-// libespeak-ng's Spanish voices.
+// libespeak-ng's Spanish voices, which it starts only when the voices are first asked
+// for: a session with the voice off never loads espeak-ng and its voice data.
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 #include "shell/escritorio/ventana_principal.h"
 #include "shell/plataforma_consola.h"
@@ -48,11 +50,13 @@ class SistemaEscritorio : public PlataformaConsola {
  private:
   // The main window while it is shown, for the boxes to belong to.
   QWidget* duena() const;
+  // The speech component, started on first use.
+  VozEspeak& voz();
 
   TForm1& ventana_;
   Tinf& informacion_;
   QNetworkAccessManager red_;
-  VozEspeak voz_;
+  std::unique_ptr<VozEspeak> voz_;
   std::function<void(bool)> alIndicarCorreo_;
 };
 

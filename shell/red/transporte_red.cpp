@@ -84,17 +84,16 @@ class ConexionQt : public ConexionHttp {
 
 }  // namespace
 
-TransporteRed::TransporteRed(PlataformaServicios& entregas) : entregas_(entregas) {
-  curl_global_init(CURL_GLOBAL_DEFAULT);
-}
+TransporteRed::TransporteRed(PlataformaServicios& entregas) : entregas_(entregas) {}
 
 TransporteRed::~TransporteRed() {
   parada_ = true;
   for (auto& t : trabajos_) t.hilo.join();
-  curl_global_cleanup();
+  if (curlIniciado_) curl_global_cleanup();
 }
 
 void TransporteRed::lanza(std::function<void()> tarea) {
+  if (!curlIniciado_) curlIniciado_ = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
   trabajos_.remove_if([](Trabajo& t) {
     if (!t.hecho) return false;
     t.hilo.join();

@@ -35,6 +35,10 @@ class TransporteRed : public Transporte {
   void lanza(std::function<void()> tarea);
 
   PlataformaServicios& entregas_;
+  // libcurl (and the TLS library under it) is set up with the first mail operation,
+  // on the calling thread before any worker starts: a session that never reads or
+  // sends mail never pays for that set-up.
+  bool curlIniciado_ = false;
   std::atomic<bool> parada_{false};
   std::list<Trabajo> trabajos_;
 };
