@@ -77,15 +77,20 @@ Tfrmconfig::Tfrmconfig(Enlaces enlaces)
   todo->addLayout(columnas);
   todo->addWidget(Button1, 0, Qt::AlignRight);
   todo->setSizeConstraint(QLayout::SetFixedSize);
-
-  dlgbuscar_ = new QFileDialog(this, QStringLiteral("Buscar"));
-  dlgbuscar_->setObjectName(QStringLiteral("dlgbuscar"));
-  dlgbuscar_->setFileMode(QFileDialog::ExistingFile);
-  dlgbuscar_->setOption(QFileDialog::DontUseNativeDialog);
-  connect(dlgbuscar_, &QFileDialog::fileSelected, this, [this](const QString& ruta) {
-    if (destinoBusqueda_ && !ruta.isEmpty()) destinoBusqueda_->setText(ruta);
-  });
   hide();
+}
+
+QFileDialog& Tfrmconfig::dlgbuscar() {
+  if (!dlgbuscar_) {
+    dlgbuscar_ = new QFileDialog(this, QStringLiteral("Buscar"));
+    dlgbuscar_->setObjectName(QStringLiteral("dlgbuscar"));
+    dlgbuscar_->setFileMode(QFileDialog::ExistingFile);
+    dlgbuscar_->setOption(QFileDialog::DontUseNativeDialog);
+    connect(dlgbuscar_, &QFileDialog::fileSelected, this, [this](const QString& ruta) {
+      if (destinoBusqueda_ && !ruta.isEmpty()) destinoBusqueda_->setText(ruta);
+    });
+  }
+  return *dlgbuscar_;
 }
 
 QLineEdit* Tfrmconfig::edita(const char* nombre) {
@@ -111,7 +116,7 @@ QPushButton* Tfrmconfig::buscar(QLineEdit* destino, const char* nombre) {
   auto* b = pulsador(nombre, QStringLiteral("Buscar"));
   connect(b, &QPushButton::clicked, this, [this, destino] {
     destinoBusqueda_ = destino;
-    dlgbuscar_->open();
+    dlgbuscar().open();
   });
   return b;
 }

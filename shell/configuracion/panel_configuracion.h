@@ -52,7 +52,8 @@ class Tfrmconfig : public QWidget {
   QCheckBox& casilla(const char* nombre);
   QPushButton& boton(const char* nombre);
   QListWidget& listaaccesos() { return *listaaccesos_; }
-  QFileDialog& dlgbuscar() { return *dlgbuscar_; }
+  // Built when first wanted: a file dialog is heavy, and most sessions never browse.
+  QFileDialog& dlgbuscar();
 
  protected:
   void showEvent(QShowEvent* evento) override;
