@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <iostream>
+#include <memory>
 
 #include "shell/arte/arte.h"
 #include "shell/escritorio/escritorio.h"
@@ -68,9 +69,12 @@ int ejecutaEscritorio(const ArranqueEscritorio& arranque, Aleatorio& aleatorio,
   }
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, &escritorio.form1(),
                    [&escritorio] { escritorio.sesion().cierra(); });
-  escritorio.arranca(presentacion, arranque.motor);
-  // After start-up a signal closes the program as the window's close does, saving.
-  SenalesDelBucle senales([] { QCoreApplication::quit(); });
+  // Once the knowledge is in, and before a window shows that a session manager could
+  // signal, a signal closes the program as the window's close does, saving.
+  std::unique_ptr<SenalesDelBucle> senales;
+  escritorio.arranca(presentacion, arranque.motor, [&senales] {
+    senales = std::make_unique<SenalesDelBucle>([] { QCoreApplication::quit(); });
+  });
   const int estado = QApplication::exec();
   escritorio.sesion().cierra();
   // Settings and knowledge that could not be saved were reported; the status says so too.

@@ -120,7 +120,8 @@ void Escritorio::conectaTemporizadores() {
   QObject::connect(timscrll_, &QTimer::timeout, &form1_, [this] { sesion_.timscrllTimer(); });
 }
 
-void Escritorio::arranca(TSplashForm* presentacion, bool motor) {
+void Escritorio::arranca(TSplashForm* presentacion, bool motor,
+                         const std::function<void()>& alCargar) {
   QPointer<TSplashForm> splash(presentacion);
   if (splash) {
     tira_.muestraSobre(*splash);
@@ -133,6 +134,7 @@ void Escritorio::arranca(TSplashForm* presentacion, bool motor) {
   if (sesion_.ajustes().fondo.rotarfondo == "si") cambiafondo();
   form1_.Activarsntesisdevoz1().setChecked(sesion_.opciones().Activarsntesisdevoz1);
   for (QTimer* t : {tmrescribe_, timercaras_, tuno_, TPorta_, correo_, timscrll_}) t->start();
+  if (alCargar) alCargar();
   bandeja_.muestra();
   form1_.show();
   if (motor) motor_.show();

@@ -14,6 +14,7 @@
 // way round: the windows, then the platform that shows into them and the network
 // transport, then the session that holds both, then the windows that read the session.
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "services/configuracion_servicios.h"
@@ -49,8 +50,10 @@ class Escritorio {
   // Start-up behind the splash (when there is one): the loading strip while the
   // knowledge loads, the greeting, the banner hidden, the wallpaper rotated when
   // "Rotar en el arranque" is on, the timers started, the tray icon and the main
-  // window shown; with motor, the engine's test window too.
-  void arranca(TSplashForm* presentacion, bool motor);
+  // window shown; with motor, the engine's test window too. alCargar runs once the
+  // knowledge is in and before any window is shown.
+  void arranca(TSplashForm* presentacion, bool motor,
+               const std::function<void()>& alCargar = {});
 
   TForm1& form1() { return form1_; }
   Sesion& sesion() { return sesion_; }

@@ -99,7 +99,13 @@ TEST_F(Datos, ASignalWhileLoadingEndsItAtOnceAndSavesNothing) {
 
   for (int senal : {SIGTERM, SIGINT}) {
     Proceso p(consola());
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    // dic.zuk is written just before zuk.ini is read, after the start-up's handlers are
+    // in place: a signal sent earlier would find the process without them.
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!fs::exists(dir_.ruta() / "dic.zuk") && std::chrono::steady_clock::now() < limite) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(fs::exists(dir_.ruta() / "dic.zuk")) << senal << ": start-up never began";
     p.senal(senal);
     EXPECT_EQ(p.espera(std::chrono::seconds(10)), 0) << senal;
     EXPECT_EQ(p.salida(), "") << senal << ": stopped before the greeting";
