@@ -65,6 +65,14 @@ std::shared_ptr<const ImagenPatrones> TFormmotor::imagenPatrones() {
   return imagen;
 }
 
+std::shared_ptr<const ImagenPatrones> TFormmotor::patrones() {
+  try {
+    return imagenPatrones();
+  } catch (const ErrorLectura&) {
+    return nullptr;
+  }
+}
+
 std::string TFormmotor::sacaclaves(std::string_view texto) {
   const auto imagen = imagenPatrones();
   return zuk::sacaclaves(texto, [&](std::string_view w) { return imagen->esNoSignificativa(w); });

@@ -69,6 +69,8 @@ class TFormmotor {
   std::string sacaclaves(std::string_view texto);
   // Answers from the dictionary when the keyword is a headword.
   bool sacadedic(std::string_view clave);
+  // The pattern file as the next turn will read it, or nullptr when it cannot be read.
+  std::shared_ptr<const ImagenPatrones> patrones();
 
  private:
   Traza cascada(std::string_view linea, std::string_view usuario);

@@ -616,15 +616,11 @@ std::vector<Hallazgo> revisaPatrones(const std::vector<std::string>& lineas) {
   return Revisor(lineas).revisa();
 }
 
-std::vector<std::string> seccionesIncompletas(const std::vector<std::string>& lineas) {
+std::vector<std::string> seccionesIncompletas(const ImagenPatrones& imagen) {
   std::vector<std::string> faltan;
   for (const auto& s : kSecciones) {
-    const Patron tag = preparaPatron(s.tag);
-    const std::string cierre = cierreDe(s.tag);
-    const auto abre = std::find_if(lineas.begin(), lineas.end(), [&](const std::string& l) {
-      return coincide(tag, normaliza(l));
-    });
-    if (abre == lineas.end() || std::find(abre + 1, lineas.end(), cierre) == lineas.end()) {
+    const std::size_t abre = imagen.primeraQueCoincide(s.tag);
+    if (abre == imagen.size() || imagen.siguienteIgual(cierreDe(s.tag), abre + 1) == imagen.size()) {
       faltan.emplace_back(s.tag);
     }
   }

@@ -11,6 +11,8 @@
 
 namespace zuk {
 
+class ImagenPatrones;
+
 // One finding: the 1-based line it is about and a short Spanish message (Windows-1252).
 struct Hallazgo {
   std::size_t linea = 0;
@@ -24,9 +26,9 @@ struct Hallazgo {
 // a missing category on the line that opens "<Frases>".
 std::vector<Hallazgo> revisaPatrones(const std::vector<std::string>& lineas);
 
-// The tags of the sections the engine reads that the lines lack or never close, in the
+// The tags of the sections the engine reads that the image lacks or never closes, in the
 // engine's order ("<Verbos>", ...): what a file cut short shows. Empty for a whole file.
-std::vector<std::string> seccionesIncompletas(const std::vector<std::string>& lineas);
+std::vector<std::string> seccionesIncompletas(const ImagenPatrones& imagen);
 
 // True when the lines, as they stand, hold the tag "<Frases>" under the matching rule:
 // the file is plain. Otherwise it is taken as scrambled.

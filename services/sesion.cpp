@@ -4,7 +4,6 @@
 
 #include "data/frases.h"
 #include "data/recursos.h"
-#include "engine/codificador.h"
 #include "engine/cp1252.h"
 #include "engine/lineas.h"
 #include "engine/revisa.h"
@@ -48,15 +47,12 @@ void Sesion::sacadic() {
 // or leaves one open; the engine would answer from what is left without a word. Said
 // once, at start, and the conversation goes on with what there is.
 void Sesion::revisaPatrones() {
-  const std::string ruta = dirdatos_ + "/bot.qzml";
-  const auto datos = leeFichero(ruta, kMaxPatrones);
-  if (!datos) return;  // the engine reports a file it cannot read at every turn
-  auto lineas = partirLineas(*datos);
-  if (!esPatronesPlano(lineas)) {
-    for (auto& l : lineas) l = decodifica(l);
-  }
-  const auto faltan = seccionesIncompletas(lineas);
+  // The engine's own image: the greeting that follows reads the file from it, not again.
+  const auto imagen = motor_.patrones();
+  if (!imagen) return;  // the engine reports a file it cannot read at every turn
+  const auto faltan = seccionesIncompletas(*imagen);
   if (faltan.empty()) return;
+  const std::string ruta = dirdatos_ + "/bot.qzml";
   std::string lista;
   for (const auto& s : faltan) lista += (lista.empty() ? "" : ", ") + s;
   plataforma_.sistema.error(frase(Frase::patronesIncompletos, {desdeUtf8(ruta), lista}));
