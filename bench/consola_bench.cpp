@@ -87,6 +87,22 @@ struct Arranque {
   double picoMiB = 0;
 };
 
+// Starts zuk --consola on dir, seeded, with the descriptors the file actions set up
+// (which it then destroys); the benchmark ends when it cannot.
+pid_t lanza(const std::string& zuk, const fs::path& dir, posix_spawn_file_actions_t& acciones) {
+  std::vector<std::string> args = {zuk, "--consola", "--datos", dir.string(), "--semilla", "1"};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, zuk.c_str(), &acciones, nullptr, argv.data(), environ) != 0) {
+    std::cerr << "No se puede ejecutar " << zuk << "\n";
+    std::exit(1);
+  }
+  posix_spawn_file_actions_destroy(&acciones);
+  return pid;
+}
+
 // Starts zuk --consola on dir, waits for its greeting, then ends its input.
 Arranque arranca(const std::string& zuk, const fs::path& dir) {
   int aHijo[2], deHijo[2];
@@ -99,17 +115,8 @@ Arranque arranca(const std::string& zuk, const fs::path& dir) {
   for (int fd : {aHijo[0], aHijo[1], deHijo[0], deHijo[1]}) {
     posix_spawn_file_actions_addclose(&acciones, fd);
   }
-  std::vector<std::string> args = {zuk, "--consola", "--datos", dir.string(), "--semilla", "1"};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
   const auto t0 = Reloj::now();
-  pid_t pid = 0;
-  if (posix_spawn(&pid, zuk.c_str(), &acciones, nullptr, argv.data(), environ) != 0) {
-    std::cerr << "No se puede ejecutar " << zuk << "\n";
-    std::exit(1);
-  }
-  posix_spawn_file_actions_destroy(&acciones);
+  const pid_t pid = lanza(zuk, dir, acciones);
   ::close(aHijo[0]);
   ::close(deHijo[1]);
   Arranque r;
@@ -144,14 +151,8 @@ Tiempo ejecutaEntero(const std::string& zuk, const fs::path& dir, const fs::path
   posix_spawn_file_actions_addopen(&acciones, 0, entrada.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&acciones, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&acciones, 2, "/dev/null", O_WRONLY, 0);
-  std::vector<std::string> args = {zuk, "--consola", "--datos", dir.string(), "--semilla", "1"};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
   const auto t0 = Reloj::now();
-  pid_t pid = 0;
-  if (posix_spawn(&pid, zuk.c_str(), &acciones, nullptr, argv.data(), environ) != 0) std::exit(1);
-  posix_spawn_file_actions_destroy(&acciones);
+  const pid_t pid = lanza(zuk, dir, acciones);
   int estado = 0;
   rusage uso{};
   ::wait4(pid, &estado, 0, &uso);
