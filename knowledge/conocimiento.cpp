@@ -347,6 +347,17 @@ std::string Conocimiento::descargadatos() {
 // --- Statistics --------------------------------------------------------------------
 
 Estadisticas Conocimiento::estadisticas() const {
+  Estadisticas e = contadores();
+  e.experiencia = experiencia();
+  return e;
+}
+
+int Conocimiento::experiencia() const {
+  const auto lineas = cuentaLineas(rutaLog());
+  return lineas && *lineas > 1 ? static_cast<int>(*lineas - 1) : 0;
+}
+
+Estadisticas Conocimiento::contadores() const {
   Estadisticas e;
   const std::size_t fin = grid_.fin(kColConceptos);
   e.conocidos = static_cast<int>(fin);
@@ -356,9 +367,6 @@ Estadisticas Conocimiento::estadisticas() const {
   e.adquiridos = static_cast<int>(aprendidos) - 1;
   e.sinRespuesta = static_cast<int>(grid_.fin(kColPreguntas));
   e.noReconocidas = static_cast<int>(grid_.fin(kColPalabras));
-  if (const auto lineas = cuentaLineas(rutaLog())) {
-    e.experiencia = *lineas > 1 ? static_cast<int>(*lineas - 1) : 0;
-  }
   e.version = "Versi\xF3n: " + std::string(kTextoVersion.substr(0, 5));
   return e;
 }

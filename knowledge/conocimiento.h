@@ -98,6 +98,10 @@ class Conocimiento {
 
   // --- Statistics -------------------------------------------------------------------
   Estadisticas estadisticas() const;
+  // Every counter but the experience, which needs the whole log read: what a refresh
+  // after each line shows.
+  Estadisticas contadores() const;
+  int experiencia() const;
 
   const std::string& dirdatos() const { return dirdatos_; }
   // dirdatos + "/zuk.ini" and dirdatos + "/log.zuk".

@@ -119,6 +119,8 @@ class Sesion : private PropietarioMotor {
   // --- What a front end reads ----------------------------------------------------
   const Transcripcion& transcripcion() const { return transcripcion_; }
   Estadisticas estadisticas() const { return conocimiento_.estadisticas(); }
+  Estadisticas contadores() const { return conocimiento_.contadores(); }
+  int experiencia() const { return conocimiento_.experiencia(); }
   const std::string& dirdatos() const { return dirdatos_; }
   // The persona's and the user's names, as loaded and as the name capture changes them.
   const Nombres& nombres() const { return ajustes_.nombres; }

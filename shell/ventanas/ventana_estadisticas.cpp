@@ -73,7 +73,7 @@ QLabel* Test::fila(const QString& rotulo, const char* nombre, int y) {
 }
 
 void Test::estadistica() {
-  const Estadisticas e = sesion_.estadisticas();
+  const Estadisticas e = sesion_.contadores();
   lblconc_->setNum(e.conocidos);
   lbladq_->setNum(e.adquiridos);
   lblpreg_->setNum(e.sinRespuesta);
@@ -81,7 +81,7 @@ void Test::estadistica() {
   Label1_->setText(aQString(e.version));
 }
 
-void Test::cuentaExperiencia() { lblexp_->setNum(sesion_.estadisticas().experiencia); }
+void Test::cuentaExperiencia() { lblexp_->setNum(sesion_.experiencia()); }
 
 void Test::muestra() {
   show();
