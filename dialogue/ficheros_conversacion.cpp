@@ -7,12 +7,6 @@
 
 namespace zuk {
 
-std::string alog(const std::string& dirdatos, std::string_view texto) {
-  std::string linea(texto);
-  linea += "\r\n";
-  return anadeFicheroPrivado(dirdatos + "/log.zuk", linea);
-}
-
 std::string guardaConversacion(const std::string& ruta, const std::vector<std::string>& lineas) {
   // A device, a FIFO or a directory chosen in the dialog is refused: renaming into place
   // would put a regular file where it stood.

@@ -1,16 +1,12 @@
 #pragma once
-// The conversation log log.zuk (appended, never cut) and saved conversations (.cnv).
+// Saved conversations (.cnv); the conversation log log.zuk is the Registro's.
 // Each operation opens, writes or reads and closes its file within the call; a failure
 // comes back as a Spanish sentence for the top-level error report, the empty text
 // meaning success.
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace zuk {
-
-// Appends the text and CR LF to dirdatos/log.zuk, creating it (owner-only) when missing.
-std::string alog(const std::string& dirdatos, std::string_view texto);
 
 // Writes every transcript line followed by CR LF, then one more CR LF, replacing any file.
 std::string guardaConversacion(const std::string& ruta, const std::vector<std::string>& lineas);

@@ -268,16 +268,5 @@ TEST(FicherosConversacion, SavedConversationReadsBackWithoutTheFinalEmptyLine) {
   EXPECT_NE(guardaConversacion(dir.fichero("no/existe.cnv"), lineas), "");
 }
 
-TEST(FicherosConversacion, TheLogIsCreatedPrivateAndAppended) {
-  prueba::DirectorioTemporal dir;
-  ASSERT_EQ(alog(dir.str(), "primera"), "");
-  ASSERT_EQ(alog(dir.str(), "segunda"), "");
-  EXPECT_EQ(leeFichero(dir.fichero("log.zuk")), "primera\r\nsegunda\r\n");
-  EXPECT_EQ(
-      std::filesystem::status(dir.fichero("log.zuk")).permissions() & std::filesystem::perms::all,
-      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-  EXPECT_NE(alog(dir.str() + "/no-existe", "x"), "");
-}
-
 }  // namespace
 }  // namespace zuk
