@@ -17,6 +17,7 @@
 #include "engine/aprendizaje.h"
 #include "engine/diccionario.h"
 #include "engine/fichero_patrones.h"
+#include "engine/lematizador.h"
 #include "engine/propietario_motor.h"
 #include "engine/vigia_ficheros.h"
 
@@ -71,6 +72,9 @@ class TFormmotor {
   bool sacadedic(std::string_view clave);
   // The pattern file as the next turn will read it, or nullptr when it cannot be read.
   std::shared_ptr<const ImagenPatrones> patrones();
+  // Spanish morphology, when the front end has it; nullptr (the default) knows a word
+  // only as written. Not owned: it must outlive the engine.
+  void ponLematizador(const Lematizador* lematizador) { lematizador_ = lematizador; }
 
  private:
   Traza cascada(std::string_view linea, std::string_view usuario);
@@ -101,6 +105,7 @@ class TFormmotor {
   Aleatorio& aleatorio_;
   FicheroPatrones patrones_;
   Diccionario& diccionario_;
+  const Lematizador* lematizador_ = nullptr;
   std::string patronCoincidente_;  // the pattern of the entry AccesoXML matched last
   // During a turn the pattern file is looked at once, by its first lookup, and every
   // later lookup of the turn reads the same image: an edit takes effect from the next.

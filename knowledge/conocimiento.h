@@ -20,6 +20,7 @@
 
 #include "engine/aleatorio.h"
 #include "engine/aprendizaje.h"
+#include "engine/lematizador.h"
 #include "knowledge/ajustes.h"
 #include "knowledge/datafrase2.h"
 #include "knowledge/escritor.h"
@@ -55,6 +56,9 @@ class Conocimiento {
   // normalised, contains clave has its text before the "[" written unchanged; true
   // then. Rows without "[" never answer; an empty clave matches nothing.
   bool buscaconcepto(std::string_view clave);
+  // Spanish morphology for the concept lookup, when the front end has it; nullptr (the
+  // default) matches a key only as written. Not owned: it must outlive the store.
+  void ponLematizador(const Lematizador* lematizador) { lematizador_ = lematizador; }
   // claveaprende := texto; nothing else.
   void aalmacenacad(std::string_view texto);
   // Appends texto to column 6 when it holds "?", else to column 7. Says nothing.
@@ -122,6 +126,7 @@ class Conocimiento {
   Aleatorio& azar_;
   Escritor& escritor_;
   PlataformaConocimiento& plataforma_;
+  const Lematizador* lematizador_ = nullptr;
   Datafrase2 grid_;
   std::vector<std::string> respuestas_;  // the reply-set table, line by line
   bool voz_ = false;

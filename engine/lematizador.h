@@ -1,0 +1,28 @@
+#pragma once
+// Spanish morphology: a word in any of its forms. The core asks through this interface;
+// the front end supplies one backed by a spelling dictionary, or none, and then every
+// word is known only in the form it was written.
+//
+// Words go in and stems come out as the engine's keywords are: Windows-1252 and
+// normalised (lower case, no accents on the vowels). Implementations restore the accents
+// a user left out before they look a word up.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zuk {
+
+class Lematizador {
+ public:
+  virtual ~Lematizador() = default;
+
+  // The headword forms palabra comes from (the singular of a plural, the masculine of a
+  // feminine, the infinitive of a verb form), most likely first, without palabra itself
+  // and without repeats. Empty when palabra is no Spanish word or is a headword form.
+  virtual std::vector<std::string> raices(std::string_view palabra) const = 0;
+  // True when palabra, with its accents restored where they were left out, is a Spanish
+  // word in some form.
+  virtual bool esPalabra(std::string_view palabra) const = 0;
+};
+
+}  // namespace zuk
