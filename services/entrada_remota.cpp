@@ -1,5 +1,8 @@
 #include "services/entrada_remota.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/cp1252.h"
 
 namespace zuk {
@@ -11,6 +14,8 @@ int hex(char c) {
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
+
+constexpr std::string_view kInicio = "entradazuk=", kFin = "._.";
 
 }  // namespace
 
@@ -49,24 +54,75 @@ std::string codificaUrl(std::string_view t) {
   return s;
 }
 
-std::optional<std::string> EntradaRemota::recibe(std::string_view trozo) {
-  buffer_ += decodificaUrl(trozo);
-  constexpr std::string_view inicio = "entradazuk=", fin = "._.";
-  const auto a = buffer_.find(inicio);
-  const auto b = buffer_.find(fin);
-  if (a == std::string::npos || b == std::string::npos) {
-    if (buffer_.size() > kMaxEntradaRemota) buffer_.clear();
-    return std::nullopt;
+TramaRemota::Estado TramaRemota::recibe(std::string_view trozo) {
+  if (inicio_ != std::string::npos && fin_ != std::string::npos) return Estado::completa;
+  std::string crudo = pendiente_;
+  crudo += trozo;
+  pendiente_.clear();
+  // An escape cut at the end of this read waits for its digits.
+  const auto ultimo = crudo.rfind('%');
+  if (ultimo != std::string::npos && crudo.size() - ultimo < 3) {
+    pendiente_ = crudo.substr(ultimo);
+    crudo.resize(ultimo);
   }
-  // The text between the first of each; a "._." before the start marker gives nothing.
-  const auto desde = a + inicio.size();
-  std::string linea = b > desde ? buffer_.substr(desde, b - desde) : std::string();
-  buffer_.clear();
-  // The escapes carry Windows-1252 bytes; a peer that sends UTF-8 instead (as a web
-  // page does) is taken through the same conversion as every other outside text, since
-  // Windows-1252 accents never make valid UTF-8.
-  if (esUtf8NoAscii(linea)) linea = desdeUtf8(linea);
-  return "salida=" + codificaUrl(despacha_(linea)) + "&entradazuk=&";
+  const std::size_t desde = decodificado_.size();
+  decodificado_ += decodificaUrl(crudo);
+  if (inicio_ == std::string::npos) {
+    // The marker may straddle two reads: look again from just before this one.
+    const auto a = decodificado_.find(kInicio, desde < kInicio.size() ? 0 : desde - kInicio.size());
+    if (a != std::string::npos) inicio_ = a + kInicio.size();
+  }
+  if (pareceHttp()) return Estado::rechazada;
+  if (inicio_ != std::string::npos) {
+    const std::size_t mira = std::max(inicio_, desde < kFin.size() ? 0 : desde - kFin.size());
+    const auto b = decodificado_.find(kFin, mira);
+    if (b != std::string::npos) {
+      fin_ = b;
+      return Estado::completa;
+    }
+  }
+  return decodificado_.size() + pendiente_.size() > kMaxEntradaRemota ? Estado::rechazada
+                                                                      : Estado::incompleta;
+}
+
+bool TramaRemota::pareceHttp() const {
+  // Only what comes before the start marker: the line itself may hold anything.
+  const std::string_view t = std::string_view(decodificado_).substr(
+      0, inicio_ == std::string::npos ? std::string::npos : inicio_ - kInicio.size());
+  // A request line: a method in capitals, a blank, then a path, "*" or an address.
+  std::size_t i = 0;
+  while (i < t.size() && t[i] >= 'A' && t[i] <= 'Z') ++i;
+  if (i >= 3 && i + 1 < t.size() && t[i] == ' ' &&
+      (t[i + 1] == '/' || t[i + 1] == '*' || t.substr(i + 1, 4) == "http")) {
+    return true;
+  }
+  // A header line: a name of token characters at the start of a line, then ":".
+  constexpr std::string_view kSignosToken = "!#$%&'*+-.^_`|~";
+  for (std::size_t linea = 0; linea < t.size();) {
+    std::size_t j = linea;
+    while (j < t.size() && (std::isalnum(static_cast<unsigned char>(t[j])) ||
+                            kSignosToken.find(t[j]) != std::string_view::npos)) {
+      ++j;
+    }
+    if (j > linea && j < t.size() && t[j] == ':') return true;
+    const auto salto = t.find('\n', linea);
+    if (salto == std::string_view::npos) break;
+    linea = salto + 1;
+  }
+  return false;
+}
+
+std::string TramaRemota::linea() const {
+  std::string l = decodificado_.substr(inicio_, fin_ - inicio_);
+  // The escapes carry Windows-1252 bytes; a peer that sends UTF-8 instead is taken
+  // through the same conversion as every other outside text, since Windows-1252 accents
+  // never make valid UTF-8.
+  if (esUtf8NoAscii(l)) l = desdeUtf8(l);
+  return l;
+}
+
+std::string EntradaRemota::responde(const TramaRemota& trama) const {
+  return "salida=" + codificaUrl(despacha_(trama.linea())) + "&entradazuk=&";
 }
 
 }  // namespace zuk

@@ -2,11 +2,13 @@
 // The remote input path: another program hands the persona a line over a local TCP
 // connection and gets the reply back.
 //
-//   every chunk -> URL-decoded -> one buffer shared by all connections
-//   buffer holds "entradazuk=" ... "._." -> the line between them is echoed and
-//   dispatched -> "salida=" + reply URL-encoded + "&entradazuk=&" -> connection closed
+//   each connection's bytes -> its own TramaRemota, URL-decoded as they come
+//   "entradazuk=" ... "._." complete -> the line between them is echoed and dispatched
+//   -> "salida=" + reply URL-encoded + "&entradazuk=&" -> that connection is closed
 //
-// The connection is closed after every read, whether a line was taken or not.
+// A peer of this path never speaks HTTP: a connection that begins like an HTTP request
+// (a web page in the user's browser posting to the port) is closed without a reply and
+// nothing of it is dispatched. So is one that grows past its limit without a line.
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,8 +23,27 @@ std::string decodificaUrl(std::string_view texto);
 // hexadecimal digits; every other byte as it is.
 std::string codificaUrl(std::string_view texto);
 
-// A buffer that grows past this without a complete line is emptied.
+// A connection that sends more than this without a complete line is closed.
 inline constexpr std::size_t kMaxEntradaRemota = 64u << 10;
+
+// The bytes of one connection, until they hold a line or are refused.
+class TramaRemota {
+ public:
+  enum class Estado { incompleta, completa, rechazada };
+
+  // Takes one read; an escape split between reads is joined with its rest.
+  Estado recibe(std::string_view trozo);
+  // REQUIRES: the last recibe said completa. The text between "entradazuk=" and the
+  // first "._." after it, in Windows-1252.
+  std::string linea() const;
+
+ private:
+  bool pareceHttp() const;
+
+  std::string decodificado_;
+  std::string pendiente_;  // the start of an escape whose digits have not come yet
+  std::size_t inicio_ = std::string::npos, fin_ = std::string::npos;
+};
 
 class EntradaRemota {
  public:
@@ -31,12 +52,11 @@ class EntradaRemota {
   explicit EntradaRemota(std::function<std::string(const std::string&)> despacha)
       : despacha_(std::move(despacha)) {}
 
-  // One read of a connection: the text to send back before closing it, or nothing.
-  std::optional<std::string> recibe(std::string_view trozo);
+  // The reply to a complete frame: its line dispatched, the answer encoded.
+  std::string responde(const TramaRemota& trama) const;
 
  private:
   std::function<std::string(const std::string&)> despacha_;
-  std::string buffer_;
 };
 
 }  // namespace zuk

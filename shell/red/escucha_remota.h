@@ -1,16 +1,23 @@
 #pragma once
-// The listening socket of the remote input path, on 127.0.0.1 only. Each read of a
-// connection goes to the core's EntradaRemota; the reply, when a line was taken, is
-// written back, and the connection is closed after every read.
+// The listening socket of the remote input path, on 127.0.0.1 only. Each connection
+// keeps its own TramaRemota; once it holds a line, the line goes to the core's
+// EntradaRemota, the reply is written back and the connection is closed. A connection
+// that is refused (it speaks HTTP, or grows too long) is closed without a reply, and so
+// is one that brings no complete line within kEsperaTrama.
 #include <QObject>
 #include <QTcpServer>
+#include <chrono>
 #include <cstdint>
 #include <string>
 
 #include "services/entrada_remota.h"
 #include "services/sesion.h"
 
+class QTcpSocket;
+
 namespace zuk {
+
+inline constexpr std::chrono::milliseconds kEsperaTrama{10000};
 
 class EscuchaRemota : public QObject {
  public:
@@ -22,6 +29,7 @@ class EscuchaRemota : public QObject {
 
  private:
   void atiende();
+  void lee(QTcpSocket* s, TramaRemota& trama);
 
   Sesion& sesion_;
   EntradaRemota entrada_;

@@ -38,39 +38,86 @@ struct Eco {
     lineas.push_back(l);
     return "re: " + l;
   }};
+  // One connection's reads, in order: the reply once its frame is complete, nothing
+  // while it is not, "rechazada" when the connection is refused.
+  std::optional<std::string> conexion(const std::vector<std::string>& lecturas) {
+    TramaRemota t;
+    for (const auto& trozo : lecturas) {
+      switch (t.recibe(trozo)) {
+        case TramaRemota::Estado::completa:
+          return entrada.responde(t);
+        case TramaRemota::Estado::rechazada:
+          return "rechazada";
+        case TramaRemota::Estado::incompleta:
+          break;
+      }
+    }
+    return std::nullopt;
+  }
 };
 
-TEST(EntradaRemota, TheLineBetweenTheMarkersIsDispatchedAndAnswered) {
+TEST(EntradaRemota, EachConnectionHoldsItsOwnFrame) {
+  const struct {
+    std::vector<std::string> lecturas;
+    std::optional<std::string> respuesta;
+  } casos[] = {
+      {{"entradazuk=hola+vexo._."}, "salida=re:%20hola%20vexo&entradazuk=&"},
+      // A frame in several reads, a marker and an escape cut between them.
+      {{"entrada", "zuk=qu%", "E9+ho", "ra+es._", "."}, "salida=re:%20qu%E9%20hora%20es&entradazuk=&"},
+      {{"entradazuk=a%2", "0b._."}, "salida=re:%20a%20b&entradazuk=&"},
+      // A stray end marker before the start is no line of its own.
+      {{"._.", "entradazuk=hola._."}, "salida=re:%20hola&entradazuk=&"},
+      {{"ruido entradazuk=._.resto"}, "salida=re:%20&entradazuk=&"},
+      {{"entradazuk=sin+final"}, std::nullopt},
+      {{"solo ruido"}, std::nullopt},
+  };
+  for (const auto& c : casos) {
+    Eco e;
+    EXPECT_EQ(e.conexion(c.lecturas), c.respuesta) << c.lecturas.front();
+  }
+  // Two connections never join: half a frame here and the rest there make nothing.
   Eco e;
-  EXPECT_EQ(e.entrada.recibe("GET /?entradazuk=hola+vexo._. HTTP/1.0\r\n\r\n"),
-            "salida=re:%20hola%20vexo&entradazuk=&");
-  EXPECT_EQ(e.lineas, std::vector<std::string>{"hola vexo"});
-  // The buffer is shared: pieces from several connections make one line.
-  EXPECT_FALSE(e.entrada.recibe("entradazuk=que+"));
-  EXPECT_FALSE(e.entrada.recibe("hora+es"));
-  EXPECT_EQ(e.entrada.recibe("._.&resto"), "salida=re:%20que%20hora%20es&entradazuk=&");
-  EXPECT_EQ(e.lineas.back(), "que hora es");
-  // The buffer was emptied: the rest does not make a line of its own.
-  EXPECT_FALSE(e.entrada.recibe("._."));
-  EXPECT_EQ(e.entrada.recibe("entradazuk=._."), "salida=re:%20&entradazuk=&");
+  EXPECT_EQ(e.conexion({"entradazuk=me+llamo+"}), std::nullopt);
+  EXPECT_EQ(e.conexion({"ana._."}), std::nullopt);
+  EXPECT_TRUE(e.lineas.empty());
+}
+
+TEST(EntradaRemota, WhatABrowserSendsIsRefusedAndNeverDispatched) {
+  const std::vector<std::vector<std::string>> casos = {
+      {"GET /?entradazuk=zorblax._. HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"},
+      {"POST / HTTP/1.1\r\nHost: 127.0.0.1:2001\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+       "Content-Length: 30\r\n\r\nentradazuk=zorblax+%3D+virus._."},
+      {"POST /x HTTP/1.1\r\n", "Content-Type: text/plain\r\n\r\n", "entradazuk=zorblax._."},
+      {"OPTIONS * HTTP/1.1\r\n\r\n"},
+      {"PUT http://127.0.0.1:2001/ HTTP/1.1\r\n\r\nentradazuk=a._."},
+      {"Host: 127.0.0.1\r\nentradazuk=a._."},
+  };
+  for (const auto& c : casos) {
+    Eco e;
+    EXPECT_EQ(e.conexion(c), "rechazada") << c.front();
+    EXPECT_TRUE(e.lineas.empty()) << c.front();
+  }
+  // A line that merely talks of such things is a line.
+  Eco e;
+  EXPECT_EQ(e.conexion({"entradazuk=GET+/+HTTP/1.1%0AHost:+x._."}),
+            "salida=re:%20GET%20/%20HTTP/1.1\nHost:%20x&entradazuk=&");
 }
 
 TEST(EntradaRemota, ALineSentAsUtf8IsTakenLikeAnyOtherOutsideText) {
   Eco e;
-  e.entrada.recibe("entradazuk=%BFqu%E9+tal%3F._.");  // Windows-1252, as the protocol has it
-  e.entrada.recibe("entradazuk=%C2%BFqu%C3%A9+tal%3F+%F0%9F%98%80._.");  // UTF-8, an emoji
+  e.conexion({"entradazuk=%BFqu%E9+tal%3F._."});  // Windows-1252, as the protocol has it
+  e.conexion({"entradazuk=%C2%BFqu%C3%A9+tal%3F+%F0%9F%98%80._."});  // UTF-8, an emoji
   EXPECT_EQ(e.lineas, (std::vector<std::string>{"\xBFqu\xE9 tal?", "\xBFqu\xE9 tal? "}));
 }
 
-TEST(EntradaRemota, ABufferPastItsLimitWithoutALineIsEmptied) {
+TEST(EntradaRemota, AConnectionPastItsLimitWithoutALineIsRefused) {
   Eco e;
-  EXPECT_FALSE(e.entrada.recibe("entradazuk=" + std::string(kMaxEntradaRemota, 'a')));
-  EXPECT_EQ(e.entrada.recibe("hola._."), std::nullopt)
-      << "the start marker went with the emptied buffer";
+  EXPECT_EQ(e.conexion({"entradazuk=" + std::string(kMaxEntradaRemota, 'a'), "hola._."}),
+            "rechazada");
+  EXPECT_EQ(e.conexion({std::string(kMaxEntradaRemota / 2, 'a'), std::string(kMaxEntradaRemota / 2 + 1, 'a')}),
+            "rechazada");
   EXPECT_TRUE(e.lineas.empty());
-  Eco otra;
-  EXPECT_FALSE(otra.entrada.recibe(std::string(kMaxEntradaRemota + 1, 'a')));
-  EXPECT_EQ(otra.entrada.recibe("entradazuk=hola._."), "salida=re:%20hola&entradazuk=&");
+  EXPECT_EQ(e.conexion({"entradazuk=hola._."}), "salida=re:%20hola&entradazuk=&");
 }
 
 TEST(EntradaRemota, WhileListeningNoCommandModeNoNameAndNoLog) {
