@@ -125,7 +125,7 @@ void BM_TransporteDovecot(benchmark::State& state) {
   dovecot.buzon({"Subject: uno\n\nhola\n"});
   zuk::PlataformaConsola sistema;
   zuk::TransporteRed transporte(sistema);
-  zuk::PeticionPop p{"127.0.0.1", dovecot.puerto(), "ana", "secreta", "", 30s};
+  zuk::PeticionPop p{"127.0.0.1", dovecot.puerto(), "ana", "secreta", zuk::Cifrado::ninguno, "", 30s};
   for (auto _ : state) {
     bool hecho = false;
     transporte.compruebaPop(p, [&](zuk::ResultadoPop) { hecho = true; });

@@ -13,8 +13,10 @@ void ComprobacionCorreo::correoTimer() {
 void ComprobacionCorreo::miracorreo(Origen origen) {
   if (enCurso_) return;
   if (origen == Origen::orden) estado_.estadocorreo = true;
-  PeticionPop cuenta{cuenta_.servidorpop, servicios_.puertoPop(),  cuenta_.usuariopop,
-                     cuenta_.clavepop,    servicios_.certificados, servicios_.limite()};
+  PeticionPop cuenta{cuenta_.servidorpop,         servicios_.puertoPop(),
+                     cuenta_.usuariopop,          cuenta_.clavepop,
+                     servicios_.buzonCifrado(),   servicios_.certificados,
+                     servicios_.limite()};
   // Nothing to connect to, or nothing to log in with: the outcome is known already, and
   // still arrives later, as a real check's would.
   const auto fin = vida_.guarda([this, origen](ResultadoPop r) { termina(origen, r); });
@@ -45,6 +47,9 @@ void ComprobacionCorreo::termina(Origen origen, const ResultadoPop& r) {
       break;
     case FinPop::autenticacion:
       falla(frase(Frase::correoClave));
+      break;
+    case FinPop::sinCifrado:
+      falla(frase(Frase::correoSinCifrado));
       break;
   }
   if (origen == Origen::orden) estado_.estadocorreo = false;

@@ -32,10 +32,12 @@ const std::vector<Clave>& claves() {
       {"autor", "contacto", &C::contacto},
       {"envio", "servidor", &C::servidorCorreo},
       {"envio", "puerto", &C::puertoCorreo},
+      {"envio", "cifrado", &C::cifradoCorreo},
       {"envio", "recogida", &C::direccionRecogida},
       {"envio", "saludo", &C::identidadSaludo},
       {"correo", "destinatario", &C::destinatarioCorreoNuevo},
       {"correo", "puerto", &C::puertoBuzon},
+      {"correo", "cifrado", &C::cifradoBuzon},
       {"red", "certificados", &C::certificados},
       {"red", "espera", &C::espera},
   };
@@ -77,6 +79,19 @@ std::optional<unsigned long> numero(const std::string& valor, unsigned long tope
 
 std::uint16_t ConfiguracionServicios::puerto(const std::string& valor, std::uint16_t defecto) {
   return static_cast<std::uint16_t>(numero(valor, 65535).value_or(defecto));
+}
+
+std::uint16_t ConfiguracionServicios::puertoCorreoCifrado(const std::string& valor,
+                                                        std::uint16_t plano, std::uint16_t tls,
+                                                        Cifrado c) {
+  const std::uint16_t p = puerto(valor, plano);
+  return c == Cifrado::tls && p == plano ? tls : p;
+}
+
+Cifrado ConfiguracionServicios::cifrado(const std::string& valor) {
+  if (valor == "tls") return Cifrado::tls;
+  if (valor == "ninguno") return Cifrado::ninguno;
+  return Cifrado::starttls;
 }
 
 std::chrono::milliseconds ConfiguracionServicios::limite() const {

@@ -21,6 +21,7 @@ CorreoSaliente componeEnvio(const ConfiguracionServicios& c, std::string log) {
   m.juego = kJuegoEnvio;
   m.adjunto = std::move(log);
   m.nombreAdjunto = "log.zuk";
+  m.cifrado = c.envioCifrado();
   m.certificados = c.certificados;
   m.limite = c.limite();
   return m;
@@ -51,6 +52,8 @@ void EnvioDatos::termina(FinEnvio fin) {
     salida_.escribecad(frase(Frase::envioGracias));
   } else if (fin == FinEnvio::fallaConexion) {
     salida_.escribecad(frase(Frase::envioError));
+  } else if (fin == FinEnvio::sinCifrado) {
+    salida_.escribecad(frase(Frase::envioSinCifrado));
   }
 }
 

@@ -14,6 +14,10 @@
 
 namespace zuk {
 
+// How a mail connection is secured: the upgrade to TLS required (STLS, STARTTLS), TLS
+// from the first byte, or plain text by the user's explicit choice.
+enum class Cifrado { starttls, tls, ninguno };
+
 // Who asked for a network operation: the user's order, or the program on its own.
 enum class Origen { orden, periodica };
 
@@ -22,12 +26,14 @@ struct PeticionPop {
   std::string servidor;  // host name, Windows-1252 as typed
   std::uint16_t puerto = 110;
   std::string usuario, clave;
+  Cifrado cifrado = Cifrado::starttls;
   std::string certificados;  // CA file for TLS; empty: the system's store
   std::chrono::milliseconds limite{30000};
 };
 
-// How a POP3 check ended. On `conectado`, mensajes and octetos are STAT's two numbers.
-enum class FinPop { conectado, fallaConexion, fallo, servidorInvalido, autenticacion };
+// How a POP3 check ended. On `conectado`, mensajes and octetos are STAT's two numbers;
+// `sinCifrado`: the connection could not be secured as asked, and no password was sent.
+enum class FinPop { conectado, fallaConexion, fallo, servidorInvalido, autenticacion, sinCifrado };
 struct ResultadoPop {
   FinPop fin = FinPop::fallo;
   long long mensajes = 0;
@@ -46,12 +52,14 @@ struct CorreoSaliente {
   std::string juego;      // the body's character set label
   std::string adjunto;    // the attachment's bytes
   std::string nombreAdjunto;
+  Cifrado cifrado = Cifrado::starttls;
   std::string certificados;
   std::chrono::milliseconds limite{30000};
 };
 
-// How a send ended: accepted, no connection to the mail host, or refused after connecting.
-enum class FinEnvio { aceptado, fallaConexion, fallo };
+// How a send ended: accepted, no connection to the mail host, a connection that could not
+// be secured as asked (nothing was sent), or refused after connecting.
+enum class FinEnvio { aceptado, fallaConexion, sinCifrado, fallo };
 
 // One HTTP exchange: connect, send the request bytes as they are, then report what the
 // server sends until it closes. Dropping the handle cancels it without further events.

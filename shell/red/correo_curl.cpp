@@ -51,10 +51,20 @@ bool ponUrl(CURLU* u, const char* esquema, const std::string& servidor, std::uin
          curl_url_set(u, CURLUPART_PATH, ("/" + ruta).c_str(), CURLU_URLENCODE) == CURLUE_OK;
 }
 
-void comunes(CURL* h, const std::string& certificados, std::chrono::milliseconds limite,
-             const std::atomic<bool>& parada) {
+// The scheme and the protocol libcurl may speak: "pop3s"/"smtps" is TLS from the first
+// byte, the plain scheme with the upgrade required or, by the user's choice, refused.
+std::string esquema(const char* plano, Cifrado c) {
+  return c == Cifrado::tls ? std::string(plano) + "s" : std::string(plano);
+}
+
+void comunes(CURL* h, Cifrado cifrado, const std::string& certificados,
+             std::chrono::milliseconds limite, const std::atomic<bool>& parada) {
   curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+  // Never CURLUSESSL_TRY: a server, or anyone on the path, that leaves STLS out would
+  // then receive the password in clear.
+  curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(cifrado == Cifrado::ninguno
+                                                             ? CURLUSESSL_NONE
+                                                             : CURLUSESSL_ALL));
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!certificados.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, certificados.c_str());
@@ -66,23 +76,21 @@ void comunes(CURL* h, const std::string& certificados, std::chrono::milliseconds
 }
 
 bool sinConexion(CURLcode c) {
-  switch (c) {
-    case CURLE_COULDNT_CONNECT:
-    case CURLE_OPERATION_TIMEDOUT:
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CACERT_BADFILE:
-    case CURLE_USE_SSL_FAILED:
-    case CURLE_COULDNT_RESOLVE_PROXY:
-      return true;
-    default:
-      return false;
-  }
+  return c == CURLE_COULDNT_CONNECT || c == CURLE_OPERATION_TIMEDOUT ||
+         c == CURLE_COULDNT_RESOLVE_PROXY;
+}
+
+// The upgrade refused or not offered, a handshake that failed, a certificate that does
+// not verify: in every case nothing secret went out.
+bool sinCifrado(CURLcode c) {
+  return c == CURLE_USE_SSL_FAILED || c == CURLE_SSL_CONNECT_ERROR ||
+         c == CURLE_PEER_FAILED_VERIFICATION || c == CURLE_SSL_CACERT_BADFILE;
 }
 
 FinPop finPop(CURLcode c) {
   if (c == CURLE_COULDNT_RESOLVE_HOST || c == CURLE_URL_MALFORMAT) return FinPop::servidorInvalido;
   if (c == CURLE_LOGIN_DENIED) return FinPop::autenticacion;
+  if (sinCifrado(c)) return FinPop::sinCifrado;
   if (sinConexion(c)) return FinPop::fallaConexion;
   return FinPop::fallo;
 }
@@ -91,14 +99,15 @@ FinPop finPop(CURLcode c) {
 
 ResultadoPop compruebaPopCurl(const PeticionPop& cuenta, const std::atomic<bool>& parada) {
   Url url;
-  if (!ponUrl(url.u, "pop3", aUtf8(cuenta.servidor), cuenta.puerto)) {
+  const std::string pop = esquema("pop3", cuenta.cifrado);
+  if (!ponUrl(url.u, pop.c_str(), aUtf8(cuenta.servidor), cuenta.puerto)) {
     return {FinPop::servidorInvalido};
   }
   Curl curl;
   const std::string usuario = aUtf8(cuenta.usuario), clave = aUtf8(cuenta.clave);
   LineasPop lineas;
   curl_easy_setopt(curl.h, CURLOPT_CURLU, url.u);
-  curl_easy_setopt(curl.h, CURLOPT_PROTOCOLS_STR, "pop3");
+  curl_easy_setopt(curl.h, CURLOPT_PROTOCOLS_STR, pop.c_str());
   curl_easy_setopt(curl.h, CURLOPT_USERNAME, usuario.c_str());
   curl_easy_setopt(curl.h, CURLOPT_PASSWORD, clave.c_str());
   // STAT answers on its status line alone; without NOBODY libcurl would wait for a "."
@@ -106,7 +115,7 @@ ResultadoPop compruebaPopCurl(const PeticionPop& cuenta, const std::atomic<bool>
   curl_easy_setopt(curl.h, CURLOPT_NOBODY, 1L);
   curl_easy_setopt(curl.h, CURLOPT_HEADERFUNCTION, alCabecera);
   curl_easy_setopt(curl.h, CURLOPT_HEADERDATA, &lineas);
-  comunes(curl.h, cuenta.certificados, cuenta.limite, parada);
+  comunes(curl.h, cuenta.cifrado, cuenta.certificados, cuenta.limite, parada);
   const CURLcode c = curl_easy_perform(curl.h);
   if (c != CURLE_OK) return {finPop(c)};
   // The last "+OK" line is STAT's: QUIT comes only at the cleanup, after this.
@@ -116,10 +125,11 @@ ResultadoPop compruebaPopCurl(const PeticionPop& cuenta, const std::atomic<bool>
 FinEnvio enviaCurl(const CorreoSaliente& m, const std::atomic<bool>& parada) {
   Url url;
   // The path names the EHLO greeting's identity.
-  if (!ponUrl(url.u, "smtp", m.servidor, m.puerto, m.saludo)) return FinEnvio::fallaConexion;
+  const std::string smtp = esquema("smtp", m.cifrado);
+  if (!ponUrl(url.u, smtp.c_str(), m.servidor, m.puerto, m.saludo)) return FinEnvio::fallaConexion;
   Curl curl;
   curl_easy_setopt(curl.h, CURLOPT_CURLU, url.u);
-  curl_easy_setopt(curl.h, CURLOPT_PROTOCOLS_STR, "smtp");
+  curl_easy_setopt(curl.h, CURLOPT_PROTOCOLS_STR, smtp.c_str());
   const std::string de = "<" + m.remitente + ">";
   curl_easy_setopt(curl.h, CURLOPT_MAIL_FROM, de.c_str());
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> para(
@@ -146,9 +156,10 @@ FinEnvio enviaCurl(const CorreoSaliente& m, const std::atomic<bool>& parada) {
   curl_mime_type(adjunto, "application/octet-stream");
   curl_mime_encoder(adjunto, "base64");
   curl_easy_setopt(curl.h, CURLOPT_MIMEPOST, mime.get());
-  comunes(curl.h, m.certificados, m.limite, parada);
+  comunes(curl.h, m.cifrado, m.certificados, m.limite, parada);
   const CURLcode c = curl_easy_perform(curl.h);
   if (c == CURLE_OK) return FinEnvio::aceptado;
+  if (sinCifrado(c)) return FinEnvio::sinCifrado;
   if (c == CURLE_COULDNT_RESOLVE_HOST || c == CURLE_URL_MALFORMAT || sinConexion(c))
     return FinEnvio::fallaConexion;
   return FinEnvio::fallo;

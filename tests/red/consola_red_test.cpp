@@ -31,7 +31,7 @@ TEST(ConsolaRed, TheMailCommandIsAnsweredWhileTheConsoleWaitsForALine) {
   escribe(dir.fichero("zuk.ini"), bytesIni(planas));
   escribe(dir.fichero("servicios.conf"),
           lee(dir.fichero("servicios.conf")) +
-              "\n[correo]\npuerto = " + std::to_string(dovecot.puerto()) + "\n");
+              "\n[correo]\npuerto = " + std::to_string(dovecot.puerto()) + "\ncifrado = ninguno\n");
   Proceso zuk({"--consola", "--datos", dir.str(), "--semilla", "3"});
   zuk.escribe("vexo\nmira el correo\n");
   ASSERT_TRUE(zuk.esperaLineas(3, 15s)) << zuk.salida() << zuk.errores();

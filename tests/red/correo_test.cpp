@@ -2,6 +2,9 @@
 // small servers of our own for what Dovecot will not do on demand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <mutex>
+
 #include "tests/red/apoyo_red.h"
 
 namespace zuk::prueba {
@@ -22,6 +25,12 @@ const std::string kFallo =
     "no logro conectar con tu servidor de correo, revisa la configuracion pop...";
 const std::string kServidor =
     "no logro conectar con tu servidor de correo, revisa la configuracion pop.";
+const std::string kSinCifrado =
+    "no he podido cifrar la conexion con tu servidor de correo, asi que no le he enviado tu "
+    "contrase\xF1"
+    "a. si tu servidor no admite cifrado, elige otro en \xAB"
+    "cifrado\xBB de la seccion [correo] "
+    "de servicios.conf (starttls, tls o ninguno).";
 const std::string kClave =
     "la contrase\xF1"
     "a o el nombre facilitado no es valido...";
@@ -35,10 +44,12 @@ std::string anuncio(const std::string& stat) {
 
 struct Buzon {
   std::unique_ptr<SesionPrueba> s;
+  // Plain text unless the test asks for more: most servers here are plain ones.
   explicit Buzon(std::uint16_t puerto, const std::string& ca = "", const char* clave = "secreta",
-                 const char* espera = "2") {
+                 const char* espera = "2", const char* cifrado = "ninguno") {
     auto c = serviciosLocales();
     c.puertoBuzon = std::to_string(puerto);
+    c.cifradoBuzon = cifrado;
     c.certificados = ca;
     c.espera = espera;
     s = sesionRed(c);
@@ -104,15 +115,72 @@ TEST_F(ConDovecot, AWrongPasswordIsSaidToTheCommandOnly) {
   EXPECT_TRUE(b.s->plataforma.indicadores.empty());
 }
 
-TEST_F(ConDovecot, StlsIsUsedAndTheCertificateVerified) {
+TEST_F(ConDovecot, StlsOrTlsIsUsedAndTheCertificateVerified) {
   ASSERT_TRUE(seguro->listo());
   seguro->buzon(kTres);
-  Buzon conCa(seguro->puerto(), seguro->ca());
-  const auto dicho = conCa.comprueba(Origen::orden);
-  EXPECT_EQ(dicho, std::vector<std::string>{anuncio(seguro->stat())});
-  // A certificate that cannot be verified is a failed connection, never plain text.
-  Buzon sinCa(seguro->puerto());
-  EXPECT_EQ(sinCa.comprueba(Origen::orden), std::vector<std::string>{kFallaConexion});
+  for (const auto& [puerto, cifrado] : {std::pair{seguro->puerto(), "starttls"},
+                                        std::pair{seguro->puertoTls(), "tls"}}) {
+    Buzon conCa(puerto, seguro->ca(), "secreta", "2", cifrado);
+    EXPECT_EQ(conCa.comprueba(Origen::orden), std::vector<std::string>{anuncio(seguro->stat())})
+        << cifrado;
+    // A certificate that cannot be verified is a connection not secured, never plain text.
+    Buzon sinCa(puerto, "", "secreta", "2", cifrado);
+    EXPECT_EQ(sinCa.comprueba(Origen::orden), std::vector<std::string>{kSinCifrado}) << cifrado;
+  }
+}
+
+TEST_F(ConDovecot, APlainServerGetsNoPasswordUnlessThePlainTextIsChosen) {
+  ASSERT_TRUE(plano->listo());
+  plano->buzon(kTres);
+  Buzon porDefecto(plano->puerto(), "", "secreta", "2", "starttls");
+  EXPECT_EQ(porDefecto.comprueba(Origen::orden), std::vector<std::string>{kSinCifrado});
+  EXPECT_EQ(porDefecto.s->sesion->partes().correo.correosesperando, 0);
+  Buzon elegido(plano->puerto());
+  EXPECT_EQ(elegido.comprueba(Origen::orden), std::vector<std::string>{anuncio(plano->stat())});
+}
+
+// A POP3 server that offers STLS (or not) and refuses it, and records every command.
+struct PopSinStls {
+  std::shared_ptr<std::vector<std::string>> ordenes = std::make_shared<std::vector<std::string>>();
+  std::shared_ptr<std::mutex> cerrojo = std::make_shared<std::mutex>();
+  ServidorPropio servidor;
+  explicit PopSinStls(bool ofrece)
+      : servidor([o = ordenes, m = cerrojo, ofrece](int fd, const std::atomic<bool>& parada) {
+          envia(fd, "+OK listo\r\n");
+          for (;;) {
+            const std::string orden = leeHasta(fd, "\r\n", 3s, parada);
+            if (orden.empty()) return;
+            {
+              const std::lock_guard<std::mutex> l(*m);
+              o->push_back(orden);
+            }
+            if (orden.rfind("CAPA", 0) == 0) {
+              envia(fd, ofrece ? "+OK\r\nUSER\r\nSTLS\r\n.\r\n" : "+OK\r\nUSER\r\n.\r\n");
+            } else if (orden.rfind("STLS", 0) == 0) {
+              envia(fd, "-ERR no hoy\r\n");
+            } else if (orden.rfind("QUIT", 0) == 0) {
+              envia(fd, "+OK adios\r\n");
+              return;
+            } else {
+              envia(fd, "+OK 1 10\r\n");
+            }
+          }
+        }) {}
+  bool oyoLaClave() const {
+    const std::lock_guard<std::mutex> l(*cerrojo);
+    return std::any_of(ordenes->begin(), ordenes->end(), [](const std::string& o) {
+      return o.rfind("USER", 0) == 0 || o.rfind("PASS", 0) == 0 || o.rfind("AUTH", 0) == 0;
+    });
+  }
+};
+
+TEST(CorreoPeers, AServerThatRefusesOrHidesStlsNeverHearsThePassword) {
+  for (const bool ofrece : {true, false}) {
+    PopSinStls pop(ofrece);
+    Buzon b(pop.servidor.puerto(), "", "secreta", "2", "starttls");
+    EXPECT_EQ(b.comprueba(Origen::orden), std::vector<std::string>{kSinCifrado}) << ofrece;
+    EXPECT_FALSE(pop.oyoLaClave()) << ofrece;
+  }
 }
 
 TEST(CorreoPeers, EachWayToFailSaysItsSentence) {

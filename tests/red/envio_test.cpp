@@ -13,6 +13,10 @@ const std::string kGracias = "gracias por tu aportacion.";
 const std::string kError =
     "se produjo un error en el envio, asegurate de estar conectado a internet y vuelve a "
     "intentarlo.";
+const std::string kSinCifrado =
+    "no he podido cifrar la conexion con el servidor de envio, asi que no he mandado nada. si "
+    "ese servidor no admite cifrado, elige otro en \xAB"
+    "cifrado\xBB de la seccion [envio] de servicios.conf (starttls, tls o ninguno).";
 
 // Reads a stored mail with Python's own parser: the headers, the body's type and text,
 // and the attachment written to a file of its own.
@@ -43,9 +47,12 @@ std::vector<std::string> subeLog(SesionPrueba& s) {
   return s.respuestas();
 }
 
-std::unique_ptr<SesionPrueba> sesionEnvio(std::uint16_t puerto, const std::string& ca = "") {
+// Plain text unless the test asks for more: most servers here are plain ones.
+std::unique_ptr<SesionPrueba> sesionEnvio(std::uint16_t puerto, const std::string& ca = "",
+                                          const char* cifrado = "ninguno") {
   auto c = serviciosLocales();
   c.puertoCorreo = std::to_string(puerto);
+  c.cifradoCorreo = cifrado;
   c.certificados = ca;
   c.direccionRecogida = "recogida@zuk.example";
   c.identidadSaludo = "equipo.zuk.example";
@@ -61,7 +68,7 @@ TEST(EnvioPeers, TheLogReachesTheMailHostAsDescribed) {
   for (const bool tls : {false, true}) {
     Aiosmtpd smtp(tls);
     ASSERT_TRUE(smtp.listo()) << tls;
-    auto s = sesionEnvio(smtp.puerto(), smtp.ca());
+    auto s = sesionEnvio(smtp.puerto(), smtp.ca(), tls ? "starttls" : "ninguno");
     const std::string log = lee(s->dir.fichero("log.zuk"));
     EXPECT_EQ(subeLog(*s), std::vector<std::string>{kGracias}) << tls;
     const auto recibidos = smtp.recibidos();
@@ -83,12 +90,15 @@ TEST(EnvioPeers, TheLogReachesTheMailHostAsDescribed) {
   }
 }
 
-TEST(EnvioPeers, AnUnverifiedCertificateIsAFailedConnection) {
-  Aiosmtpd smtp(true);
-  ASSERT_TRUE(smtp.listo());
-  auto s = sesionEnvio(smtp.puerto());
-  EXPECT_EQ(subeLog(*s), std::vector<std::string>{kError});
-  EXPECT_TRUE(smtp.recibidos().empty());
+TEST(EnvioPeers, WithoutAVerifiedUpgradeNothingIsSent) {
+  // An unverified certificate, and a server that offers no STARTTLS at all.
+  for (const bool tls : {true, false}) {
+    Aiosmtpd smtp(tls);
+    ASSERT_TRUE(smtp.listo());
+    auto s = sesionEnvio(smtp.puerto(), "", "starttls");
+    EXPECT_EQ(subeLog(*s), std::vector<std::string>{kSinCifrado}) << tls;
+    EXPECT_TRUE(smtp.recibidos().empty()) << tls;
+  }
 }
 
 TEST(EnvioPeers, NoConnectionIsSaidAndARefusedMailIsSilent) {

@@ -184,6 +184,7 @@ Dovecot::Dovecot(bool tls) : puerto_(puertoLibre()) {
   if (tls) {
     if (!hazCertificados(d)) return;
     ca_ = d + "/ca.pem";
+    puertoTls_ = puertoLibre();
   }
   for (const char* sub : {"/run", "/state", "/mail", "/home"}) ::mkdir((d + sub).c_str(), 0755);
   aNadie(d + "/mail");
@@ -198,12 +199,13 @@ Dovecot::Dovecot(bool tls) : puerto_(puertoLibre()) {
       "passdb {\n  driver = passwd-file\n  args = scheme=PLAIN username_format=%u @/passwd\n}\n"
       "userdb {\n  driver = static\n  args = uid=nobody gid=nogroup home=@/home\n}\n"
       "service pop3-login {\n  chroot =\n  inet_listener pop3 {\n    address = 127.0.0.1\n"
-      "    port = PUERTO\n  }\n  inet_listener pop3s {\n    port = 0\n  }\n}\n"
+      "    port = PUERTO\n  }\n  inet_listener pop3s {\n    address = 127.0.0.1\n    port = PUERTOTLS\n  }\n}\n"
       "service imap-login {\n  inet_listener imap {\n    port = 0\n  }\n}\n"
       "service anvil {\n  chroot =\n}\n";
   conf += tls ? "ssl = yes\nssl_cert = <@/servidor.pem\nssl_key = <@/servidor.key\n" : "ssl = no\n";
   for (auto p = conf.find('@'); p != std::string::npos; p = conf.find('@', p))
     conf.replace(p, 1, d);
+  conf.replace(conf.find("PUERTOTLS"), 9, std::to_string(puertoTls_));
   conf.replace(conf.find("PUERTO"), 6, std::to_string(puerto_));
   escribe(d + "/dovecot.conf", conf);
   buzon({});

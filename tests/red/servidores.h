@@ -62,8 +62,10 @@ bool hazCertificados(const std::string& dir);
 // Dovecot serving one mailbox of user "ana", password "secreta".
 class Dovecot {
  public:
+  // With tls, STLS on puerto() and TLS from the first byte on puertoTls().
   explicit Dovecot(bool tls);
   std::uint16_t puerto() const { return puerto_; }
+  std::uint16_t puertoTls() const { return puertoTls_; }
   const std::string& ca() const { return ca_; }
   bool listo() const { return listo_; }
   // Replaces the mailbox with these messages (each its headers and body, LF lines).
@@ -74,6 +76,7 @@ class Dovecot {
  private:
   DirectorioPar dir_;
   std::uint16_t puerto_;
+  std::uint16_t puertoTls_ = 0;
   std::string ca_;
   std::unique_ptr<ProcesoServidor> proceso_;
   bool listo_ = false;

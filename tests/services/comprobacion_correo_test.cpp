@@ -162,6 +162,44 @@ TEST(ComprobacionCorreo, TheWorkerGetsACopyOfTheAccountAndTheSettings) {
   EXPECT_EQ(cuenta.limite, std::chrono::seconds(5));
 }
 
+TEST(ComprobacionCorreo, TheEncryptionSettingPicksTheModeAndTheDefaultPort) {
+  const struct {
+    const char* cifrado;
+    const char* puerto;
+    Cifrado modo;
+    std::uint16_t puertoPop, puertoEnvio;
+  } casos[] = {
+      {"starttls", "110", Cifrado::starttls, 110, 25},
+      {"tls", "110", Cifrado::tls, 995, 465},  // a port left at its plain default
+      {"tls", "2995", Cifrado::tls, 2995, 2995},
+      {"ninguno", "110", Cifrado::ninguno, 110, 25},
+      {"", "110", Cifrado::starttls, 110, 25},  // anything else is the safe default
+      {"TLS", "110", Cifrado::starttls, 110, 25},
+  };
+  for (const auto& c : casos) {
+    ConfiguracionServicios config;
+    config.cifradoBuzon = config.cifradoCorreo = c.cifrado;
+    config.puertoBuzon = c.puerto;
+    config.puertoCorreo = std::string(c.puerto) == "110" ? "25" : c.puerto;
+    EXPECT_EQ(config.buzonCifrado(), c.modo) << c.cifrado;
+    EXPECT_EQ(config.envioCifrado(), c.modo) << c.cifrado;
+    EXPECT_EQ(config.puertoPop(), c.puertoPop) << c.cifrado << " " << c.puerto;
+    EXPECT_EQ(config.puertoEnvio(), c.puertoEnvio) << c.cifrado << " " << c.puerto;
+  }
+  // The check carries the mode to the worker.
+  ConfiguracionServicios config;
+  config.cifradoBuzon = "tls";
+  SesionPrueba s(11, config);
+  auto& e = s.sesion->partes().ajustes.cuenta;
+  e.servidorpop = "pop.example";
+  e.usuariopop = "ana";
+  e.clavepop = "secreta";
+  s.sesion->partes().miracorreo.miracorreo(Origen::orden);
+  ASSERT_EQ(s.transporte.pops.size(), 1u);
+  EXPECT_EQ(s.transporte.pops[0].cuenta.cifrado, Cifrado::tls);
+  EXPECT_EQ(s.transporte.pops[0].cuenta.puerto, 995);
+}
+
 TEST(ComprobacionCorreo, AnOutcomeThatArrivesAfterTheSessionIsDropped) {
   Correo c;
   c.sesion->partes().miracorreo.miracorreo(Origen::orden);
