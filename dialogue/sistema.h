@@ -24,6 +24,11 @@ class Sistema : public PlataformaConocimiento {
   // Opens a program, a document or an address with its default handler; programs are
   // started directly, never through a shell. Says whether it opened.
   virtual ResultadoApertura abre(std::string_view destino) = 0;
+  // Opens an address that came from outside (a link from the network, a page named by
+  // the settings) as an address only: an "http:" or "https:" address with a host, or a
+  // "mailto:" link, handed to the desktop's opener; never a file or a program, whatever
+  // the text looks like. Says whether it opened.
+  virtual ResultadoApertura abreDireccion(std::string_view direccion) = 0;
   // Speaks a reply without waiting for the speech to end.
   virtual void habla(std::string_view texto) = 0;
   virtual void ponPortapapeles(std::string_view texto) = 0;

@@ -77,8 +77,10 @@ void AvisoActualizacion::timscrllTimer() {
 }
 
 void AvisoActualizacion::lblnuevaClick() {
-  if (esDireccionWeb(configuracion_.paginaAutor))
-    plataforma_.abre(desdeUtf8(configuracion_.paginaAutor));
+  if (!esDireccionWeb(configuracion_.paginaAutor)) return;
+  const std::string pagina = desdeUtf8(configuracion_.paginaAutor);
+  const auto r = plataforma_.abreDireccion(pagina);
+  if (!r.abierto) plataforma_.error(frase(Frase::noSeAbre, {pagina, r.motivo}));
 }
 
 }  // namespace zuk

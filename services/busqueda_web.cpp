@@ -30,7 +30,9 @@ std::optional<std::string> sextoEnlace(std::string_view r) {
   r.remove_prefix(p + 8);  // at "http:"
   const auto q = r.find('>');
   if (q == std::string_view::npos || q > kMaxDireccion) return std::nullopt;
-  const std::string_view direccion = r.substr(0, q);
+  // An unquoted attribute value ends at the first blank: what follows is the next
+  // attribute, not part of the address.
+  const std::string_view direccion = r.substr(0, std::min(q, r.find_first_of(" \t", 0)));
   // A line break inside would split the transcript line and the log.
   const bool control = std::any_of(direccion.begin(), direccion.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < ' '; });
@@ -39,7 +41,8 @@ std::optional<std::string> sextoEnlace(std::string_view r) {
 }
 
 bool esDireccionWeb(std::string_view d) {
-  return d.substr(0, 5) == "http:" || d.substr(0, 6) == "https:";
+  return (d.substr(0, 5) == "http:" || d.substr(0, 6) == "https:") &&
+         d.find_first_of("\"'<`\\") == std::string_view::npos;
 }
 
 void BusquedaWeb::busqueda() {
@@ -64,7 +67,11 @@ void BusquedaWeb::sockbuscaRead(const std::string& trozo) {
 void BusquedaWeb::sockbuscaDisconnect() {
   sockbusca_.reset();
   std::string& r = estado_.respuestabusca;
-  if (r.size() <= 50) return;
+  // Nothing, or next to nothing, came before the server closed, failed or ran late.
+  if (r.size() <= 50) {
+    salida_.escribecad(frase(Frase::busquedaFallida));
+    return;
+  }
   const auto direccion = sextoEnlace(r);
   if (!direccion || !esDireccionWeb(*direccion)) {
     salida_.escribecad(frase(Frase::busquedaSinPagina));
@@ -72,7 +79,9 @@ void BusquedaWeb::sockbuscaDisconnect() {
   }
   r = *direccion;
   salida_.escribecad(frase(Frase::busquedaAbre, {r}));
-  plataforma_.abre(r);
+  // A link from the network is an address, never a file or a program to run.
+  const auto abierta = plataforma_.abreDireccion(r);
+  if (!abierta.abierto) salida_.escribecad(frase(Frase::noSeAbre, {r, abierta.motivo}));
 }
 
 }  // namespace zuk

@@ -22,11 +22,12 @@ namespace zuk {
 // The request line and headers sent for the words, which travel as they are.
 std::string peticionBusqueda(std::string_view palabras, std::string_view servidor);
 
-// The address of the sixth "<a href=http:" link, from "http:" to the first ">" after
-// it; nothing when the page has fewer such links or no ">" after the sixth.
+// The address of the sixth "<a href=http:" link, from "http:" to the first ">" or blank
+// after it; nothing when the page has fewer such links or no ">" after the sixth.
 std::optional<std::string> sextoEnlace(std::string_view respuesta);
 
-// True for an address that a browser may be handed: it begins with "http:" or "https:".
+// True for an address that a browser may be handed: it begins with "http:" or "https:"
+// and holds no quote, "<", "`" or backslash, which no well-formed address holds.
 bool esDireccionWeb(std::string_view direccion);
 
 class BusquedaWeb {

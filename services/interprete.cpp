@@ -17,7 +17,7 @@ void Interprete::ejecutaorden(std::string_view t) {
   } else if (contieneAlguna(t, {"correo", "mail"})) {
     if (contieneAlguna(t, {" escribir ", " escribe ", " manda"})) {
       const std::string enlace = "mailto:" + desdeUtf8(p_.servicios.destinatarioCorreoNuevo);
-      const auto r = p_.sistema.abre(enlace);
+      const auto r = p_.sistema.abreDireccion(enlace);
       if (!r.abierto) p_.salida.escribecad(frase(Frase::noSeAbre, {enlace, r.motivo}));
     } else {
       p_.miracorreo.miracorreo(Origen::orden);

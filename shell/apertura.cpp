@@ -83,6 +83,26 @@ ResultadoApertura conElAbridor(const QString& abridor, const QString& destino) {
 
 }  // namespace
 
+std::optional<QUrl> direccionSegura(std::string_view direccionCp1252) {
+  const QString d = QString::fromStdString(aUtf8(direccionCp1252)).trimmed();
+  const QUrl url(d, QUrl::StrictMode);
+  if (!url.isValid()) return std::nullopt;
+  const QString esquema = url.scheme();
+  const bool web = (esquema == QLatin1String("http") || esquema == QLatin1String("https")) &&
+                   !url.host().isEmpty();
+  const bool correo = esquema == QLatin1String("mailto") && !url.path().isEmpty();
+  if (!web && !correo) return std::nullopt;
+  return url;
+}
+
+ResultadoApertura abreDireccionSegura(std::string_view direccionCp1252) {
+  const auto url = direccionSegura(direccionCp1252);
+  if (!url) return mal("no es una direcci\xF3n v\xE1lida");
+  const QString abridor = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (abridor.isEmpty()) return mal("no hay programa para abrirlo");
+  return conElAbridor(abridor, url->toString(QUrl::FullyEncoded));
+}
+
 ResultadoApertura abreDestino(std::string_view destinoCp1252) {
   const QString d = QString::fromStdString(aUtf8(destinoCp1252)).trimmed();
   if (d.isEmpty()) return mal("no dice qu\xE9 abrir");

@@ -14,6 +14,9 @@ void PlataformaConsola::cierra() {
 }
 
 ResultadoApertura PlataformaConsola::abre(std::string_view destino) { return abreDestino(destino); }
+ResultadoApertura PlataformaConsola::abreDireccion(std::string_view direccion) {
+  return abreDireccionSegura(direccion);
+}
 
 void PlataformaConsola::entrega(std::function<void()> tarea) {
   QMetaObject::invokeMethod(&contexto_, std::move(tarea), Qt::QueuedConnection);

@@ -21,6 +21,7 @@ class PlataformaConsola : public Sistema, public PlataformaServicios {
   void conecta(std::function<void()> cierra);
 
   ResultadoApertura abre(std::string_view destino) override;
+  ResultadoApertura abreDireccion(std::string_view direccion) override;
   void habla(std::string_view) override {}
   void ponPortapapeles(std::string_view) override {}
   std::optional<std::string> leePortapapeles() override { return std::nullopt; }

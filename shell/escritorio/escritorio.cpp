@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPointer>
 
+#include "data/frases.h"
 #include "dialogue/ficheros_conversacion.h"
 #include "engine/cp1252.h"
 #include "shell/fondo/cambiafondo.h"
@@ -46,7 +47,7 @@ Escritorio::Escritorio(const std::string& dirdatos, Aleatorio& aleatorio,
                QString::fromStdString(servicios_.paginaAutor), [this] { cambiafondo(); }}),
       minimizado_({entrada_, form1_, [this](std::string_view plano) { sesion_.ponPlano(plano); },
                    [this] { est_.estadistica(); }}),
-      bandeja_({[this] { sistema_.abre(desdeUtf8(servicios_.paginaProducto)); },
+      bandeja_({[this] { abreEnlace(desdeUtf8(servicios_.paginaProducto)); },
                 [this] {
                   form1_.close();
                   tira_.close();
@@ -60,7 +61,7 @@ Escritorio::Escritorio(const std::string& dirdatos, Aleatorio& aleatorio,
   // The exit order arrives in the middle of a dispatch: the window closes once it ends.
   sistema_.conecta([this] { QTimer::singleShot(0, &form1_, [this] { form1_.close(); }); });
   pantalla_.alRefrescar([this] { est_.estadistica(); });
-  auto abre = [this](const QString& destino) { sistema_.abre(desdeQString(destino)); };
+  auto abre = [this](const QString& destino) { abreEnlace(desdeQString(destino)); };
   QObject::connect(&est_, &Test::abre, &form1_, abre);
   QObject::connect(&acerca_, &Tfrmacerca::abre, &form1_, abre);
   QObject::connect(&est_, &Test::enviaDatos, &form1_, [this] { sesion_.Label20Click(); });
@@ -70,6 +71,11 @@ Escritorio::Escritorio(const std::string& dirdatos, Aleatorio& aleatorio,
   conectaZonas();
   conectaTemporizadores();
   conectaSegundoPlano();
+}
+
+void Escritorio::abreEnlace(std::string_view direccion) {
+  const auto r = sistema_.abreDireccion(direccion);
+  if (!r.abierto) sistema_.error(frase(Frase::noSeAbre, {direccion, r.motivo}));
 }
 
 void Escritorio::conectaVentana() {
@@ -85,7 +91,7 @@ void Escritorio::conectaVentana() {
 }
 
 void Escritorio::conectaZonas() {
-  const auto paginaAutor = [this] { sistema_.abre(desdeUtf8(servicios_.paginaAutor)); };
+  const auto paginaAutor = [this] { abreEnlace(desdeUtf8(servicios_.paginaAutor)); };
   form1_.zona("Label9").alPulsar([this] { form1_.close(); });
   form1_.zona("Label10").alPulsar([this] { Label10Click(); });
   form1_.zona("Label15").alPulsar([this] { ayuda_.Label15Click(); });

@@ -78,6 +78,8 @@ class Escritorio {
  private:
   void conectaVentana();
   void conectaZonas();
+  // A page or a mail link of the windows, opened as an address; a failure is said.
+  void abreEnlace(std::string_view direccion);
   void conectaTemporizadores();
   void conectaSegundoPlano();
   // cambiafondo: one of the five wallpapers, drawn at random, to the desktop.

@@ -1,5 +1,7 @@
 #include "shell/escritorio/sistema_escritorio.h"
 
+#include "shell/apertura.h"
+
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -37,6 +39,12 @@ ResultadoApertura abierto(bool bien) {
 }
 
 }  // namespace
+
+ResultadoApertura SistemaEscritorio::abreDireccion(std::string_view direccion) {
+  const auto url = direccionSegura(direccion);
+  if (!url) return {false, "no es una direcci\xF3n v\xE1lida"};
+  return abierto(QDesktopServices::openUrl(*url));
+}
 
 ResultadoApertura SistemaEscritorio::abre(std::string_view destino) {
   const QString d = aQString(destino).trimmed();

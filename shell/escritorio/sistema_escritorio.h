@@ -25,6 +25,7 @@ class SistemaEscritorio : public PlataformaConsola {
   SistemaEscritorio(TForm1& ventana, Tinf& informacion);
 
   ResultadoApertura abre(std::string_view destino) override;
+  ResultadoApertura abreDireccion(std::string_view direccion) override;
   void ponPortapapeles(std::string_view texto) override;
   std::optional<std::string> leePortapapeles() override;
   // A message box that does not wait for its answer: the current event ends there and

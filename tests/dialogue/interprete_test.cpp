@@ -33,7 +33,7 @@ TEST(Interprete, EachLineSelectsItsCommand) {
     const char* linea;
     std::vector<std::string> respuestas;
     int cierres, correos;
-    std::vector<std::string> abiertos;
+    std::vector<std::string> direcciones;  // the mail link is an address, never a program
   } casos[] = {
       {" salir ", {}, 1, 0, {}},
       {" salir ya ", {kNoReconozco}, 0, 0, {}},
@@ -53,7 +53,8 @@ TEST(Interprete, EachLineSelectsItsCommand) {
     EXPECT_EQ(static_cast<int>(s.transporte.pops.size()) + s.plataforma.entregaPendientes(),
               c.correos)
         << c.linea;
-    EXPECT_EQ(s.plataforma.abiertos, c.abiertos) << c.linea;
+    EXPECT_EQ(s.plataforma.direcciones, c.direcciones) << c.linea;
+    EXPECT_TRUE(s.plataforma.abiertos.empty()) << c.linea;
   }
 }
 

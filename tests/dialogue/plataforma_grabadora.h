@@ -21,6 +21,11 @@ class PlataformaGrabadora : public Sistema, public Pantalla, public PlataformaSe
     return aperturaFallida ? ResultadoApertura{false, *aperturaFallida}
                            : ResultadoApertura{true, ""};
   }
+  ResultadoApertura abreDireccion(std::string_view d) override {
+    direcciones.emplace_back(d);
+    return aperturaFallida ? ResultadoApertura{false, *aperturaFallida}
+                           : ResultadoApertura{true, ""};
+  }
   void habla(std::string_view t) override { hablado.emplace_back(t); }
   void ponPortapapeles(std::string_view t) override { portapapeles = std::string(t); }
   std::optional<std::string> leePortapapeles() override { return portapapeles; }
@@ -80,6 +85,7 @@ class PlataformaGrabadora : public Sistema, public Pantalla, public PlataformaSe
   bool respuestaSi = true;
 
   std::vector<std::string> abiertos, hablado, errores;
+  std::vector<std::string> direcciones;  // through abreDireccion
   std::optional<std::string> aperturaFallida;  // the reason every open fails with, when set
   std::optional<std::string> portapapeles;
   std::vector<Cara> caras;

@@ -13,6 +13,8 @@ namespace {
 using namespace std::chrono_literals;
 
 const std::string kNada = "no he encontrado ninguna pagina para esas palabras.";
+const std::string kFallida =
+    "la busqueda ha fallado: el buscador no ha contestado. prueba otra vez dentro de un rato.";
 
 std::string resultados(const std::string& sexto) {
   std::string p = "<html><body><p>Navegar:</p>";
@@ -57,8 +59,8 @@ TEST(HttpPeers, TheSearchOpensTheSixthLinkOfARealServersPage) {
   auto s = sesionWeb(web.puerto());
   EXPECT_EQ(busca(*s, "+gatos+siameses+"),
             std::vector<std::string>{
-                "abriendo busqueda mas aproximada: http://sexto.example/gatos class=r"});
-  EXPECT_EQ(s->plataforma.abiertos, std::vector<std::string>{"http://sexto.example/gatos class=r"});
+                "abriendo busqueda mas aproximada: http://sexto.example/gatos"});
+  EXPECT_EQ(s->plataforma.direcciones, std::vector<std::string>{"http://sexto.example/gatos"});
   EXPECT_TRUE(s->sesion->partes().busqueda.palabrasbusca.empty());
   // A page with no links, and one whose links are quoted: nothing is opened.
   for (const std::string& pagina :
@@ -70,7 +72,7 @@ TEST(HttpPeers, TheSearchOpensTheSixthLinkOfARealServersPage) {
     s->di("hola");  // so that the output writer's repeat guard lets the sentence through
     EXPECT_EQ(busca(*s, "+gatos+"), std::vector<std::string>{kNada});
   }
-  EXPECT_EQ(s->plataforma.abiertos.size(), 1u);
+  EXPECT_EQ(s->plataforma.direcciones.size(), 1u);
 }
 
 TEST(HttpPeers, TheRequestBytesAreExactlyTheDescribedOnes) {
@@ -125,14 +127,14 @@ TEST(HttpPeers, TheUpdateNoticeFromARealServer) {
 }
 
 TEST(HttpPeers, RefusedSilentAndDroppedServersEndWithinThePatience) {
-  // Refused: nothing is said, nothing opened.
+  // Refused: the failure is said, nothing opened.
   auto rechazo = sesionWeb(puertoLibre());
-  EXPECT_TRUE(busca(*rechazo, "+gatos+").empty());
-  // Never answers: closed after the patience, as on an error.
+  EXPECT_EQ(busca(*rechazo, "+gatos+"), std::vector<std::string>{kFallida});
+  // Never answers: closed after the patience, as on an error, and said.
   ServidorPropio mudo([](int, const std::atomic<bool>& parada) { duerme(20s, parada); });
   auto espera = sesionWeb(mudo.puerto(), 0, "1");
   const auto antes = std::chrono::steady_clock::now();
-  EXPECT_TRUE(busca(*espera, "+gatos+", 10s).empty());
+  EXPECT_EQ(busca(*espera, "+gatos+", 10s), std::vector<std::string>{kFallida});
   EXPECT_LT(std::chrono::steady_clock::now() - antes, 5s);
   // Dropped midway after the sixth link: what came is examined.
   const std::string pagina =
@@ -171,7 +173,7 @@ TEST(HttpPeers, HugeAndBinaryAnswersNeitherHangNorOpenGarbage) {
   ServidorPropio basura(responde(binario));
   auto b = sesionWeb(basura.puerto());
   EXPECT_EQ(busca(*b, "+gatos+"), std::vector<std::string>{kNada});
-  EXPECT_TRUE(b->plataforma.abiertos.empty());
+  EXPECT_TRUE(b->plataforma.direcciones.empty());
 }
 
 TEST(HttpPeers, ASlowServerLeavesTheEventLoopRunning) {
@@ -194,7 +196,7 @@ TEST(HttpPeers, ASlowServerLeavesTheEventLoopRunning) {
   s->sesion->partes().busqueda.palabrasbusca = "+dos+";
   s->sesion->partes().buscador.busqueda();
   EXPECT_TRUE(esperaHasta(*s, [&] { return !s->sesion->partes().buscador.enCurso(); }));
-  EXPECT_EQ(s->plataforma.abiertos.size(), 2u) << "one page for the first search, one for the last";
+  EXPECT_EQ(s->plataforma.direcciones.size(), 2u) << "one page for the first search, one for the last";
 }
 
 }  // namespace

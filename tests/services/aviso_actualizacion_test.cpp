@@ -115,12 +115,12 @@ TEST(AvisoActualizacion, ATextShorterThanFiveScrollsWithoutReadingPastItsEnd) {
 TEST(AvisoActualizacion, TheNewVersionLabelOpensTheMakersPageOnly) {
   SesionPrueba s;
   s.sesion->partes().aviso.lblnuevaClick();
-  EXPECT_EQ(s.plataforma.abiertos, std::vector<std::string>{"http://www.zuk.example"});
+  EXPECT_EQ(s.plataforma.direcciones, std::vector<std::string>{"http://www.zuk.example"});
   ConfiguracionServicios config;
   config.paginaAutor = "/usr/bin/xterm";
   SesionPrueba otra(11, config);
   otra.sesion->partes().aviso.lblnuevaClick();
-  EXPECT_TRUE(otra.plataforma.abiertos.empty());
+  EXPECT_TRUE(otra.plataforma.direcciones.empty());
 }
 
 }  // namespace

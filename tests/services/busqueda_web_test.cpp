@@ -13,6 +13,8 @@ using prueba::SesionPrueba;
 
 // Replies as the output writer leaves them: without acute accents.
 const std::string kNada = "no he encontrado ninguna pagina para esas palabras.";
+const std::string kFallida =
+    "la busqueda ha fallado: el buscador no ha contestado. prueba otra vez dentro de un rato.";
 
 // A page whose first five unquoted http links are navigation; `sexto` ends it.
 std::string pagina(const std::string& sexto) {
@@ -54,9 +56,12 @@ TEST(BusquedaWeb, TheSixthLinkOfTheClosedPageIsOpened) {
   } casos[] = {
       {pagina("<a href=http://sexto.example/a>r</a><a href=http://septimo.example/>"),
        "http://sexto.example/a"},
-      // Attributes before the ">" belong to the address; it is still one argument.
-      {pagina("<a href=http://sexto.example/a class=\"r\" id=x>r</a>"),
-       "http://sexto.example/a class=\"r\" id=x"},
+      // An unquoted address ends at the first blank: the next attribute is not part of it.
+      {pagina("<a href=http://sexto.example/a class=\"r\" id=x>r</a>"), "http://sexto.example/a"},
+      // Quotes or a backslash inside make no address a browser could be handed.
+      {pagina("<a href=http://sexto.example/a\"b>r</a>"), std::nullopt},
+      {pagina("<a href=http://sexto.example/a'b>r</a>"), std::nullopt},
+      {pagina("<a href=http:\\\\sexto.example>r</a>"), std::nullopt},
       {pagina("<a href=\"http://citado.example/\">q</a>"), std::nullopt},
       {pagina(""), std::nullopt},
       {pagina("<a href=http://sin-cierre.example/"), std::nullopt},
@@ -71,11 +76,11 @@ TEST(BusquedaWeb, TheSixthLinkOfTheClosedPageIsOpened) {
     if (c.abierta) {
       EXPECT_EQ(s.respuestas(), std::vector<std::string>{normaliza(
                                     "abriendo b\xFAsqueda mas aproximada: " + *c.abierta)});
-      EXPECT_EQ(s.plataforma.abiertos, std::vector<std::string>{*c.abierta});
+      EXPECT_EQ(s.plataforma.direcciones, std::vector<std::string>{*c.abierta});
       EXPECT_EQ(s.sesion->partes().busqueda.respuestabusca, *c.abierta);
     } else {
       EXPECT_EQ(s.respuestas(), std::vector<std::string>{kNada}) << c.respuesta;
-      EXPECT_TRUE(s.plataforma.abiertos.empty());
+      EXPECT_TRUE(s.plataforma.direcciones.empty());
     }
     EXPECT_FALSE(s.sesion->partes().buscador.enCurso());
   }
@@ -88,23 +93,23 @@ TEST(BusquedaWeb, PiecesAreJoinedAndExaminedOnlyOnceClosed) {
   for (std::size_t i = 0; i < p.size(); i += 7) s.transporte.lee(p.substr(i, 7));
   EXPECT_TRUE(s.sesion->partes().busqueda.palabrasbusca.empty()) << "emptied by the first read";
   EXPECT_TRUE(s.respuestas().empty());
-  EXPECT_TRUE(s.plataforma.abiertos.empty());
+  EXPECT_TRUE(s.plataforma.direcciones.empty());
   s.transporte.cierra();
-  EXPECT_EQ(s.plataforma.abiertos, std::vector<std::string>{"http://sexto.example/"});
+  EXPECT_EQ(s.plataforma.direcciones, std::vector<std::string>{"http://sexto.example/"});
 }
 
-TEST(BusquedaWeb, AShortAnswerSaysNothingAndABrokenOneIsExaminedAsItIs) {
+TEST(BusquedaWeb, AShortAnswerIsAFailedSearchAndABrokenOneIsExaminedAsItIs) {
   Busqueda corta;
   corta.busca("+gatos+");
   corta.transporte.lee(std::string(50, 'x'));
   corta.transporte.falla();
-  EXPECT_TRUE(corta.respuestas().empty());
-  EXPECT_TRUE(corta.plataforma.abiertos.empty());
+  EXPECT_EQ(corta.respuestas(), std::vector<std::string>{kFallida});
+  EXPECT_TRUE(corta.plataforma.direcciones.empty());
 
   Busqueda sinNada;
   sinNada.busca("+gatos+");
   sinNada.transporte.falla();
-  EXPECT_TRUE(sinNada.respuestas().empty());
+  EXPECT_EQ(sinNada.respuestas(), std::vector<std::string>{kFallida});
   EXPECT_EQ(sinNada.sesion->partes().busqueda.palabrasbusca, "+gatos+")
       << "no read: the words stay";
 
@@ -112,7 +117,7 @@ TEST(BusquedaWeb, AShortAnswerSaysNothingAndABrokenOneIsExaminedAsItIs) {
   rota.busca("+gatos+");
   rota.transporte.lee(pagina("<a href=http://sexto.example/>"));
   rota.transporte.falla();  // dropped or late: closed, then examined
-  EXPECT_EQ(rota.plataforma.abiertos, std::vector<std::string>{"http://sexto.example/"});
+  EXPECT_EQ(rota.plataforma.direcciones, std::vector<std::string>{"http://sexto.example/"});
 }
 
 TEST(BusquedaWeb, ANewSearchCancelsTheOneRunning) {
@@ -136,7 +141,7 @@ TEST(BusquedaWeb, AnEndlessAnswerIsCutOffAndExamined) {
   const auto conexion = s.transporte.http.back().viva;
   for (int i = 0; i < 5 && *conexion; ++i) s.transporte.lee(relleno);
   EXPECT_FALSE(*conexion);
-  EXPECT_EQ(s.plataforma.abiertos, std::vector<std::string>{"http://sexto.example/"});
+  EXPECT_EQ(s.plataforma.direcciones, std::vector<std::string>{"http://sexto.example/"});
 }
 
 TEST(BusquedaWeb, OnlyWebAddressesAreOpened) {
@@ -146,6 +151,21 @@ TEST(BusquedaWeb, OnlyWebAddressesAreOpened) {
     EXPECT_FALSE(esDireccionWeb(no)) << no;
   }
 }
+
+TEST(BusquedaWeb, TheLinkGoesOutAsAnAddressAndAFailureToOpenItIsSaid) {
+  Busqueda s;
+  s.plataforma.aperturaFallida = "no hay programa para abrirlo";
+  s.busca("+gatos+");
+  s.transporte.lee(pagina("<a href=http://sexto.example/>"));
+  s.transporte.cierra();
+  EXPECT_EQ(s.respuestas(),
+            (std::vector<std::string>{
+                "abriendo busqueda mas aproximada: http://sexto.example/",
+                "no he podido abrir http://sexto.example/: no hay programa para abrirlo."}));
+  EXPECT_EQ(s.plataforma.direcciones, std::vector<std::string>{"http://sexto.example/"});
+  EXPECT_TRUE(s.plataforma.abiertos.empty()) << "never through the door that runs programs";
+}
+
 
 }  // namespace
 }  // namespace zuk
