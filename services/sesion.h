@@ -126,6 +126,11 @@ class Sesion : private PropietarioMotor {
   const Nombres& nombres() const { return ajustes_.nombres; }
   // Whether the next line is taken as a command ("Atento...").
   bool modoorden() const { return despachador_.modoorden(); }
+  // A mail check, a search or an upload is under way: its outcome is still to be said.
+  // Each ends within the services' time limit.
+  bool resultadosPendientes() const {
+    return miracorreo_.enCurso() || buscador_.enCurso() || envio_.enCurso();
+  }
   // Told every persona line added to the transcript, and every engine call's trace.
   Observadores<std::string>& escrituras() { return salida_.escrituras(); }
   Observadores<Traza>& trazas() { return trazas_; }

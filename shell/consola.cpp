@@ -59,7 +59,20 @@ void Consola::leeEntrada() {
   if (n < 0 && errno == EINTR) return;
   // End of input: the last line counts without its line break.
   if (auto ultima = lector_.termina()) despacha({std::move(*ultima)});
-  termina();
+  terminaAlAcabar();
+}
+
+void Consola::terminaAlAcabar() {
+  if (entrada_) entrada_->setEnabled(false);
+  if (!sesion_.resultadosPendientes()) {
+    termina();
+    return;
+  }
+  correo_.stop();  // no new periodic check: only what is under way is waited for
+  QObject::connect(&pendientes_, &QTimer::timeout, this, [this] {
+    if (!sesion_.resultadosPendientes()) termina();
+  });
+  pendientes_.start(10);
 }
 
 void Consola::despacha(const std::vector<LectorLineas::Linea>& lineas) {

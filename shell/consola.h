@@ -4,8 +4,9 @@
 // printed as its transcript line, flushed at once, so that another program can hold a
 // conversation through pipes. A line ends at LF, CR LF or a lone CR; however long a
 // line without an end runs, the console keeps only as much of it as the dispatcher
-// could take. End of input, Ctrl-C, SIGTERM and SIGHUP end it through
-// the one shutdown.
+// could take. End of input ends it once the outcomes still under way (a mail check, a
+// search, an upload) have been said; Ctrl-C, SIGTERM and SIGHUP end it at once; all
+// through the one shutdown.
 #include <QObject>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -29,6 +30,8 @@ class Consola : public QObject {
   void leeEntrada();
   void despacha(const std::vector<LectorLineas::Linea>& lineas);
   void termina();
+  // At the end of input: ends once nothing is under way.
+  void terminaAlAcabar();
 
   Sesion& sesion_;
   // Input arrives in UTF-8, up to four bytes a character: room for one character more
@@ -37,6 +40,7 @@ class Consola : public QObject {
   std::unique_ptr<QSocketNotifier> entrada_;
   std::unique_ptr<SenalesDelBucle> senales_;
   QTimer correo_;  // the periodic mail check, every 60 s
+  QTimer pendientes_;  // at the end of input, looks whether the outcomes have come
 };
 
 }  // namespace zuk

@@ -44,5 +44,37 @@ TEST(ConsolaRed, TheMailCommandIsAnsweredWhileTheConsoleWaitsForALine) {
   EXPECT_EQ(zuk.espera(), 0);
 }
 
+TEST(ConsolaRed, InputThatEndsEarlyStillHearsTheOutcome) {
+  // A mail server that takes its time to greet, then counts two messages.
+  ServidorPropio lento([](int fd, const std::atomic<bool>& parada) {
+    duerme(1s, parada);
+    envia(fd, "+OK listo\r\n");
+    for (;;) {
+      const std::string orden = leeHasta(fd, "\r\n", 3s, parada);
+      if (orden.empty() || orden.rfind("QUIT", 0) == 0) return;
+      envia(fd, orden.rfind("CAPA", 0) == 0 ? "+OK\r\nUSER\r\n.\r\n" : "+OK 2 40\r\n");
+    }
+  });
+  DirectorioPar dir;
+  ASSERT_EQ(ejecutaZuk({"--consola", "--datos", dir.str()}).estado, 0);
+  auto planas = lineasPlanas(dir.fichero("zuk.ini"));
+  ASSERT_GE(planas.size(), 9u);
+  planas[4] = "127.0.0.1";
+  planas[5] = "ana";
+  planas[6] = "secreta";
+  escribe(dir.fichero("zuk.ini"), bytesIni(planas));
+  escribe(dir.fichero("servicios.conf"),
+          lee(dir.fichero("servicios.conf")) + "\n[correo]\npuerto = " +
+              std::to_string(lento.puerto()) + "\ncifrado = ninguno\n");
+  // The input ends right after the order, long before the server greets.
+  const auto r = ejecutaZuk({"--consola", "--datos", dir.str(), "--semilla", "3"},
+                            "vexo\nmira el correo\n");
+  EXPECT_EQ(r.estado, 0);
+  ASSERT_FALSE(r.lineas.empty()) << r.salida << r.errores;
+  EXPECT_EQ(r.lineas.back(),
+            "Vexo > tienes 2 correos esperando con un tama\xC3\xB1o total de 40ks. ")
+      << r.salida;
+}
+
 }  // namespace
 }  // namespace zuk::prueba
