@@ -124,7 +124,12 @@ std::optional<std::string> ImagenDiccionario::defineExacta(std::string_view pala
       buscaEnTabla(porExacta_, palabra, [this](std::size_t k) { return linea(2 * k); }));
 }
 
+void Diccionario::enMemoria(std::string bytes) {
+  memoria_ = std::make_shared<const ImagenDiccionario>(std::move(bytes));
+}
+
 std::shared_ptr<const ImagenDiccionario> Diccionario::abre(const std::string& ruta) {
+  if (memoria_) return memoria_;
   return cache_.obtiene(ruta,
                         [](std::string bytes) { return ImagenDiccionario(std::move(bytes)); });
 }

@@ -67,10 +67,14 @@ class Diccionario {
   explicit Diccionario(VigiaFicheros* vigia = nullptr) : cache_(kMaxDiccionario, vigia) {}
   BusquedaDiccionario comoPatron(const std::string& ruta, std::string_view clave);
   BusquedaDiccionario exacta(const std::string& ruta, std::string_view palabra);
+  // For a data directory where dic.zuk cannot be written: from now on every lookup,
+  // whatever its path, reads these bytes and no file.
+  void enMemoria(std::string bytes);
 
  private:
   std::shared_ptr<const ImagenDiccionario> abre(const std::string& ruta);
   CacheFichero<ImagenDiccionario> cache_;
+  std::shared_ptr<const ImagenDiccionario> memoria_;
 };
 
 }  // namespace zuk

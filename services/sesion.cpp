@@ -1,5 +1,6 @@
 #include "services/sesion.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "data/frases.h"
@@ -37,10 +38,18 @@ std::string Sesion::rutaDic() const { return dirdatos_ + "/dic.zuk"; }
 void Sesion::sacadic() {
   // A new file renamed into place: whatever stands at dic.zuk, a link included, is
   // replaced, never written through.
-  if (const int error = reemplazaFichero(rutaDic(), recursos::diccionario())) {
-    plataforma_.sistema.error(
-        conMotivo(frase(Frase::errorEscribeDiccionario, {desdeUtf8(dirdatos_)}), error));
-  }
+  const int error = reemplazaFichero(rutaDic(), recursos::diccionario());
+  if (!error) return;
+  // The definitions go on from memory; what the user is told depends on whether the
+  // directory itself refuses to be written, and so will refuse zuk.ini at the end.
+  diccionario_.enMemoria(std::string(recursos::diccionario()));
+  const bool directorioCerrado = error == EACCES || error == EPERM || error == EROFS ||
+                                 error == ENOSPC || error == EDQUOT;
+  const std::string dir = desdeUtf8(dirdatos_);
+  const std::string despues = directorioCerrado ? frase(Frase::nadaSeGuardara, {dir})
+                                                : std::string(frase(Frase::diccionarioEnMemoria));
+  plataforma_.sistema.error(conMotivo(frase(Frase::errorEscribeDiccionario, {dir}), error) + " " +
+                            despues);
 }
 
 // A pattern file cut short (a full disk or a crash while it was copied) lacks sections

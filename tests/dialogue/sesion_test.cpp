@@ -101,7 +101,7 @@ TEST(Sesion, ShutdownSavesOnceAndRemovesTheDictionary) {
   EXPECT_EQ(otra.nombres().nombreusuario, "lucia");
 }
 
-TEST(Sesion, ADictionaryFileThatCannotBeWrittenIsReportedAndStartUpGoesOn) {
+TEST(Sesion, ADictionaryFileThatCannotBeWrittenIsReportedOnceAndDefinitionsGoOn) {
   prueba::DirectorioTemporal dir;
   escribeFichero(dir.fichero("bot.qzml"), recursos::patrones());
   std::filesystem::create_directory(dir.fichero("dic.zuk"));  // in the way
@@ -111,9 +111,23 @@ TEST(Sesion, ADictionaryFileThatCannotBeWrittenIsReportedAndStartUpGoesOn) {
   Sesion s(dir.str(), plataforma.plataforma(), aleatorio, ConfiguracionServicios{},
            {plataforma, transporte});
   s.arranca();
-  ASSERT_FALSE(plataforma.errores.empty());
+  ASSERT_EQ(plataforma.errores.size(), 1u);
   EXPECT_NE(plataforma.errores[0].find("dic.zuk"), std::string::npos);
+  EXPECT_NE(plataforma.errores[0].find("desde la memoria"), std::string::npos)
+      << plataforma.errores[0];
   EXPECT_EQ(s.transcripcion().lineas().size(), 3u);
+  // Both the command and the engine still define words, and nothing more is reported.
+  s.txtentradaKeyPress("vexo");
+  s.txtentradaKeyPress("define casa");
+  s.txtentradaKeyPress("dalmata");
+  const auto& t = s.transcripcion().lineas();
+  const auto dice = [&t](std::string_view trozo) {
+    return std::any_of(t.begin(), t.end(),
+                       [&](const std::string& l) { return l.find(trozo) != std::string::npos; });
+  };
+  EXPECT_TRUE(dice("edificio o parte de el donde vive")) << t.back();
+  EXPECT_TRUE(dice("perro de pelo corto y blanco con manchas negras")) << t.back();
+  EXPECT_EQ(plataforma.errores.size(), 1u) << plataforma.errores.back();
 }
 
 // A session of its own in a directory the test prepared.

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -126,6 +127,38 @@ TEST_F(Datos, ASaveThatFailsAtExitGivesAFailingStatus) {
   EXPECT_EQ(p.espera(), 1);
   EXPECT_NE(p.errores().find("No se pudo guardar"), std::string::npos) << p.errores();
   EXPECT_FALSE(fs::exists(dir_.ruta() / "no-existe"));
+}
+
+// A data directory its user cannot write (here: root's folder, zuk run as nobody): the
+// dictionary still answers, and the user is told once that nothing learned will be kept.
+TEST(DatosAjenos, ADirectoryThatCannotBeWrittenStillDefinesAndSaysNothingWillBeKept) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run zuk as another user";
+  DirectorioTemporal fuera;  // root's: where the output goes
+  const fs::path datos = fs::path(fuera.str()) / "datos";
+  fs::create_directory(datos);
+  {
+    const auto r = ejecutaZuk({"--consola", "--datos", datos.string()});
+    ASSERT_EQ(r.estado, 0) << r.errores;
+  }
+  fs::remove(datos / "zuk.ini");  // root's own, unreadable to the other user
+  fs::permissions(fuera.str(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  fs::permissions(datos, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+  for (const auto& e : fs::directory_iterator(datos)) {
+    fs::permissions(e.path(), fs::perms::others_read | fs::perms::group_read, fs::perm_options::add);
+  }
+  const std::string salida = fuera.fichero("salida"), errores = fuera.fichero("errores");
+  const std::string orden = "printf 'vexo\\ndefine casa\\ndalmata\\n' | setpriv --reuid=65534 "
+                            "--regid=65534 --clear-groups " ZUK_BINARIO " --consola --datos '" +
+                            datos.string() + "' --semilla 5 > '" + salida + "' 2> '" + errores + "'";
+  ASSERT_NE(std::system(orden.c_str()), -1);
+  const std::string out = leeFichero(salida).value_or(""), err = leeFichero(errores).value_or("");
+  EXPECT_NE(out.find("edificio o parte de el donde vive"), std::string::npos) << out << err;
+  EXPECT_NE(out.find("perro de pelo corto y blanco con manchas negras"), std::string::npos) << out;
+  const std::string aviso = "nada de lo que aprenda en esta sesi\xC3\xB3n se podr\xC3\xA1 guardar";
+  ASSERT_NE(err.find(aviso), std::string::npos) << err;
+  EXPECT_EQ(err.find(aviso), err.rfind(aviso)) << "said once: " << err;
+  EXPECT_FALSE(fs::exists(datos / "dic.zuk"));
 }
 
 }  // namespace
