@@ -27,6 +27,8 @@ std::string limpiaControl(std::string_view texto) {
 }
 
 void Despachador::entrada(std::string_view texto, bool estadistica, bool log, bool cortada) {
+  // The line and the replies to it reach the log in one write, when the line is done.
+  const Registro::Lote lote(p_.registro);
   // What happened to the files is asked once, before the line touches any of them.
   p_.vigia.revisa();
   // A line too long to dispatch is echoed and logged only up to the limit.

@@ -37,11 +37,26 @@ bool Registro::asegura(std::string& error) {
 }
 
 void Registro::alog(std::string_view texto) {
+  if (lotes_ > 0) {
+    pendiente_ += texto;
+    pendiente_ += "\r\n";
+    return;
+  }
   linea_.assign(texto);
   linea_ += "\r\n";
+  escribe(linea_);
+}
+
+void Registro::vacia() {
+  if (pendiente_.empty()) return;
+  escribe(pendiente_);
+  pendiente_.clear();
+}
+
+void Registro::escribe(const std::string& lineas) {
   std::string error;
   if (asegura(error)) {
-    error = anadeEnDescriptor(fd_, ruta_, linea_);
+    error = anadeEnDescriptor(fd_, ruta_, lineas);
     // Opened afresh at the next line, which may succeed.
     if (!error.empty()) cierra();
   }

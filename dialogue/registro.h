@@ -1,6 +1,8 @@
 #pragma once
-// The conversation log as the dialogue writes it: one line per call, written at once.
-// log.zuk is opened when first needed and kept open for appending; a log that was
+// The conversation log as the dialogue writes it: one line per call, written at once, or,
+// while a Lote lives, gathered and written together when it ends, so that a user's line
+// and the replies to it cost one write. log.zuk is opened when first needed and kept
+// open for appending; a log that was
 // removed or replaced meanwhile is opened (created) again before the next line. A log
 // that cannot be written is reported once, the first time, and the conversation goes on
 // without it.
@@ -26,7 +28,24 @@ class Registro {
 
   void alog(std::string_view texto);
 
+  // Holds back the lines logged while it lives; the outermost one writes them.
+  class Lote {
+   public:
+    explicit Lote(Registro& r) : r_(r) { ++r_.lotes_; }
+    ~Lote() {
+      if (--r_.lotes_ == 0) r_.vacia();
+    }
+    Lote(const Lote&) = delete;
+    Lote& operator=(const Lote&) = delete;
+
+   private:
+    Registro& r_;
+  };
+
  private:
+  void escribe(const std::string& lineas);
+  void vacia();
+
   // An open descriptor on the file that is at the log's path now; false with the
   // reason in error when there is none.
   bool asegura(std::string& error);
@@ -41,6 +60,8 @@ class Registro {
   dev_t dispositivo_ = 0;
   ino_t inodo_ = 0;
   std::string linea_;  // reused for every line
+  int lotes_ = 0;
+  std::string pendiente_;  // what the lotes held back
 };
 
 }  // namespace zuk

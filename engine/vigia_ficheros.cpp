@@ -51,6 +51,10 @@ VigiaFicheros::~VigiaFicheros() {
 }
 
 void VigiaFicheros::revisa() {
+  if (!porEventos_) leeAhora();
+}
+
+void VigiaFicheros::leeAhora() {
   if (fd_ < 0) return;
   alignas(inotify_event) char bloque[16384];
   for (;;) {

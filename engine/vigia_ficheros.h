@@ -22,8 +22,16 @@ class VigiaFicheros {
   VigiaFicheros(const VigiaFicheros&) = delete;
   VigiaFicheros& operator=(const VigiaFicheros&) = delete;
 
-  // Collects what happened to the watched files since the last call.
+  // Collects what happened to the watched files since the last call; nothing once the
+  // owner reads through its event loop.
   void revisa();
+
+  // For an owner with an event loop: from now on revisa() reads nothing, and the owner
+  // calls leeAhora() whenever descriptor() is readable, so that a line with nothing to
+  // report costs no system call. descriptor() is -1 where inotify is not to be had.
+  int descriptor() const { return fd_; }
+  void porEventos() { porEventos_ = true; }
+  void leeAhora();
 
   // False only when ruta is watched and nothing has touched it since vigila(ruta).
   bool puedeHaberCambiado(const std::string& ruta) const;
@@ -53,6 +61,7 @@ class VigiaFicheros {
   void atiende(int wd, unsigned mascara, const char* nombre);
 
   int fd_ = -1;
+  bool porEventos_ = false;
   std::map<std::string, Estado> ficheros_;
   std::unordered_map<int, std::vector<Interes>> interesados_;
 };

@@ -106,6 +106,8 @@ class Sesion : private PropietarioMotor {
   // For a front end without a display, which shows every line as it is written (the
   // console): the transcript keeps only its most recent lines.
   void sinPantalla() { transcripcion_.conservaSoloLaCola(); }
+  // The watcher of the files, for a front end that hands it to its event loop.
+  VigiaFicheros& vigia() { return vigia_; }
   // The main window's voice and clipboard switches.
   Opciones& opciones() { return opciones_; }
   // The settings of zuk.ini, which the configuration panel shows and changes; saved at

@@ -39,6 +39,12 @@ int Consola::ejecuta() {
   senales_ = std::make_unique<SenalesDelBucle>([this] { termina(); });
   QObject::connect(&correo_, &QTimer::timeout, this, [this] { sesion_.correoTimer(); });
   correo_.start(60000);
+  if (const int fd = sesion_.vigia().descriptor(); fd >= 0) {
+    sesion_.vigia().porEventos();
+    vigia_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+    QObject::connect(vigia_.get(), &QSocketNotifier::activated, this,
+                     [this] { sesion_.vigia().leeAhora(); });
+  }
   entrada_ = std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);
   QObject::connect(entrada_.get(), &QSocketNotifier::activated, this, [this] { leeEntrada(); });
   QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,

@@ -38,6 +38,7 @@ class Consola : public QObject {
   // than the dispatcher takes, so that a longer line is known to be too long.
   LectorLineas lector_{4 * (kMaxLinea + 1)};
   std::unique_ptr<QSocketNotifier> entrada_;
+  std::unique_ptr<QSocketNotifier> vigia_;  // the files' watcher, read only when it speaks
   std::unique_ptr<SenalesDelBucle> senales_;
   QTimer correo_;  // the periodic mail check, every 60 s
   QTimer pendientes_;  // at the end of input, looks whether the outcomes have come
