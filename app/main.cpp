@@ -124,8 +124,8 @@ int main(int argc, char** argv) {
   // The platform first and the session after it: the session holds the platform, so it
   // is destroyed first, and the platform's hooks into the session are set only once the
   // session exists.
-  // Started first, so that the dictionary loads while the rest starts up; it outlives
-  // the session. A line that comes before the load has ended waits for it.
+  // It outlives the session. Its dictionary loads once the persona has greeted; a line
+  // that comes before the load has ended waits for it.
   std::optional<zuk::LematizadorHunspell> lematizador;
   if (!opciones->estadisticas) {
     lematizador.emplace(std::string(zuk::kDirectorioHunspell), zuk::localeDelUsuario(),
@@ -160,6 +160,6 @@ int main(int argc, char** argv) {
     if (!escucha.escucha(*opciones->escucha, error)) return falla(error, 1);
     std::cerr << "zuk: escucho en 127.0.0.1:" << escucha.puerto() << std::endl;
   }
-  zuk::Consola consola(sesion, opciones->traza);
+  zuk::Consola consola(sesion, opciones->traza, [&lematizador] { lematizador->empiezaCarga(); });
   return consola.ejecuta();
 }

@@ -64,10 +64,19 @@ bool esIndefinido(std::string_view w) {
   return w == "un" || w == "una" || w == "unos" || w == "unas";
 }
 
+// The openings split into words, once.
+const std::vector<std::vector<std::string_view>>& palabrasDeAperturas() {
+  static const auto kPalabras = [] {
+    std::vector<std::vector<std::string_view>> v;
+    for (const auto& a : kAperturas) v.push_back(palabras(a.palabras));
+    return v;
+  }();
+  return kPalabras;
+}
+
 // The words of the line after the opening, or nothing when it does not open so.
 std::optional<std::vector<std::string_view>> trasApertura(
-    const std::vector<std::string_view>& linea, std::string_view apertura) {
-  const auto a = palabras(apertura);
+    const std::vector<std::string_view>& linea, const std::vector<std::string_view>& a) {
   if (linea.size() <= a.size() || !std::equal(a.begin(), a.end(), linea.begin())) {
     return std::nullopt;
   }
@@ -80,8 +89,11 @@ std::optional<std::vector<std::string_view>> trasApertura(
 std::optional<PreguntaSignificado> preguntaSignificado(
     std::string_view linea, const std::function<bool(std::string_view)>& noSignificativa) {
   const auto todas = palabras(linea);
-  for (const auto& apertura : kAperturas) {
-    auto resto = trasApertura(todas, apertura.palabras);
+  // An opening of one to five words, at most "la palabra", and the word.
+  if (todas.size() < 2 || todas.size() > 8) return std::nullopt;
+  for (std::size_t i = 0; i < kAperturas.size(); ++i) {
+    const Apertura& apertura = kAperturas[i];
+    auto resto = trasApertura(todas, palabrasDeAperturas()[i]);
     if (!resto) continue;
     bool antes = true;
     if (apertura.hueco == Hueco::palabra) {

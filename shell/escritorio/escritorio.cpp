@@ -146,6 +146,7 @@ void Escritorio::arranca(TSplashForm* presentacion, bool motor,
   form1_.show();
   if (motor) motor_.show();
   if (splash) splash->close();
+  lematizador_.empiezaCarga();
 }
 
 void Escritorio::tmrescribeTimer() {

@@ -90,8 +90,8 @@ class Escritorio {
   void Label16Click();
 
   ConfiguracionServicios servicios_;
-  // First, so that the dictionary loads while the windows are made; a line typed before
-  // it is in knows its words only as written, and never waits for it.
+  // Loaded once the windows show; a line typed before it is in knows its words only as
+  // written, and never waits for it.
   LematizadorHunspell lematizador_;
   TForm1 form1_;
   Tinf inf_;

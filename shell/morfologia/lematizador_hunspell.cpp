@@ -44,10 +44,10 @@ void anadeTildes(const std::string& palabra, std::vector<std::string>& formas) {
   }
 }
 
-// The spellings a user who left out accents may have meant, the word itself first: one
-// vowel accented, a "u" as "ü", an "n" as "ñ" alone or with one vowel accented.
-std::vector<std::string> formasPosibles(const std::string& palabra) {
-  std::vector<std::string> formas = {palabra};
+// The spellings a user who left out accents may have meant: one vowel accented, a "u"
+// as "ü", an "n" as "ñ", and, with pares, an "n" as "ñ" with one vowel accented too.
+std::vector<std::string> formasPosibles(const std::string& palabra, bool pares) {
+  std::vector<std::string> formas;
   anadeTildes(palabra, formas);
   for (std::size_t i = 0; i < palabra.size(); ++i) {
     if (palabra[i] == 'u') {
@@ -61,7 +61,7 @@ std::vector<std::string> formasPosibles(const std::string& palabra) {
     std::string f = palabra;
     f[i] = '\xF1';
     formas.push_back(f);
-    anadeTildes(f, formas);
+    if (pares) anadeTildes(f, formas);
   }
   return formas;
 }
@@ -88,8 +88,11 @@ std::string eligeDiccionario(const std::string& directorio, std::string_view loc
 
 LematizadorHunspell::LematizadorHunspell(const std::string& directorio, std::string_view locale,
                                          Espera espera)
-    : base_(eligeDiccionario(directorio, locale)), espera_(espera) {
-  if (base_.empty()) return;
+    : base_(eligeDiccionario(directorio, locale)), espera_(espera) {}
+
+void LematizadorHunspell::empiezaCarga() const {
+  if (empezada_ || base_.empty()) return;
+  empezada_ = true;
   carga_ = std::async(std::launch::async, [aff = base_ + ".aff", dic = base_ + ".dic"] {
     return std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
   });
@@ -100,6 +103,7 @@ LematizadorHunspell::~LematizadorHunspell() {
 }
 
 Hunspell* LematizadorHunspell::hunspell() const {
+  if (espera_ == Espera::hastaCargar) empiezaCarga();
   if (!carga_.valid()) return hunspell_.get();
   if (espera_ == Espera::nunca &&
       carga_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
@@ -120,16 +124,27 @@ LematizadorHunspell::Analisis LematizadorHunspell::analizaConHunspell(
   // Latin-1 dictionaries hold the Spanish letters at their Windows-1252 bytes.
   const auto entra = [this](const std::string& s) { return utf8_ ? aUtf8(s) : s; };
   const auto sale = [this](const std::string& s) { return normaliza(utf8_ ? desdeUtf8(s) : s); };
-  for (const std::string& forma : formasPosibles(palabra)) {
-    const std::string f = entra(forma);
-    if (!h.spell(f)) continue;
-    a.palabra = true;
-    for (const std::string& raiz : h.stem(f)) {
+  const auto anadeRaices = [&](const std::string& forma) {
+    for (const std::string& raiz : h.stem(forma)) {
       std::string r = sale(raiz);
       if (r != palabra && std::find(a.raices.begin(), a.raices.end(), r) == a.raices.end()) {
         a.raices.push_back(std::move(r));
       }
     }
+  };
+  // A word spelt right as written may still be another's form without its accent
+  // ("arboles" of "arbolar" and of "árbol"); the pairs of changes, which cost the most
+  // spelling checks, are tried only for a word that is no word as written.
+  const std::string escrita = entra(palabra);
+  if (h.spell(escrita)) {
+    a.palabra = true;
+    anadeRaices(escrita);
+  }
+  for (const std::string& forma : formasPosibles(palabra, !a.palabra)) {
+    const std::string f = entra(forma);
+    if (!h.spell(f)) continue;
+    a.palabra = true;
+    anadeRaices(f);
   }
   return a;
 }

@@ -5,10 +5,11 @@
 //   word (Windows-1252, normalised) -> accented variants -> Hunspell spell / stem (UTF-8)
 //                                   -> stems (Windows-1252, normalised), cached per word
 //
-// Loading a dictionary takes tens of milliseconds, so it happens on a worker thread
-// started by the constructor; until it is done a word is known only as written (or, for
-// a front end that can wait, the first question waits for the load). Not copyable; the
-// questions come from one thread.
+// Loading a dictionary takes tens of milliseconds and competes with start-up for the
+// memory system, so the front end starts it on a worker thread once the persona has
+// greeted (empiezaCarga); until it is done a word is known only as written, or, for a
+// front end that can wait, the first question waits for it. Not copyable; the questions
+// come from one thread.
 #include <future>
 #include <memory>
 #include <string>
@@ -37,16 +38,19 @@ std::string eligeDiccionario(const std::string& directorio, std::string_view loc
 class LematizadorHunspell final : public Lematizador {
  public:
   // What a question asked before the load has ended does: answer as if no dictionary
-  // were there (a window, which must never block), or wait for the load (the console).
+  // were there (a window, which must never block), or wait for the load, starting it
+  // when it was not yet (the console).
   enum class Espera { nunca, hastaCargar };
 
-  // Finds the dictionary of the locale in directorio and starts loading it.
+  // Finds the dictionary of the locale in directorio.
   LematizadorHunspell(const std::string& directorio, std::string_view locale, Espera espera);
   // Waits for a load still running.
   ~LematizadorHunspell() override;
   LematizadorHunspell(const LematizadorHunspell&) = delete;
   LematizadorHunspell& operator=(const LematizadorHunspell&) = delete;
 
+  // Starts loading the dictionary on a worker thread; once only, and only when found.
+  void empiezaCarga() const;
   // False when the dictionary's files were not found: every word is then known only as
   // written, and the front end says so once (Frase::sinMorfologia).
   bool disponible() const { return !base_.empty(); }
@@ -71,6 +75,7 @@ class LematizadorHunspell final : public Lematizador {
   std::string base_;
   Espera espera_;
   mutable bool utf8_ = true;  // the dictionary's encoding (its SET line): UTF-8 or Latin-1
+  mutable bool empezada_ = false;
   mutable std::future<std::unique_ptr<Hunspell>> carga_;
   mutable std::unique_ptr<Hunspell> hunspell_;
   mutable std::unordered_map<std::string, Analisis> cache_;

@@ -37,7 +37,7 @@ TEST_F(LematizadorHunspellTest, FindsTheStemsOfInflectedFormsWithOrWithoutTheirA
       {"escribiamos", "escribir"}, {"ciudades", "ciudad"},
       {"durmieron", "dormir"},     {"felices", "feliz"},
       {"contentos", "contento"},   {"lloro", "llorar"},
-      {"lloro", "llorar"},         {"cansadas", "cansado"},
+      {"lloraste", "llorar"},      {"cansadas", "cansado"},
       {"niñas", "niño"},           {"nino", "niño"},
       {"verguenzas", "vergüenza"}, {"comio", "comer"},
       {"arboles", "arbol"},        {"corrian", "correr"},
