@@ -155,8 +155,10 @@ Traza TFormmotor::cascada(std::string_view linea, std::string_view usuario) {
   normalizaEn(l);
   const auto imagen = imagenPatrones();
   const auto noSignificativa = [&](std::string_view w) { return imagen->esNoSignificativa(w); };
-  const std::string clave = zuk::sacaclaves(l, noSignificativa);
   const auto significado = preguntaSignificado(l, noSignificativa);
+  // A meaning question is about its word, whatever the opening's words ("define").
+  const std::string clave =
+      significado ? significado->palabra : zuk::sacaclaves(l, noSignificativa);
 
   const auto fija = [this](std::string_view nombre) {
     categoria(nombre);

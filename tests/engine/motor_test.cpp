@@ -348,6 +348,20 @@ TEST_F(MotorTest, AMeaningQuestionIsTheDictionarysBeforeAPatternOrAConcept) {
   }
 }
 
+TEST_F(MotorTest, AMeaningQuestionTheDictionaryCannotAnswerIsAboutItsWord) {
+  for (int i = 0; i < 30; ++i) {
+    aprendizaje_ = {};
+    propietario_.almacenadas.clear();
+    const auto paso = turno("define zorblax").second;
+    if (paso == "aprende") {
+      EXPECT_EQ(aprendizaje_.claveaprende, "zorblax");
+    } else {
+      ASSERT_EQ(paso, "nocomputa");
+      EXPECT_EQ(propietario_.almacenadas, (std::vector<std::string>{"zorblax"}));
+    }
+  }
+}
+
 TEST_F(MotorConMorfologiaTest, TheDictionaryDefinesTheFirstStemItHoldsAndSaysWhichItIs) {
   std::set<std::string> frases;
   for (int i = 0; i < 200; ++i) {
