@@ -3,11 +3,13 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/directorio_datos.h"
 #include "app/opciones_linea.h"
+#include "data/frases.h"
 #include "engine/aleatorio.h"
 #include "engine/cp1252.h"
 #include "engine/fichero_patrones.h"
@@ -15,6 +17,7 @@
 #include "services/configuracion_servicios.h"
 #include "services/sesion.h"
 #include "shell/consola.h"
+#include "shell/morfologia/lematizador_hunspell.h"
 #include "shell/plataforma_consola.h"
 #include "shell/red/escucha_remota.h"
 #include "shell/red/transporte_red.h"
@@ -121,6 +124,13 @@ int main(int argc, char** argv) {
   // The platform first and the session after it: the session holds the platform, so it
   // is destroyed first, and the platform's hooks into the session are set only once the
   // session exists.
+  // It outlives the session. Its dictionary loads once the persona has greeted; a line
+  // that comes before the load has ended waits for it.
+  std::optional<zuk::LematizadorHunspell> lematizador;
+  if (!opciones->estadisticas) {
+    lematizador.emplace(std::string(zuk::kDirectorioHunspell), zuk::localeDelUsuario(),
+                        zuk::LematizadorHunspell::Espera::hastaCargar);
+  }
   zuk::PlataformaConsola sistema;
   zuk::SinPantalla pantalla;
   zuk::TransporteRed transporte(sistema);
@@ -131,6 +141,13 @@ int main(int argc, char** argv) {
     QCoreApplication::quit();
   });
   if (opciones->estadisticas) return muestraEstadisticas(sesion);
+  sesion.ponLematizador(&*lematizador);
+  if (!lematizador->disponible()) {
+    std::cerr << "zuk: "
+              << aUtf8(zuk::frase(zuk::Frase::sinMorfologia,
+                                  {zuk::desdeUtf8(zuk::kDirectorioHunspell)}))
+              << std::endl;
+  }
 
   if (!zuk::reservaDirectorio(*dir)) return falla(enMarcha(*dir), 1);
   zuk::limpiaTemporales(*dir);
@@ -143,6 +160,6 @@ int main(int argc, char** argv) {
     if (!escucha.escucha(*opciones->escucha, error)) return falla(error, 1);
     std::cerr << "zuk: escucho en 127.0.0.1:" << escucha.puerto() << std::endl;
   }
-  zuk::Consola consola(sesion, opciones->traza);
+  zuk::Consola consola(sesion, opciones->traza, [&lematizador] { lematizador->empiezaCarga(); });
   return consola.ejecuta();
 }

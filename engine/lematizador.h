@@ -18,7 +18,9 @@ class Lematizador {
 
   // The headword forms palabra comes from (the singular of a plural, the masculine of a
   // feminine, the infinitive of a verb form), most likely first, without palabra itself
-  // and without repeats. Empty when palabra is no Spanish word or is a headword form.
+  // and without repeats. Empty when palabra is no Spanish word or only a headword form
+  // ("dormir"); a headword that is also another word's form gives that word ("casa":
+  // "casar").
   virtual std::vector<std::string> raices(std::string_view palabra) const = 0;
   // True when palabra, with its accents restored where they were left out, is a Spanish
   // word in some form.

@@ -4,6 +4,7 @@
 #include "data/frases.h"
 #include "engine/contiene.h"
 #include "engine/normaliza.h"
+#include "engine/pregunta_significado.h"
 #include "engine/preparacion.h"
 
 namespace zuk {
@@ -78,29 +79,64 @@ std::string TFormmotor::sacaclaves(std::string_view texto) {
   return zuk::sacaclaves(texto, [&](std::string_view w) { return imagen->esNoSignificativa(w); });
 }
 
-bool TFormmotor::sacadedic(std::string_view clave) {
-  const auto busqueda = diccionario_.comoPatron(rutaDiccionario_, clave);
+std::optional<std::string> TFormmotor::definicion(std::string_view palabra) {
+  const auto busqueda = diccionario_.comoPatron(rutaDiccionario_, palabra);
   if (!busqueda.leido) {
     throw ErrorLectura(frase(Frase::errorDiccionario, {rutaDiccionario_}));
   }
-  if (!busqueda.definicion) return false;
-  const std::string c(clave);
-  const std::string& d = *busqueda.definicion;
+  return busqueda.definicion;
+}
+
+bool TFormmotor::sacadedic(std::string_view clave) {
+  if (const auto d = definicion(clave)) {
+    diceDefinicion(clave, *d);
+    return true;
+  }
+  if (!lematizador_ || clave.empty()) return false;
+  for (const std::string& raiz : lematizador_->raices(clave)) {
+    if (const auto d = definicion(raiz)) {
+      diceDefinicionDeRaiz(clave, raiz, *d);
+      return true;
+    }
+  }
+  return false;
+}
+
+void TFormmotor::diceDefinicion(std::string_view clave, std::string_view d) {
   switch (aleatorio_.sorteo(4)) {
     case 0:
-      Imprime(frase(Frase::diccionarioRefiere, {c, d}));
+      Imprime(frase(Frase::diccionarioRefiere, {clave, d}));
       break;
     case 1:
-      Imprime(frase(Frase::diccionarioOsea, {c, d}));
+      Imprime(frase(Frase::diccionarioOsea, {clave, d}));
       break;
     case 2:
-      Imprime(frase(Frase::diccionarioQuerras, {c, d}));
+      Imprime(frase(Frase::diccionarioQuerras, {clave, d}));
       break;
     default:
-      Imprime(frase(Frase::diccionarioEntendiendo, {c, d}));
+      Imprime(frase(Frase::diccionarioEntendiendo, {clave, d}));
       break;
   }
-  return true;
+}
+
+// The sentences for a headword say which form the user wrote and what it comes from.
+void TFormmotor::diceDefinicionDeRaiz(std::string_view clave, std::string_view raiz,
+                                      std::string_view d) {
+  switch (aleatorio_.sorteo(3)) {
+    case 0:
+      Imprime(frase(Frase::diccionarioRaizDe, {clave, raiz, d}));
+      break;
+    case 1:
+      Imprime(frase(Frase::diccionarioRaizViene, {clave, raiz, d}));
+      break;
+    default:
+      Imprime(frase(Frase::diccionarioRaizForma, {clave, raiz, d}));
+      break;
+  }
+}
+
+bool TFormmotor::conoce(std::string_view clave) const {
+  return lematizador_ && lematizador_->esPalabra(clave);
 }
 
 bool TFormmotor::seccion(std::string_view tag, const std::string& linea, Traza& traza) {
@@ -117,7 +153,12 @@ Traza TFormmotor::cascada(std::string_view linea, std::string_view usuario) {
   l += linea;
   l += ' ';
   normalizaEn(l);
-  const std::string clave = sacaclaves(l);
+  const auto imagen = imagenPatrones();
+  const auto noSignificativa = [&](std::string_view w) { return imagen->esNoSignificativa(w); };
+  const auto significado = preguntaSignificado(l, noSignificativa);
+  // A meaning question is about its word, whatever the opening's words ("define").
+  const std::string clave =
+      significado ? significado->palabra : zuk::sacaclaves(l, noSignificativa);
 
   const auto fija = [this](std::string_view nombre) {
     categoria(nombre);
@@ -129,20 +170,32 @@ Traza TFormmotor::cascada(std::string_view linea, std::string_view usuario) {
     Imprime(frase(Frase::comillas));
     return {"comillas", ""};
   }
+  // A meaning question is the dictionary's before anything else, a farewell included
+  // ("que significa adios?"); what it does not hold goes on through the cascade.
+  std::string porDefinir;
+  if (significado) {
+    if (significado->antesQueLosPatrones) {
+      if (sacadedic(significado->palabra)) return {"diccionario", significado->palabra};
+    } else {
+      porDefinir = significado->palabra;
+    }
+  }
   if (contieneAlguna(l, {" adios ", " me voy ", " nos vemos ", "hasta luego", " bye ", "ciao",
                          "hasta otra "})) {
     return fija("desped");
   }
   if (l.size() == 3) return fija("unasolaletra");
-  return EsInterrogativa(l) ? pregunta(l, clave) : afirmacion(l, clave);
+  return EsInterrogativa(l) ? pregunta(l, clave, porDefinir) : afirmacion(l, clave, porDefinir);
 }
 
-Traza TFormmotor::pregunta(const std::string& l, const std::string& clave) {
+Traza TFormmotor::pregunta(const std::string& l, const std::string& clave,
+                           const std::string& porDefinir) {
   Traza t;
   if (seccion("<AltaPrioridadI>", l, t) || seccion("<Interrogativos>", l, t) ||
       seccion("<Afirmativos>", l, t)) {
     return t;
   }
+  if (!porDefinir.empty() && sacadedic(porDefinir)) return {"diccionario", porDefinir};
   if (propietario_.buscaconcepto(clave)) return {"concepto", clave};
   if (sacadedic(clave)) return {"diccionario", clave};
   if (categoria("fallapregunta")) {
@@ -153,12 +206,14 @@ Traza TFormmotor::pregunta(const std::string& l, const std::string& clave) {
   return {"fallapregunta", ""};
 }
 
-Traza TFormmotor::afirmacion(const std::string& l, const std::string& clave) {
+Traza TFormmotor::afirmacion(const std::string& l, const std::string& clave,
+                             const std::string& porDefinir) {
   Traza t;
   if (seccion("<AltaPrioridad>", l, t) || seccion("<Afirmativos>", l, t) ||
       seccion("<Verbos>", l, t)) {
     return t;
   }
+  if (!porDefinir.empty() && sacadedic(porDefinir)) return {"diccionario", porDefinir};
   if (l == " si " || l == " no " || l == " ok " || l == " vale " || l == " bueno " ||
       l == " claro ") {
     const int d = aleatorio_.sorteo(8);
@@ -186,7 +241,9 @@ Traza TFormmotor::afirmacion(const std::string& l, const std::string& clave) {
     propietario_.sacatema();
     return {"sacatema", ""};
   }
-  if (aleatorio_.sorteo(3) == 2) {
+  // Only a word that is Spanish in none of its forms is asked about: an ordinary word
+  // the dictionary lacks is filed like any line not understood.
+  if (!conoce(clave) && aleatorio_.sorteo(3) == 2) {
     Imprime(frase(Frase::pideExplicacion, {clave}));
     aprendizaje_.claveaprende = clave;
     aprendizaje_.modoaprende = true;

@@ -68,7 +68,8 @@ class TFormmotor {
   void Imprime(std::string_view texto);
   // The first significant word, skipping the pattern file's "<palabrasnosignificativas>".
   std::string sacaclaves(std::string_view texto);
-  // Answers from the dictionary when the keyword is a headword.
+  // Answers from the dictionary when the keyword is a headword or, with morphology, when
+  // one of its stems is (the first that is, in the order the stems come).
   bool sacadedic(std::string_view clave);
   // The pattern file as the next turn will read it, or nullptr when it cannot be read.
   std::shared_ptr<const ImagenPatrones> patrones();
@@ -78,8 +79,17 @@ class TFormmotor {
 
  private:
   Traza cascada(std::string_view linea, std::string_view usuario);
-  Traza pregunta(const std::string& linea, const std::string& clave);
-  Traza afirmacion(const std::string& linea, const std::string& clave);
+  // porDefinir: the word of a meaning question the pattern sections answer first, or empty.
+  Traza pregunta(const std::string& linea, const std::string& clave, const std::string& porDefinir);
+  Traza afirmacion(const std::string& linea, const std::string& clave,
+                   const std::string& porDefinir);
+  // The headword's definition; throws ErrorLectura when the dictionary cannot be read.
+  std::optional<std::string> definicion(std::string_view palabra);
+  void diceDefinicion(std::string_view clave, std::string_view definicion);
+  void diceDefinicionDeRaiz(std::string_view clave, std::string_view raiz,
+                            std::string_view definicion);
+  // Whether the keyword is a Spanish word in some form, for the learning question.
+  bool conoce(std::string_view clave) const;
   bool categoria(std::string_view nombre) { return AccesoXML("<Frases>", nombre); }
   bool seccion(std::string_view tag, const std::string& linea, Traza& traza);
 

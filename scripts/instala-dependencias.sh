@@ -6,7 +6,7 @@ set -euo pipefail
 paquetes=(
   build-essential cmake pkg-config python3
   qt6-base-dev qt6-svg-dev libqt6svg6 qtkeychain-qt6-dev
-  libcurl4-openssl-dev libespeak-ng-dev espeak-ng-data
+  libcurl4-openssl-dev libespeak-ng-dev espeak-ng-data libhunspell-dev hunspell-es
   libgtest-dev libgmock-dev libbenchmark-dev strace clang libclang-rt-14-dev
   xvfb xauth
   fonts-comic-neue libxcb1-dev xdotool x11-utils openbox imagemagick

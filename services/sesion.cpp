@@ -98,6 +98,11 @@ std::string Sesion::entradaRemota(std::string_view linea) {
   return {};
 }
 
+void Sesion::ponLematizador(const Lematizador* lematizador) {
+  motor_.ponLematizador(lematizador);
+  conocimiento_.ponLematizador(lematizador);
+}
+
 std::string Sesion::cargadatos() { return conocimiento_.cargadatos(); }
 
 ResultadoMotor Sesion::Motor(std::string_view linea, std::string_view usuario) {

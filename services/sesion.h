@@ -99,6 +99,11 @@ class Sesion : private PropietarioMotor {
   // A reply that an outside service composed (a mail check, a search): written through
   // the output writer like any other.
   void escribecad(std::string_view texto) override { salida_.escribecad(texto); }
+  // Spanish morphology for the engine and the concept store; nullptr (the default) knows
+  // a word only as written. Not owned: it must outlive the session.
+  void ponLematizador(const Lematizador* lematizador);
+  // A line of the program's own in the transcript, such as a notice at start-up.
+  void anota(std::string_view linea) { transcripcion_.anadeLinea(linea); }
   // The engine's test window: one engine call on its own, traced like the others.
   ResultadoMotor Motor(std::string_view linea, std::string_view usuario);
   // Minimised mode: "segundo" on entering it, "primer" on returning.

@@ -21,7 +21,8 @@ void escribeLinea(std::ostream& os, const std::string& cp1252) {
 
 }  // namespace
 
-Consola::Consola(Sesion& sesion, bool traza) : sesion_(sesion) {
+Consola::Consola(Sesion& sesion, bool traza, std::function<void()> trasSaludo)
+    : sesion_(sesion), trasSaludo_(std::move(trasSaludo)) {
   sesion_.sinPantalla();
   sesion_.escrituras().suscribe([](const std::string& linea) { escribeLinea(std::cout, linea); });
   if (traza) {
@@ -36,6 +37,7 @@ int Consola::ejecuta() {
   // A signal during start-up ends it at once (shell/senales.h); from here on the
   // conversation ends through the one shutdown, which saves.
   sesion_.arranca();
+  if (trasSaludo_) trasSaludo_();
   senales_ = std::make_unique<SenalesDelBucle>([this] { termina(); });
   QObject::connect(&correo_, &QTimer::timeout, this, [this] { sesion_.correoTimer(); });
   correo_.start(60000);

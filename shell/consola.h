@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,7 +22,8 @@ namespace zuk {
 
 class Consola : public QObject {
  public:
-  Consola(Sesion& sesion, bool traza);
+  // trasSaludo runs once start-up has greeted, before the first line is read.
+  Consola(Sesion& sesion, bool traza, std::function<void()> trasSaludo = {});
   // Runs until the conversation ends; the session is shut down when it returns. The
   // exit status: 0, or 1 when the settings and knowledge could not be saved.
   int ejecuta();
@@ -34,6 +36,7 @@ class Consola : public QObject {
   void terminaAlAcabar();
 
   Sesion& sesion_;
+  std::function<void()> trasSaludo_;
   // Input arrives in UTF-8, up to four bytes a character: room for one character more
   // than the dispatcher takes, so that a longer line is known to be too long.
   LectorLineas lector_{4 * (kMaxLinea + 1)};

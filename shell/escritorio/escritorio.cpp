@@ -32,6 +32,8 @@ QTimer* temporizador(QWidget* ventana, const char* nombre, int intervalo) {
 Escritorio::Escritorio(const std::string& dirdatos, Aleatorio& aleatorio,
                        ConfiguracionServicios servicios)
     : servicios_(servicios),
+      lematizador_(std::string(kDirectorioHunspell), localeDelUsuario(),
+                   LematizadorHunspell::Espera::nunca),
       sistema_(form1_, inf_),
       pantalla_(form1_, salida_),
       transporte_(sistema_),
@@ -58,6 +60,7 @@ Escritorio::Escritorio(const std::string& dirdatos, Aleatorio& aleatorio,
       TPorta_(temporizador(&form1_, "TPorta", kPortapapeles)),
       correo_(temporizador(&form1_, "correo", kCorreo)),
       timscrll_(temporizador(&form1_, "timscrll", kInformacion)) {
+  sesion_.ponLematizador(&lematizador_);
   // The exit order arrives in the middle of a dispatch: the window closes once it ends.
   sistema_.conecta([this] { QTimer::singleShot(0, &form1_, [this] { form1_.close(); }); });
   pantalla_.alRefrescar([this] { est_.estadistica(); });
@@ -134,6 +137,9 @@ void Escritorio::arranca(TSplashForm* presentacion, bool motor,
     QObject::connect(&tira_, &TForm2::terminada, splash, &QWidget::close);
   }
   sesion_.arranca([this](int avance) { tira_.avanza(avance); });
+  if (!lematizador_.disponible()) {
+    sesion_.anota(frase(Frase::sinMorfologia, {desdeUtf8(kDirectorioHunspell)}));
+  }
   form1_.banner().hide();
   tira_.hide();
   // "Rotar en el arranque" does what it says: one rotation once the knowledge is in.
@@ -145,6 +151,7 @@ void Escritorio::arranca(TSplashForm* presentacion, bool motor,
   form1_.show();
   if (motor) motor_.show();
   if (splash) splash->close();
+  lematizador_.empiezaCarga();
 }
 
 void Escritorio::tmrescribeTimer() {

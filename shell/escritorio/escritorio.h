@@ -10,6 +10,8 @@
 //                        the configuration panel, minimised mode
 //   tray              -> the product's page, close
 //
+//   LematizadorHunspell -> Sesion::ponLematizador -> the engine and the concept store
+//
 // Members are built in the order they depend on each other and destroyed the other
 // way round: the windows, then the platform that shows into them and the network
 // transport, then the session that holds both, then the windows that read the session.
@@ -25,6 +27,7 @@
 #include "shell/escritorio/sistema_escritorio.h"
 #include "shell/escritorio/ventana_principal.h"
 #include "shell/fondo/fondo_escritorio.h"
+#include "shell/morfologia/lematizador_hunspell.h"
 #include "shell/red/transporte_red.h"
 #include "shell/segundo_plano/bandeja.h"
 #include "shell/segundo_plano/barra_entrada.h"
@@ -89,6 +92,9 @@ class Escritorio {
   void Label16Click();
 
   ConfiguracionServicios servicios_;
+  // Loaded once the windows show; a line typed before it is in knows its words only as
+  // written, and never waits for it.
+  LematizadorHunspell lematizador_;
   TForm1 form1_;
   Tinf inf_;
   Tfrmsalida salida_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "engine/lineas.h"
 #include "tests/apoyo/directorio_temporal.h"
@@ -50,7 +51,11 @@ class MotorTest : public ::testing::Test {
                                 {"cancion", "Composición en verso que se canta."},
                                 {"zurra", "Paliza, azotaina."},
                                 {"zurra", "Segunda acepción que nunca se ve."},
-                                {"Biblia", "Libro sagrado."}});
+                                {"Biblia", "Libro sagrado."},
+                                {"casa", "Edificio donde se vive."},
+                                {"dormir", "Estar en reposo."},
+                                {"musica", "Arte de combinar los sonidos."},
+                                {"adios", "Palabra para despedirse."}});
   }
 
   // The one reply of a turn ("" when there was none) and its step.
@@ -278,6 +283,116 @@ TEST_F(MotorTest, AMissingFileFailsTheTurnWithoutReplyOrStateChange) {
   EXPECT_FALSE(motor_.Motor("hola", "Ana").ok());
   prueba::escribePatrones(dir_.fichero("bot.qzml"), patronesDePrueba());
   EXPECT_EQ(turno("buenas").second, "AltaPrioridad");
+}
+
+// Morphology the test decides: the stems of each word, and which words are Spanish.
+class LematizadorFijo : public Lematizador {
+ public:
+  std::vector<std::string> raices(std::string_view palabra) const override {
+    const auto it = raices_.find(std::string(palabra));
+    return it == raices_.end() ? std::vector<std::string>{} : it->second;
+  }
+  bool esPalabra(std::string_view palabra) const override {
+    return palabras_.count(std::string(palabra)) > 0 || raices_.count(std::string(palabra)) > 0;
+  }
+
+  std::map<std::string, std::vector<std::string>> raices_;
+  std::set<std::string> palabras_;
+};
+
+class MotorConMorfologiaTest : public MotorTest {
+ protected:
+  MotorConMorfologiaTest() {
+    lematizador_.raices_ = {{"durmieron", {"dormirse", "dormir"}}, {"casas", {"casa", "casar"}}};
+    lematizador_.palabras_ = {"paseo"};
+    motor_.ponLematizador(&lematizador_);
+  }
+  LematizadorFijo lematizador_;
+};
+
+TEST_F(MotorTest, AMeaningQuestionIsTheDictionarysBeforeAPatternOrAConcept) {
+  propietario_.conceptos = {"casa", "musica"};
+  const struct {
+    std::string linea, paso, detalle;
+  } casos[] = {
+      {"que significa casa?", "diccionario", "casa"},
+      {"¿Qué significa casa?", "diccionario", "casa"},
+      {"¿ que significa casa ?", "diccionario", "casa"},
+      {"que es casa", "diccionario", "casa"},
+      {"¿qué es una casa?", "diccionario", "casa"},
+      {"¿qué quiere decir casa?", "diccionario", "casa"},
+      {"que significa la palabra casa", "diccionario", "casa"},
+      {"el significado de casa", "diccionario", "casa"},
+      {"cual es el significado de casa?", "diccionario", "casa"},
+      {"define casa", "diccionario", "casa"},
+      {"¿qué significa música?", "diccionario", "musica"},
+      {"que significa adios?", "diccionario", "adios"},
+      // With a definite article it may be conversation: the patterns come first, then
+      // the dictionary, and the concepts only after it.
+      {"que es la musica", "Afirmativos", "* musica *"},
+      {"que es la casa?", "diccionario", "casa"},
+      // Not a word the dictionary holds: the cascade goes on as for any line.
+      {"que es el movil?", "concepto", "movil"},
+      {"que significa zorblax?", "fallapregunta", ""},
+      // Not one word asked about: no meaning question.
+      {"que es casa grande?", "concepto", "casa"},
+      {"casa?", "concepto", "casa"},
+      {"que es la?", "fallapregunta", ""},
+  };
+  propietario_.conceptos.insert("movil");
+  for (const auto& c : casos) {
+    propietario_.salidas.clear();
+    const auto r = motor_.Motor(w(c.linea), "Ana");
+    EXPECT_EQ(r.traza.paso, c.paso) << c.linea;
+    EXPECT_EQ(r.traza.detalle, c.detalle) << c.linea;
+  }
+}
+
+TEST_F(MotorTest, AMeaningQuestionTheDictionaryCannotAnswerIsAboutItsWord) {
+  for (int i = 0; i < 30; ++i) {
+    aprendizaje_ = {};
+    propietario_.almacenadas.clear();
+    const auto paso = turno("define zorblax").second;
+    if (paso == "aprende") {
+      EXPECT_EQ(aprendizaje_.claveaprende, "zorblax");
+    } else {
+      ASSERT_EQ(paso, "nocomputa");
+      EXPECT_EQ(propietario_.almacenadas, (std::vector<std::string>{"zorblax"}));
+    }
+  }
+}
+
+TEST_F(MotorConMorfologiaTest, TheDictionaryDefinesTheFirstStemItHoldsAndSaysWhichItIs) {
+  std::set<std::string> frases;
+  for (int i = 0; i < 200; ++i) {
+    const auto [respuesta, paso] = turnoSinAnadido("que significa durmieron?");
+    ASSERT_EQ(paso, "diccionario");
+    frases.insert(respuesta);
+  }
+  EXPECT_EQ(frases, (std::set<std::string>{"durmieron, de dormir: estar en reposo.",
+                                           "durmieron viene de dormir: estar en reposo.",
+                                           "durmieron es una forma de dormir, o sea, estar en reposo."}));
+  // The statement path's dictionary step too, and a word the dictionary holds as written
+  // is defined as itself.
+  EXPECT_EQ(turno("casas bonitas").second, "diccionario");
+  EXPECT_EQ(turnoSinAnadido("casa?").first.find("casa, de"), std::string::npos);
+}
+
+TEST_F(MotorTest, WithoutMorphologyAnInflectedFormIsNotInTheDictionary) {
+  EXPECT_EQ(turno("que significa durmieron?").second, "fallapregunta");
+}
+
+TEST_F(MotorConMorfologiaTest, OnlyAWordSpanishInNoFormIsAskedAbout) {
+  std::map<std::string, int> pasos;
+  for (int i = 0; i < 300; ++i) {
+    aprendizaje_.modoaprende = false;
+    ++pasos[turno("paseo largo").second];
+  }
+  EXPECT_EQ(pasos, (std::map<std::string, int>{{"nocomputa", 300}}));
+  EXPECT_FALSE(aprendizaje_.modoaprende);
+  int preguntas = 0;
+  for (int i = 0; i < 300; ++i) preguntas += turno("zorblax largo").second == "aprende";
+  EXPECT_GT(preguntas, 50);
 }
 
 TEST(MotorMalformado, BrokenFilesEndEveryLookupAtTheEndOfTheFile) {

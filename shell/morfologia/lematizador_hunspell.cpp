@@ -1,0 +1,176 @@
+#include "shell/morfologia/lematizador_hunspell.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <hunspell/hunspell.hxx>
+
+#include "engine/cp1252.h"
+#include "engine/normaliza.h"
+
+namespace zuk {
+namespace {
+
+// No Spanish word is longer; a longer "word" is not looked up at all.
+constexpr std::size_t kMaxPalabra = 30;
+// Words asked about are few per line; past this many the cache starts again.
+constexpr std::size_t kMaxCache = 4096;
+
+bool existen(const std::string& base) {
+  std::error_code e;
+  return std::filesystem::is_regular_file(base + ".aff", e) &&
+         std::filesystem::is_regular_file(base + ".dic", e);
+}
+
+// The plain vowels and their accented forms, in Windows-1252.
+constexpr std::string_view kVocales = "aeiou";
+constexpr std::string_view kConTilde = "\xE1\xE9\xED\xF3\xFA";
+
+// a-z, the accented vowels in both cases, ñ, ü and their capitals.
+bool esLetra(char c) {
+  constexpr std::string_view kOtras = "\xE1\xE9\xED\xF3\xFA\xC1\xC9\xCD\xD3\xDA\xF1\xD1\xFC\xDC";
+  return (c >= 'a' && c <= 'z') || kOtras.find(c) != std::string_view::npos;
+}
+
+// The word with one vowel accented at a time, added to formas.
+void anadeTildes(const std::string& palabra, std::vector<std::string>& formas) {
+  for (std::size_t i = 0; i < palabra.size(); ++i) {
+    const auto v = kVocales.find(palabra[i]);
+    if (v == std::string_view::npos) continue;
+    std::string f = palabra;
+    f[i] = kConTilde[v];
+    formas.push_back(std::move(f));
+  }
+}
+
+// The spellings a user who left out accents may have meant: one vowel accented, a "u"
+// as "ü", an "n" as "ñ", and, with pares, an "n" as "ñ" with one vowel accented too.
+std::vector<std::string> formasPosibles(const std::string& palabra, bool pares) {
+  std::vector<std::string> formas;
+  anadeTildes(palabra, formas);
+  for (std::size_t i = 0; i < palabra.size(); ++i) {
+    if (palabra[i] == 'u') {
+      std::string f = palabra;
+      f[i] = '\xFC';
+      formas.push_back(std::move(f));
+    }
+  }
+  for (std::size_t i = 0; i < palabra.size(); ++i) {
+    if (palabra[i] != 'n') continue;
+    std::string f = palabra;
+    f[i] = '\xF1';
+    formas.push_back(f);
+    if (pares) anadeTildes(f, formas);
+  }
+  return formas;
+}
+
+}  // namespace
+
+std::string localeDelUsuario() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* valor = std::getenv(variable);
+    if (valor && *valor) return valor;
+  }
+  return {};
+}
+
+std::string eligeDiccionario(const std::string& directorio, std::string_view locale) {
+  const std::string_view nombre = locale.substr(0, locale.find_first_of(".@"));
+  if (nombre.size() == 5 && nombre.substr(0, 3) == "es_") {
+    const std::string propio = directorio + "/" + std::string(nombre);
+    if (existen(propio)) return propio;
+  }
+  const std::string espana = directorio + "/es_ES";
+  return existen(espana) ? espana : std::string();
+}
+
+LematizadorHunspell::LematizadorHunspell(const std::string& directorio, std::string_view locale,
+                                         Espera espera)
+    : base_(eligeDiccionario(directorio, locale)), espera_(espera) {}
+
+void LematizadorHunspell::empiezaCarga() const {
+  if (empezada_ || base_.empty()) return;
+  empezada_ = true;
+  carga_ = std::async(std::launch::async, [aff = base_ + ".aff", dic = base_ + ".dic"] {
+    return std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
+  });
+}
+
+LematizadorHunspell::~LematizadorHunspell() {
+  if (carga_.valid()) carga_.wait();
+}
+
+Hunspell* LematizadorHunspell::hunspell() const {
+  if (espera_ == Espera::hastaCargar) empiezaCarga();
+  if (!carga_.valid()) return hunspell_.get();
+  if (espera_ == Espera::nunca &&
+      carga_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    return nullptr;
+  }
+  try {
+    hunspell_ = carga_.get();
+    utf8_ = hunspell_->get_dict_encoding() == "UTF-8";
+  } catch (const std::exception&) {
+    hunspell_.reset();  // a dictionary that cannot be loaded is one that is not there
+  }
+  return hunspell_.get();
+}
+
+LematizadorHunspell::Analisis LematizadorHunspell::analizaConHunspell(
+    Hunspell& h, const std::string& palabra) const {
+  Analisis a;
+  // Latin-1 dictionaries hold the Spanish letters at their Windows-1252 bytes.
+  const auto entra = [this](const std::string& s) { return utf8_ ? aUtf8(s) : s; };
+  const auto sale = [this](const std::string& s) { return normaliza(utf8_ ? desdeUtf8(s) : s); };
+  const auto anadeRaices = [&](const std::string& forma) {
+    for (const std::string& raiz : h.stem(forma)) {
+      std::string r = sale(raiz);
+      if (r != palabra && std::find(a.raices.begin(), a.raices.end(), r) == a.raices.end()) {
+        a.raices.push_back(std::move(r));
+      }
+    }
+  };
+  // A word spelt right as written may still be another's form without its accent
+  // ("arboles" of "arbolar" and of "árbol"); the pairs of changes, which cost the most
+  // spelling checks, are tried only for a word that is no word as written.
+  const std::string escrita = entra(palabra);
+  if (h.spell(escrita)) {
+    a.palabra = true;
+    anadeRaices(escrita);
+  }
+  for (const std::string& forma : formasPosibles(palabra, !a.palabra)) {
+    const std::string f = entra(forma);
+    if (!h.spell(f)) continue;
+    a.palabra = true;
+    anadeRaices(f);
+  }
+  return a;
+}
+
+const LematizadorHunspell::Analisis* LematizadorHunspell::analiza(std::string_view palabra) const {
+  Hunspell* h = hunspell();
+  if (!h) return nullptr;
+  static const Analisis kNinguna;
+  if (palabra.empty() || palabra.size() > kMaxPalabra ||
+      !std::all_of(palabra.begin(), palabra.end(), esLetra)) {
+    return &kNinguna;
+  }
+  const std::string clave(palabra);
+  if (const auto it = cache_.find(clave); it != cache_.end()) return &it->second;
+  if (cache_.size() >= kMaxCache) cache_.clear();
+  return &cache_.emplace(clave, analizaConHunspell(*h, normaliza(clave))).first->second;
+}
+
+std::vector<std::string> LematizadorHunspell::raices(std::string_view palabra) const {
+  const Analisis* a = analiza(palabra);
+  return a ? a->raices : std::vector<std::string>{};
+}
+
+bool LematizadorHunspell::esPalabra(std::string_view palabra) const {
+  const Analisis* a = analiza(palabra);
+  return a && a->palabra;
+}
+
+}  // namespace zuk
