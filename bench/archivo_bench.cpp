@@ -91,12 +91,7 @@ void BM_EnsenaConAprendidos(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 // A fixed count, so the grid does not grow by millions of rows where teaching is cheap.
-BENCHMARK(BM_EnsenaConAprendidos)
-    ->Arg(0)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(30000)
-    ->Iterations(5000);
+BENCHMARK(BM_EnsenaConAprendidos)->Arg(0)->Arg(1000)->Arg(10000)->Arg(30000)->Iterations(5000);
 
 void BM_ArchivaPalabras(benchmark::State& state) {
   const auto n = static_cast<int>(state.range(0));

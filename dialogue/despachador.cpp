@@ -5,6 +5,7 @@
 #include "data/frases.h"
 #include "engine/contiene.h"
 #include "engine/normaliza.h"
+#include "engine/preparacion.h"
 
 namespace zuk {
 namespace {
@@ -73,6 +74,11 @@ void Despachador::despacha(std::string_view linea) {
   }
   std::string t = " " + std::string(linea) + " ";
   normalizaEn(t);
+  quitaComillas(t);
+  // The name, the time and the date are recognised whatever inverted signs the line
+  // opens with; every branch still gets the line as it was typed.
+  std::string prueba = t;
+  quitaSignosInvertidos(prueba);
   if (!p_.opciones.escuchaRemota && t == normaliza(" " + p_.nombres.nombrebot + " ")) {
     p_.conocimiento.saca("[afirma.dat]");
     modoorden_ = true;
@@ -86,12 +92,23 @@ void Despachador::despacha(std::string_view linea) {
     p_.ordenes.ejecutaorden(t);
     modoorden_ = false;
     p_.plataforma.pantalla.estadoModo(frase(Frase::modoPreparado));
-  } else if (p_.aprendizaje.modoaprende) {
+  } else if (p_.aprendizaje.modoaprende && !EsInterrogativa(t)) {
     guardaExplicacion(t);
     p_.conocimiento.saca("[aprende.dat]");
     p_.aprendizaje.claveaprende.clear();
     p_.aprendizaje.modoaprende = false;
-  } else if ((contiene(t, "me llamo") || contiene(t, "mi nombre")) && !contiene(t, "?")) {
+  } else {
+    if (p_.aprendizaje.modoaprende) {
+      // A question is no explanation: the awaited one is given up, the line answered.
+      p_.aprendizaje.claveaprende.clear();
+      p_.aprendizaje.modoaprende = false;
+    }
+    contesta(t, prueba);
+  }
+}
+
+void Despachador::contesta(const std::string& t, const std::string& prueba) {
+  if ((contiene(prueba, "me llamo") || contiene(prueba, "mi nombre")) && !contiene(prueba, "?")) {
     const std::string nombre = p_.conocimiento.sacaclaves(t);
     if (nombre.size() >= 3 && !p_.opciones.escuchaRemota) {
       p_.salida.escribecad(frase(Frase::nombreApuntado, {nombre}));
@@ -99,9 +116,9 @@ void Despachador::despacha(std::string_view linea) {
     } else {
       p_.salida.escribecad(frase(Frase::bonitoNombre));
     }
-  } else if (!p_.nombres.nombreusuario.empty() && contiene(t, p_.nombres.nombreusuario)) {
-    p_.salida.escribecad(frase(Frase::refiereATiMismo));
-  } else if (contiene(t, " hora ") || contiene(t, " fecha ") || contiene(t, " que dia es ")) {
+  } else if (contieneComoPalabra(prueba, p_.nombres.nombreusuario)) {
+    p_.salida.escribecad(frase(Frase::hablasDeTi));
+  } else if (contieneAlguna(prueba, {" hora ", " fecha ", " que dia es "})) {
     p_.salida.escribecad(frase(Frase::horaYFecha, {p_.plataforma.sistema.horaLarga(),
                                                    p_.plataforma.sistema.fechaCorta()}));
   } else {

@@ -117,6 +117,8 @@ Traza TFormmotor::cascada(std::string_view linea, std::string_view usuario) {
   l += linea;
   l += ' ';
   normalizaEn(l);
+  quitaComillas(l);
+  quitaSignosInvertidos(l);
   const std::string clave = sacaclaves(l);
 
   const auto fija = [this](std::string_view nombre) {
@@ -125,10 +127,6 @@ Traza TFormmotor::cascada(std::string_view linea, std::string_view usuario) {
   };
   if (l == "  ") return fija("nohaescritonada");
   if (l == " <iniciosesion> ") return fija("saludos");
-  if (l.find('"') != std::string::npos) {
-    Imprime(frase(Frase::comillas));
-    return {"comillas", ""};
-  }
   if (contieneAlguna(l, {" adios ", " me voy ", " nos vemos ", "hasta luego", " bye ", "ciao",
                          "hasta otra "})) {
     return fija("desped");

@@ -28,8 +28,7 @@ class IndiceConceptos {
   void anade(std::size_t fila, std::string_view concepto, const Lematizador* lematizador);
   // The first row holding palabra or the same word in another form: palabra, or one of
   // its stems, equal to a key word or to one of its stems. palabra is normalised.
-  std::optional<std::size_t> busca(std::string_view palabra,
-                                   const Lematizador* lematizador) const;
+  std::optional<std::size_t> busca(std::string_view palabra, const Lematizador* lematizador) const;
 
  private:
   void anadePalabra(std::string_view palabra, std::size_t fila);

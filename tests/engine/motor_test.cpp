@@ -19,24 +19,64 @@ std::vector<std::string> patronesDePrueba() {
   std::vector<std::string> l = {"<Frases>"};
   for (const char* c : {"saludos", "nohaescritonada", "desped", "unasolaletra", "fallapregunta",
                         "sino", "tema", "unnoalprincipio", "insultos", "nocomputa"}) {
-    l.insert(l.end(), {std::string("<c>") + c + "</c>", "<lista>", std::string("R-") + c,
-                       "</lista>"});
+    l.insert(l.end(),
+             {std::string("<c>") + c + "</c>", "<lista>", std::string("R-") + c, "</lista>"});
   }
-  l.insert(l.end(), {"<c>habladealgo</c>", "<lista>", "y tu que", "</lista>", "</Frases>",
-                     "<AltaPrioridadI>", "<p>*como te llamas*</p>", "<m>Me llamo [minombre]</m>",
-                     "</AltaPrioridadI>", "<Interrogativos>", "<p>*por que*</p>",
-                     "<m>Porque sí;Porque no;Porque QUIZÁ</m>", "</Interrogativos>",
-                     "<Afirmativos>", "<p>* musica *</p>", "<m>Me encanta la música</m>",
-                     "<p>*saluda*</p>", "<m>hola [usuario]</m>", "<p>*raro*</p>",
-                     "<m>a [nadie] b [x</m>", "<p>*vacio*</p>", "<m>uno;;dos</m>",
-                     "</Afirmativos>", "<AltaPrioridad>", "<p>*buenas*</p>",
-                     "<m>Buenas a ti</m>", "</AltaPrioridad>", "<Verbos>", "<p>* roto *</p>",
-                     "<lista>", "sin marcas[roto", "</lista>", "<p>* quiero *</p>", "<lista>",
-                     "por que <neg> quieres<suc>?[quiero", "</lista>", "<p>* sigue roto *</p>",
-                     "<lista>", "y por que <neg> sigue<suc>?[sigue", "</lista>", "</Verbos>",
-                     "<Variables>", "<v>minombre</v>", "<v>Vexo</v>", "<v>bucle</v>",
-                     "<v>otra [bucle]</v>", "</Variables>", "<palabrasnosignificativas>", "el",
-                     "la", "de", "que", "me", "es", "</palabrasnosignificativas>"});
+  l.insert(l.end(), {"<c>habladealgo</c>",
+                     "<lista>",
+                     "y tu que",
+                     "</lista>",
+                     "</Frases>",
+                     "<AltaPrioridadI>",
+                     "<p>*como te llamas*</p>",
+                     "<m>Me llamo [minombre]</m>",
+                     "</AltaPrioridadI>",
+                     "<Interrogativos>",
+                     "<p>*por que*</p>",
+                     "<m>Porque sí;Porque no;Porque QUIZÁ</m>",
+                     "</Interrogativos>",
+                     "<Afirmativos>",
+                     "<p>* musica *</p>",
+                     "<m>Me encanta la música</m>",
+                     "<p>*saluda*</p>",
+                     "<m>hola [usuario]</m>",
+                     "<p>*raro*</p>",
+                     "<m>a [nadie] b [x</m>",
+                     "<p>*vacio*</p>",
+                     "<m>uno;;dos</m>",
+                     "</Afirmativos>",
+                     "<AltaPrioridad>",
+                     "<p>*buenas*</p>",
+                     "<m>Buenas a ti</m>",
+                     "</AltaPrioridad>",
+                     "<Verbos>",
+                     "<p>* roto *</p>",
+                     "<lista>",
+                     "sin marcas[roto",
+                     "</lista>",
+                     "<p>* quiero *</p>",
+                     "<lista>",
+                     "por que <neg> quieres<suc>?[quiero",
+                     "</lista>",
+                     "<p>* sigue roto *</p>",
+                     "<lista>",
+                     "y por que <neg> sigue<suc>?[sigue",
+                     "</lista>",
+                     "</Verbos>",
+                     "<Variables>",
+                     "<v>minombre</v>",
+                     "<v>Vexo</v>",
+                     "<v>bucle</v>",
+                     "<v>otra [bucle]</v>",
+                     "</Variables>",
+                     "<palabrasnosignificativas>",
+                     "el",
+                     "la",
+                     "de",
+                     "que",
+                     "me",
+                     "es",
+                     "</palabrasnosignificativas>"});
   return l;
 }
 
@@ -45,12 +85,13 @@ class MotorTest : public ::testing::Test {
   MotorTest()
       : aleatorio_(7), motor_(aprendizaje_, propietario_, aleatorio_, diccionario_, dir_.str()) {
     prueba::escribePatrones(dir_.fichero("bot.qzml"), patronesDePrueba());
-    prueba::escribeDiccionario(dir_.fichero("dic.zuk"),
-                               {{"abajo", "Hacia un lugar o dirección más bajos [vete a., a la calle]."},
-                                {"cancion", "Composición en verso que se canta."},
-                                {"zurra", "Paliza, azotaina."},
-                                {"zurra", "Segunda acepción que nunca se ve."},
-                                {"Biblia", "Libro sagrado."}});
+    prueba::escribeDiccionario(
+        dir_.fichero("dic.zuk"),
+        {{"abajo", "Hacia un lugar o dirección más bajos [vete a., a la calle]."},
+         {"cancion", "Composición en verso que se canta."},
+         {"zurra", "Paliza, azotaina."},
+         {"zurra", "Segunda acepción que nunca se ve."},
+         {"Biblia", "Libro sagrado."}});
   }
 
   // The one reply of a turn ("" when there was none) and its step.
@@ -93,7 +134,8 @@ TEST_F(MotorTest, CascadeChoosesTheSourceOfTheReply) {
   } casos[] = {
       {"", "r-nohaescritonada", "nohaescritonada"},
       {"<iniciosesion>", "r-saludos", "saludos"},
-      {"dime \"algo\"", "operaciones de usuario deshabilitada.", "comillas"},
+      {"la \"musica\" te gusta?", "me encanta la musica", "Afirmativos"},
+      {"¿la «música» te gusta?", "me encanta la musica", "Afirmativos"},
       {"adios ?", "r-desped", "desped"},
       {"ciao?", "r-desped", "desped"},
       {"me voy a dormir", "r-desped", "desped"},
@@ -251,11 +293,10 @@ TEST_F(MotorTest, DictionaryAnswersWithTheFirstDefinitionInOneOfFourSentences) {
     ASSERT_EQ(paso, "diccionario");
     frases.insert(respuesta);
   }
-  EXPECT_EQ(frases, (std::set<std::string>{
-                        "cuando dices zurra, te refieres a paliza, azotaina.",
-                        "zurra... osea paliza, azotaina.",
-                        "querras decir con lo de zurra, a paliza, azotaina.",
-                        "entendiendo zurra, como paliza, azotaina."}));
+  EXPECT_EQ(frases, (std::set<std::string>{"cuando dices zurra, te refieres a paliza, azotaina.",
+                                           "zurra... osea paliza, azotaina.",
+                                           "querras decir con lo de zurra, a paliza, azotaina.",
+                                           "entendiendo zurra, como paliza, azotaina."}));
   const auto abajo = turnoSinAnadido("abajo?").first;
   EXPECT_EQ(abajo.substr(abajo.size() - 11), "mas bajos .") << abajo;
   EXPECT_EQ(turno(w("canción?")).second, "diccionario");
@@ -282,10 +323,10 @@ TEST_F(MotorTest, AMissingFileFailsTheTurnWithoutReplyOrStateChange) {
 
 TEST(MotorMalformado, BrokenFilesEndEveryLookupAtTheEndOfTheFile) {
   const std::vector<std::vector<std::string>> ficheros = {
-      {"<Frases>", "<c>saludos</c>", "<lista>", "uno"},               // list never closed
-      {"<Frases>", "<c>saludos</c>", "<lista>", "</lista>"},          // list without items
-      {"<Frases>", "<c>saludos</c>"},                                 // entry on the last line
-      {"<AltaPrioridad>", "<p>*hola*</p>", "<m>hola</m>"},            // section never closed
+      {"<Frases>", "<c>saludos</c>", "<lista>", "uno"},       // list never closed
+      {"<Frases>", "<c>saludos</c>", "<lista>", "</lista>"},  // list without items
+      {"<Frases>", "<c>saludos</c>"},                         // entry on the last line
+      {"<AltaPrioridad>", "<p>*hola*</p>", "<m>hola</m>"},    // section never closed
       {"<Verbos>", "<p>*hola*</p>", "<lista>", "a<neg>b<suc>c[", "</lista>", "</Verbos>"},
       {"\x01\xFF<>>>][;", "", "<<<", "<p>*</p>", "[[[]]]"},
   };

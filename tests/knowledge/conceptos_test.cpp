@@ -77,8 +77,8 @@ class LematizadorDePrueba : public Lematizador {
  public:
   std::vector<std::string> raices(std::string_view palabra) const override {
     static const std::map<std::string, std::vector<std::string>, std::less<>> kRaices = {
-        {"amigos", {"amigo"}},  {"coches", {"coche"}}, {"murio", {"morir"}},
-        {"muere", {"morir"}},   {"gatos", {"gato"}},   {"casas", {"casa", "caso"}}};
+        {"amigos", {"amigo"}}, {"coches", {"coche"}}, {"murio", {"morir"}},
+        {"muere", {"morir"}},  {"gatos", {"gato"}},   {"casas", {"casa", "caso"}}};
     const auto it = kRaices.find(palabra);
     return it == kRaices.end() ? std::vector<std::string>{} : it->second;
   }
@@ -90,8 +90,8 @@ class ConceptosPropios : public Conceptos {
  protected:
   void SetUp() override {
     conocimiento.datafrase2().reemplaza(
-        5, {"Prometer es facil.[promesa Prometer", "Cuida tu cerebro.[cerebro mente",
-            "Sin claves", "Muy lejos.[EE.UU. Am\xE9rica", "Los coches corren.[coches",
+        5, {"Prometer es facil.[promesa Prometer", "Cuida tu cerebro.[cerebro mente", "Sin claves",
+            "Muy lejos.[EE.UU. Am\xE9rica", "Los coches corren.[coches",
             "La muerte llega.[muerte murio", "Mi amigo.[amigo",
             "Lo que aprendi [ \xBFquien eres tu? ", "Otra muerte.[muere", "...."});
   }
@@ -106,15 +106,14 @@ struct CasoPalabra {
 };
 void PrintTo(const CasoPalabra& c, std::ostream* os) { *os << c.nombre; }
 
-class PalabraEntera : public ConceptosPropios,
-                      public testing::WithParamInterface<CasoPalabra> {};
+class PalabraEntera : public ConceptosPropios, public testing::WithParamInterface<CasoPalabra> {};
 
 TEST_P(PalabraEntera, UnaClaveEsLaPalabraOLaMismaEnOtraForma) {
   const auto& c = GetParam();
   if (c.conLematizador) conocimiento.ponLematizador(&lematizador);
   EXPECT_EQ(conocimiento.buscaconcepto(c.clave), c.dicho.has_value());
-  EXPECT_EQ(escritor.dichos, c.dicho ? std::vector<std::string>{*c.dicho}
-                                     : std::vector<std::string>{});
+  EXPECT_EQ(escritor.dichos,
+            c.dicho ? std::vector<std::string>{*c.dicho} : std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
