@@ -19,6 +19,7 @@
 #include "engine/fichero_patrones.h"
 #include "engine/lematizador.h"
 #include "engine/propietario_motor.h"
+#include "engine/recientes.h"
 #include "engine/vigia_ficheros.h"
 
 namespace zuk {
@@ -64,7 +65,8 @@ class TFormmotor {
   void separa(std::string_view texto);
   // The text with the variable between the "[" at abre and the "]" at cierra replaced.
   std::string CogeVariable(std::string_view texto, std::size_t abre, std::size_t cierra);
-  // Finishes a reply (added phrase, variables, normalisation) and hands it to escribecad.
+  // Finishes a reply (added phrase, variables, normalisation, no blank doubled or before
+  // a closing sign) and hands it to escribecad.
   void Imprime(std::string_view texto);
   // The first significant word, skipping the pattern file's "<palabrasnosignificativas>".
   std::string sacaclaves(std::string_view texto);
@@ -111,6 +113,10 @@ class TFormmotor {
   // later lookup of the turn reads the same image: an edit takes effect from the next.
   bool enTurno_ = false;
   std::shared_ptr<const ImagenPatrones> patronesDelTurno_;
+  // The replies said lately, and the alternative the reply about to be printed was
+  // drawn from (none for a fixed text).
+  Recientes recientes_;
+  std::optional<std::string> elegida_;
 };
 
 }  // namespace zuk

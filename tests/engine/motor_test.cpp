@@ -147,8 +147,8 @@ TEST_F(MotorTest, CascadeChoosesTheSourceOfTheReply) {
       {"me gusta la Música", "me encanta la musica", "Afirmativos"},
       {"me gusta la MÚSICA", "", "nocomputa"},
       {"buenas tardes", "buenas a ti", "AltaPrioridad"},
-      {"yo no quiero ir al cine", "por que no quieres ir al cine ?", "Verbos"},
-      {"quiero ir al cine", "por que  quieres ir al cine ?", "Verbos"},
+      {"yo no quiero ir al cine", "por que no quieres ir al cine?", "Verbos"},
+      {"quiero ir al cine", "por que quieres ir al cine?", "Verbos"},
       {"noche de verano", "r-unnoalprincipio", "unnoalprincipio"},
       {"pues nada", "ya, ya veo...", "pues"},
       {"si, claro", "r-sino", "sino"},
@@ -259,7 +259,7 @@ TEST_F(MotorTest, TheAddedPhraseContinuesTheReplyAsOneSentence) {
 TEST_F(MotorTest, VariablesAreReplacedAndBadBracketsEndTheReplacement) {
   EXPECT_EQ(sinAnadido(turno("saluda", "Ana").first), "hola ana");
   EXPECT_EQ(sinAnadido(turno("saluda", "").first), "hola ");
-  EXPECT_EQ(sinAnadido(turno("algo raro").first), "a  b [x");
+  EXPECT_EQ(sinAnadido(turno("algo raro").first), "a b [x");
   EXPECT_EQ(motor_.CogeVariable("[bucle]", 0, 6), "otra [bucle]");
   propietario_.salidas.clear();
   motor_.Imprime("[bucle]");  // a value that brings itself back stops
@@ -272,7 +272,7 @@ TEST_F(MotorTest, AMalformedTemplateIsSkippedAsIfTheEntryHadNotMatched) {
   // The broken "* roto *" comes first; the search goes on to the next entry that matches.
   const auto [sigue, pasoSigue] = turno("el coche sigue roto");
   EXPECT_EQ(pasoSigue, "Verbos");
-  EXPECT_EQ(sinAnadido(sigue), "y por que  sigue roto ?");
+  EXPECT_EQ(sinAnadido(sigue), "y por que sigue roto?");
   // With no other entry the cascade goes on past the section, to the unknown keyword.
   for (int i = 0; i < 20; ++i) {
     const auto [respuesta, paso] = turno("esto esta roto");
@@ -298,7 +298,7 @@ TEST_F(MotorTest, DictionaryAnswersWithTheFirstDefinitionInOneOfFourSentences) {
                                            "querras decir con lo de zurra, a paliza, azotaina.",
                                            "entendiendo zurra, como paliza, azotaina."}));
   const auto abajo = turnoSinAnadido("abajo?").first;
-  EXPECT_EQ(abajo.substr(abajo.size() - 11), "mas bajos .") << abajo;
+  EXPECT_EQ(abajo.substr(abajo.size() - 11), " mas bajos.") << abajo;
   EXPECT_EQ(turno(w("canción?")).second, "diccionario");
   propietario_.salidas.clear();
   EXPECT_TRUE(motor_.sacadedic("*ibl*"));
