@@ -18,6 +18,15 @@ std::string_view recorta(std::string_view t) {
   return t;
 }
 
+// The line with its closing signs as blanks, so that "la hora?" asks for the time as
+// "la hora" does.
+std::string signosComoBlancos(std::string t) {
+  std::replace_if(
+      t.begin(), t.end(),
+      [](char c) { return std::string_view("?!.,;:").find(c) != std::string_view::npos; }, ' ');
+  return t;
+}
+
 }  // namespace
 
 std::string limpiaControl(std::string_view texto) {
@@ -118,7 +127,7 @@ void Despachador::contesta(const std::string& t, const std::string& prueba) {
     }
   } else if (contieneComoPalabra(prueba, p_.nombres.nombreusuario)) {
     p_.salida.escribecad(frase(Frase::hablasDeTi));
-  } else if (contieneAlguna(prueba, {" hora ", " fecha ", " que dia es "})) {
+  } else if (contieneAlguna(signosComoBlancos(prueba), {" hora ", " fecha ", " que dia es "})) {
     p_.salida.escribecad(frase(Frase::horaYFecha, {p_.plataforma.sistema.horaLarga(),
                                                    p_.plataforma.sistema.fechaCorta()}));
   } else {

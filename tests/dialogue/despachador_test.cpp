@@ -125,11 +125,19 @@ TEST(Despachador, InvertedSignsAndQuotesDoNotChangeTheReply) {
 }
 
 TEST(Despachador, TimeAndDateNeedTheWholeWord) {
-  SesionPrueba s;
-  EXPECT_EQ(s.di("que hora es"), (std::vector<std::string>{"son las 10:20:30 del dia 22/12/26"}));
-  const auto r = s.di("hora?");
-  ASSERT_EQ(r.size(), 1u);
-  EXPECT_EQ(r[0].find("son las"), std::string::npos);
+  const struct {
+    const char* linea;
+    bool hora;
+  } casos[] = {{"que hora es", true},         {"¿me dices la hora?", true},
+               {"la fecha, por favor", true}, {"¿Qué día es hoy?", true},
+               {"ahora no", false},           {"las horas pasan", false},
+               {"fechas de examen", false}};
+  for (const auto& c : casos) {
+    SesionPrueba s;
+    const auto r = s.di(c.linea);
+    ASSERT_EQ(r.size(), 1u) << c.linea;
+    EXPECT_EQ(r[0] == "son las 10:20:30 del dia 22/12/26", c.hora) << c.linea << ": " << r[0];
+  }
 }
 
 // A line with "?" is a question, never the awaited explanation: learning mode ends, the

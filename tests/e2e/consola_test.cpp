@@ -516,5 +516,65 @@ TEST(Opciones, StatisticsOfAFreshFile) {
   }
 }
 
+// The conversation faults users met, through the real program as `zuk --consola
+// --semilla 1 --traza` shows them: each line in a fresh run, its reply and its trace.
+TEST(ConsolaConversacion, WhatUsersMetNoLongerHappens) {
+  const struct {
+    const char* linea;
+    const char* noDice;      // a piece the reply must not hold
+    const char* empiezaPor;  // how the reply must start, or ""
+  } casos[] = {
+      {"la mesa es grande", "promesa", ""},
+      {"bro", "cerebro", ""},
+      {"¿Qué día es hoy?", "guerra", "Vexo > son las "},
+      {"¿me dices la hora?", "guerra", "Vexo > son las "},
+      {"que significa \"empatia\"?", "operaciones de usuario", ""},
+      {"que es «casa»", "operaciones de usuario", ""},
+  };
+  for (const auto& c : casos) {
+    DirectorioTemporal dir;
+    const auto r = ejecutaZuk({"--consola", "--datos", dir.str(), "--semilla", "1", "--traza"},
+                              std::string(c.linea) + "\n");
+    ASSERT_EQ(r.estado, 0) << r.errores;
+    ASSERT_EQ(r.lineas.size(), 2u) << c.linea << "\n" << r.salida;
+    EXPECT_EQ(r.lineas[1].find(c.noDice), std::string::npos) << c.linea << " -> " << r.lineas[1];
+    EXPECT_EQ(r.lineas[1].rfind(c.empiezaPor, 0), 0u) << c.linea << " -> " << r.lineas[1];
+    EXPECT_EQ(r.errores.find("comillas"), std::string::npos) << r.errores;
+  }
+}
+
+TEST(ConsolaConversacion, TheUsersNameIsAskedAboutWithoutAGender) {
+  DirectorioTemporal dir;
+  const auto r = ejecutaZuk({"--consola", "--datos", dir.str(), "--semilla", "1"},
+                            "me llamo Lucía\nLucía está cansada\n");
+  ASSERT_EQ(r.estado, 0) << r.errores;
+  ASSERT_EQ(r.lineas.size(), 3u) << r.salida;
+  EXPECT_EQ(r.lineas[1], "Vexo > lo apunto lucia");
+  EXPECT_EQ(r.lineas[2], "Vexo > ¿hablas de ti?");
+}
+
+// After "...zorblax?" a question is answered as a question, and after a restart zorblax
+// does not come back with it as its meaning.
+TEST(ConsolaConversacion, AQuestionIsNotStoredAsTheMeaningAsked) {
+  std::string semilla;
+  for (int s = 1; s < 60 && semilla.empty(); ++s) {
+    DirectorioTemporal prueba;
+    const auto r = ejecutaZuk(
+        {"--consola", "--datos", prueba.str(), "--semilla", std::to_string(s)}, "zorblax\n");
+    if (!r.lineas.empty() && r.lineas.back() == "Vexo > ...zorblax?") semilla = std::to_string(s);
+  }
+  ASSERT_FALSE(semilla.empty());
+  DirectorioTemporal dir;
+  const auto ensena = ejecutaZuk({"--consola", "--datos", dir.str(), "--semilla", semilla},
+                                 "zorblax\n¿y eso que es?\n");
+  ASSERT_EQ(ensena.estado, 0) << ensena.errores;
+  for (int s = 1; s <= 5; ++s) {
+    const auto luego = ejecutaZuk(
+        {"--consola", "--datos", dir.str(), "--semilla", std::to_string(s)}, "zorblax\n");
+    ASSERT_EQ(luego.estado, 0) << luego.errores;
+    EXPECT_EQ(luego.salida.find("y eso que es"), std::string::npos) << luego.salida;
+  }
+}
+
 }  // namespace
 }  // namespace zuk
