@@ -7,7 +7,7 @@
 //   palabras_nuevas   10,000 and 40,000 lines of one word the persona does not know
 //                     (about one in four becomes a taught concept), and their ratio
 //   aprendidos        the cost of one such line with 0, 1,000, 10,000 and 30,000
-//                     concepts already taught in zuk.ini: a run of 3,000 lines less a
+//                     concepts already taught in zuk.ini: a run of 10,000 lines less a
 //                     run without lines, divided by the lines
 //
 //   zuk_banco_entrada [--zuk=BINARY] [--lineas=FILE] [CASE...]
@@ -254,7 +254,7 @@ int main(int argc, char** argv) {
   }
 
   if (quiere("aprendidos")) {
-    constexpr int kLineas = 3000;
+    constexpr int kLineas = 10'000;
     const std::string bloque = palabrasNuevas(kLineas, 1'000'000);
     for (const int n : {0, 1000, 10'000, 30'000}) {
       // Two copies of the same zuk.ini: one run with the lines, one without.
