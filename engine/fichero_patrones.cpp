@@ -164,9 +164,25 @@ void ImagenPatrones::preparaLineas() {
     l.inicioContenido =
         v.texto.empty() ? 0 : static_cast<std::size_t>(v.texto.data() - normal_.data());
     l.largoContenido = v.texto.size();
+    sinSignosInvertidos(l);
   }
   indexa();
   recogeNoSignificativas();
+}
+
+void ImagenPatrones::sinSignosInvertidos(Linea& l) {
+  // The engine compares a line without its inverted signs; in a pattern such a sign
+  // marks where a word starts, so "*¿eres *" is looked for as "* eres *". The few
+  // patterns that hold one are kept so apart, and the lines stay as they are.
+  const auto esSigno = [](char c) { return c == '\xBF' || c == '\xA1'; };
+  const std::string_view p = patron(l);
+  if (std::none_of(p.begin(), p.end(), esSigno)) return;
+  const std::size_t inicio = sinSignos_.size();
+  sinSignos_ += p;
+  std::replace_if(sinSignos_.begin() + static_cast<std::ptrdiff_t>(inicio), sinSignos_.end(),
+                  esSigno, ' ');
+  l.inicioContenido = inicio;
+  l.enSinSignos = true;
 }
 
 void ImagenPatrones::recogeNoSignificativas() {
