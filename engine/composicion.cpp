@@ -66,7 +66,19 @@ std::string uneFrase(std::string texto, std::string_view frase) {
   return texto + ", " + std::string(frase);
 }
 
-bool esSignoFinal(char c) { return std::string_view("?!.,;:").find(c) != std::string_view::npos; }
+bool esSignoFinal(char c) {
+  switch (c) {
+    case '?':
+    case '!':
+    case '.':
+    case ',':
+    case ';':
+    case ':':
+      return true;
+    default:
+      return false;
+  }
+}
 
 // The reply without two blanks in a row and without a blank before a sign that closes
 // a word ("promesa ?" becomes "promesa?"). A sign followed by something else than a
@@ -116,16 +128,15 @@ void TFormmotor::BuscarRespuesta(LectorPatrones& lector) {
 
 void TFormmotor::separa(std::string_view texto) {
   const std::string t = normaliza(texto);
-  std::vector<std::string_view> alternativas;
+  alternativas_.clear();
   for (std::size_t inicio = 0;;) {
     const auto fin = t.find(';', inicio);
-    alternativas.push_back(std::string_view(t).substr(inicio, fin - inicio));
+    alternativas_.push_back(std::string_view(t).substr(inicio, fin - inicio));
     if (fin == std::string::npos) break;
     inicio = fin + 1;
   }
-  const std::string_view elegida = alternativas[recientes_.elige(alternativas, aleatorio_)];
-  elegida_ = std::string(elegida);
-  Imprime(elegida);
+  const std::string_view elegida = alternativas_[recientes_.elige(alternativas_, aleatorio_)];
+  imprime(elegida, elegida);
 }
 
 std::optional<std::string_view> TFormmotor::BuscarRespuestaFraseConcat(LectorPatrones& lector) {
@@ -138,8 +149,7 @@ std::optional<std::string_view> TFormmotor::BuscarRespuestaFraseConcat(LectorPat
 bool TFormmotor::BuscarRespuestaFrase(LectorPatrones& lector) {
   const auto frase = BuscarRespuestaFraseConcat(lector);
   if (!frase) return false;
-  elegida_ = normaliza(*frase);
-  Imprime(*frase);
+  imprime(*frase, *frase);
   return true;
 }
 
@@ -156,8 +166,8 @@ bool TFormmotor::BuscarRespuestaVerbos(LectorPatrones& lector, std::string_view 
   // Counting the anchor's first character lets an anchor that begins with a blank see
   // a " no" right before it.
   const bool niega = clave.substr(0, p + 1).find(" no ") != std::string_view::npos;
-  elegida_ = normaliza(elegida);
-  Imprime(plantilla->primero + (niega ? "no" : "") + plantilla->medio + resto + plantilla->ultimo);
+  imprime(plantilla->primero + (niega ? "no" : "") + plantilla->medio + resto + plantilla->ultimo,
+          elegida);
   return true;
 }
 
@@ -185,9 +195,10 @@ std::string TFormmotor::sustituyeVariables(std::string texto) {
   return texto;
 }
 
-void TFormmotor::Imprime(std::string_view texto) {
-  std::string dicha = elegida_ ? std::move(*elegida_) : normaliza(texto);
-  elegida_.reset();
+void TFormmotor::Imprime(std::string_view texto) { imprime(texto, texto); }
+
+void TFormmotor::imprime(std::string_view texto, std::string_view alternativa) {
+  recientes_.anota(alternativa);
   std::string t = sustituyeVariables(std::string(texto));
   if (aleatorio_.sorteo(6) == 5) {
     LectorPatrones lector = abrePatrones();
@@ -201,7 +212,6 @@ void TFormmotor::Imprime(std::string_view texto) {
   }
   normalizaEn(t);
   quitaBlancosDeMas(t);
-  recientes_.anota(std::move(dicha));
   propietario_.escribecad(t);
 }
 

@@ -90,6 +90,12 @@ namespace {
 
 constexpr std::string_view kNoSignificativas = "<palabrasnosignificativas>";
 
+bool esSignoInvertido(char c) { return c == '\xBF' || c == '\xA1'; }
+
+bool tieneSignoInvertido(std::string_view t) {
+  return std::any_of(t.begin(), t.end(), esSignoInvertido);
+}
+
 // What a section opens and closes with: "<", then no ">" until the last character.
 bool esEtiqueta(std::string_view t) {
   return t.size() >= 2 && t.front() == '<' && t.find('>') == t.size() - 1;
@@ -152,7 +158,15 @@ ImagenPatrones ImagenPatrones::desdeFichero(std::string bytes) {
 }
 
 void ImagenPatrones::preparaLineas() {
-  normal_ = texto_;
+  // The patterns that hold an inverted sign get a copy after the lines; room for them
+  // is made at once, so the normalised block is never copied to grow.
+  std::size_t copias = 0;
+  for (const auto& l : lineas_) {
+    const std::string_view c = contenidoDe(texto(l));
+    if (tieneSignoInvertido(c)) copias += c.size();
+  }
+  normal_.reserve(texto_.size() + copias);
+  normal_.assign(texto_);
   normalizaEn(normal_);
   for (auto& l : lineas_) {
     // Normalising keeps every byte where it was, so the content's pattern lies at the
@@ -164,7 +178,7 @@ void ImagenPatrones::preparaLineas() {
     l.inicioContenido =
         v.texto.empty() ? 0 : static_cast<std::size_t>(v.texto.data() - normal_.data());
     l.largoContenido = v.texto.size();
-    sinSignosInvertidos(l);
+    if (tieneSignoInvertido(patron(l))) sinSignosInvertidos(l);
   }
   indexa();
   recogeNoSignificativas();
@@ -172,17 +186,13 @@ void ImagenPatrones::preparaLineas() {
 
 void ImagenPatrones::sinSignosInvertidos(Linea& l) {
   // The engine compares a line without its inverted signs; in a pattern such a sign
-  // marks where a word starts, so "*¿eres *" is looked for as "* eres *". The few
-  // patterns that hold one are kept so apart, and the lines stay as they are.
-  const auto esSigno = [](char c) { return c == '\xBF' || c == '\xA1'; };
-  const std::string_view p = patron(l);
-  if (std::none_of(p.begin(), p.end(), esSigno)) return;
-  const std::size_t inicio = sinSignos_.size();
-  sinSignos_ += p;
-  std::replace_if(sinSignos_.begin() + static_cast<std::ptrdiff_t>(inicio), sinSignos_.end(),
-                  esSigno, ' ');
+  // marks where a word starts, so "*¿eres *" is looked for as "* eres *". The pattern
+  // is copied so, and the line itself stays as it is.
+  const std::size_t inicio = normal_.size();
+  normal_.append(normal_, l.inicioContenido, l.largoContenido);
+  std::replace_if(normal_.begin() + static_cast<std::ptrdiff_t>(inicio), normal_.end(),
+                  esSignoInvertido, ' ');
   l.inicioContenido = inicio;
-  l.enSinSignos = true;
 }
 
 void ImagenPatrones::recogeNoSignificativas() {

@@ -116,7 +116,6 @@ class ImagenPatrones {
   struct Linea {
     std::size_t inicio = 0, largo = 0;                    // in texto_ and normal_
     std::size_t inicioContenido = 0, largoContenido = 0;  // the pattern, in normal_
-    bool enSinSignos = false;                             // or in sinSignos_
     Patron::Tipo tipo = Patron::Tipo::Nunca;
     // A containment pattern of two bytes or more: where its rarest pair lies in it, and
     // one bit for each of its pairs.
@@ -127,7 +126,7 @@ class ImagenPatrones {
   std::string_view texto(const Linea& l) const { return {texto_.data() + l.inicio, l.largo}; }
   std::string_view normal(const Linea& l) const { return {normal_.data() + l.inicio, l.largo}; }
   std::string_view patron(const Linea& l) const {
-    return {(l.enSinSignos ? sinSignos_ : normal_).data() + l.inicioContenido, l.largoContenido};
+    return {normal_.data() + l.inicioContenido, l.largoContenido};
   }
   void preparaLineas();
   void sinSignosInvertidos(Linea& l);
@@ -136,9 +135,10 @@ class ImagenPatrones {
   void indexaContenidos();
   void recogeNoSignificativas();
 
-  std::string texto_;      // every line, unscrambled, followed by its line end
-  std::string normal_;     // normaliza(texto_)
-  std::string sinSignos_;  // the patterns that held an inverted sign, without it
+  std::string texto_;  // every line, unscrambled, followed by its line end
+  // normaliza(texto_), then a copy without them of the patterns that hold an inverted
+  // sign
+  std::string normal_;
   std::vector<Linea> lineas_;
   // Lines shaped like a tag ("<...>" with no other ">"), which is what sections open
   // and close with: by their normalised text (the first one) and by their exact text.

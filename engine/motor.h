@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/aleatorio.h"
 #include "engine/aprendizaje.h"
@@ -93,6 +94,9 @@ class TFormmotor {
   std::optional<std::string_view> BuscarRespuestaFraseConcat(LectorPatrones& lector);
   bool BuscarRespuestaVerbos(LectorPatrones& lector, std::string_view clave);
   std::string sustituyeVariables(std::string texto);
+  // Imprime of a reply composed from alternativa, which the draws then pass over for
+  // the next four replies.
+  void imprime(std::string_view texto, std::string_view alternativa);
 
   // The engine's own state: the user of the current call and the files' directory.
   struct EstadoMotor {
@@ -113,10 +117,9 @@ class TFormmotor {
   // later lookup of the turn reads the same image: an edit takes effect from the next.
   bool enTurno_ = false;
   std::shared_ptr<const ImagenPatrones> patronesDelTurno_;
-  // The replies said lately, and the alternative the reply about to be printed was
-  // drawn from (none for a fixed text).
+  // The replies said lately, and the alternatives of a reply line being drawn from.
   Recientes recientes_;
-  std::optional<std::string> elegida_;
+  std::vector<std::string_view> alternativas_;
 };
 
 }  // namespace zuk

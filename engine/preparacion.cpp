@@ -1,5 +1,6 @@
 #include "engine/preparacion.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/contiene.h"
@@ -55,8 +56,10 @@ bool esLetraODigito(char c) {
 
 template <typename Quita>
 void quitaSi(std::string& texto, Quita quita) {
-  std::size_t escrito = 0;
-  for (std::size_t i = 0; i < texto.size(); ++i) {
+  // Most lines hold nothing to take out: they are only read.
+  const auto primera = std::find_if(texto.begin(), texto.end(), quita);
+  std::size_t escrito = static_cast<std::size_t>(primera - texto.begin());
+  for (std::size_t i = escrito; i < texto.size(); ++i) {
     const char c = texto[i];
     if (!quita(c)) {
       texto[escrito++] = c;

@@ -4,14 +4,17 @@
 
 namespace zuk {
 
-void Recientes::anota(std::string clave) {
-  ultimas_.push_back(std::move(clave));
-  if (ultimas_.size() > kReplicas) ultimas_.pop_front();
+void Recientes::anota(std::string_view clave) {
+  normalizaA(clave, ultimas_[siguiente_]);
+  siguiente_ = (siguiente_ + 1) % kReplicas;
+  if (cuenta_ < kReplicas) ++cuenta_;
 }
 
 std::size_t Recientes::cuandoDicha(std::string_view candidato) const {
-  for (std::size_t i = ultimas_.size(); i > 0; --i) {
-    if (igualNormalizado(candidato, ultimas_[i - 1])) return i;
+  for (std::size_t k = cuenta_; k > 0; --k) {
+    const std::string& dicha = ultimas_[(siguiente_ + kReplicas - cuenta_ + k - 1) % kReplicas];
+    // Most candidates differ in length: that is told without a call.
+    if (dicha.size() == candidato.size() && igualNormalizado(candidato, dicha)) return k;
   }
   return 0;
 }
