@@ -92,8 +92,12 @@ constexpr std::string_view kNoSignificativas = "<palabrasnosignificativas>";
 
 bool esSignoInvertido(char c) { return c == '\xBF' || c == '\xA1'; }
 
-bool tieneSignoInvertido(std::string_view t) {
-  return std::any_of(t.begin(), t.end(), esSignoInvertido);
+// A line's content that could match a line of the engine (a containment pattern, or a
+// whole one, which begins with the blank every line begins with) and holds an
+// inverted sign. Reply lines, which begin otherwise, are never looked at.
+bool patronConSigno(std::string_view c) {
+  if (c.empty() || (c.front() != '*' && c.front() != ' ')) return false;
+  return std::any_of(c.begin(), c.end(), esSignoInvertido);
 }
 
 // What a section opens and closes with: "<", then no ">" until the last character.
@@ -163,7 +167,7 @@ void ImagenPatrones::preparaLineas() {
   std::size_t copias = 0;
   for (const auto& l : lineas_) {
     const std::string_view c = contenidoDe(texto(l));
-    if (tieneSignoInvertido(c)) copias += c.size();
+    if (patronConSigno(c)) copias += c.size();
   }
   normal_.reserve(texto_.size() + copias);
   normal_.assign(texto_);
@@ -178,7 +182,7 @@ void ImagenPatrones::preparaLineas() {
     l.inicioContenido =
         v.texto.empty() ? 0 : static_cast<std::size_t>(v.texto.data() - normal_.data());
     l.largoContenido = v.texto.size();
-    if (tieneSignoInvertido(patron(l))) sinSignosInvertidos(l);
+    if (patronConSigno(c)) sinSignosInvertidos(l);
   }
   indexa();
   recogeNoSignificativas();
