@@ -3,6 +3,11 @@
 // fill and a fresh zuk.ini, as a long run files them. The cost of one filing must not
 // grow with the rows already filed.
 //
+// Learning at 0, 1,000, 10,000 and 30,000 taught concepts: the concept lookup of a
+// word no concept holds (what every unknown word costs before it is filed), and one
+// concept taught followed by a lookup (what a learning exchange costs). Neither may grow
+// with the concepts already taught.
+//
 //   zuk_banco_archivo [Google Benchmark options]
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -35,6 +40,58 @@ class SinVoces final : public zuk::PlataformaConocimiento {
 };
 
 std::filesystem::path g_dir;
+
+// A store after start-up with a fresh zuk.ini and n concepts taught as the dispatcher
+// teaches them.
+struct Almacen {
+  zuk::Ajustes ajustes;
+  zuk::Aprendizaje aprendizaje;
+  zuk::Aleatorio azar{1};
+  Mudo mudo;
+  SinVoces plataforma;
+  zuk::Conocimiento c{ajustes, aprendizaje, azar, mudo, plataforma, g_dir.string()};
+  int ensenados = 0;
+
+  bool prepara(int n) {
+    std::filesystem::remove(g_dir / "zuk.ini");
+    if (!c.cargadatos().empty()) return false;
+    for (int i = 0; i < n; ++i) ensena();
+    return true;
+  }
+  void ensena() {
+    aprendizaje.claveaprende = "palabra" + std::to_string(ensenados);
+    c.guardaexplicacion(" es algo que me ensenaron el dia " + std::to_string(ensenados) + " ");
+    ++ensenados;
+  }
+};
+
+void BM_BuscaConAprendidos(benchmark::State& state) {
+  Almacen a;
+  if (!a.prepara(static_cast<int>(state.range(0)))) {
+    state.SkipWithError("no se pudo preparar zuk.ini");
+    return;
+  }
+  a.c.buscaconcepto("cielo");
+  for (auto _ : state) benchmark::DoNotOptimize(a.c.buscaconcepto("zqbcdx"));
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BuscaConAprendidos)->Arg(0)->Arg(1000)->Arg(10000)->Arg(30000);
+
+void BM_EnsenaConAprendidos(benchmark::State& state) {
+  Almacen a;
+  if (!a.prepara(static_cast<int>(state.range(0)))) {
+    state.SkipWithError("no se pudo preparar zuk.ini");
+    return;
+  }
+  a.c.buscaconcepto("cielo");
+  for (auto _ : state) {
+    a.ensena();
+    benchmark::DoNotOptimize(a.c.buscaconcepto("zqbcdx"));
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+// A fixed count, so the grid does not grow by millions of rows where teaching is cheap.
+BENCHMARK(BM_EnsenaConAprendidos)->Arg(0)->Arg(1000)->Arg(10000)->Arg(30000)->Iterations(5000);
 
 void BM_ArchivaPalabras(benchmark::State& state) {
   const auto n = static_cast<int>(state.range(0));

@@ -4,7 +4,11 @@
 //   linea_sin_fin     100 MB of one line without a line break, then the end of input
 //   millon_lineas     1,000,000 lines, the mix of lineas.txt over and over
 //   estadisticas      zuk --estadisticas over the log that millon_lineas left
-//   palabras_nuevas   40,000 lines of one word the persona does not know
+//   palabras_nuevas   10,000 and 40,000 lines of one word the persona does not know
+//                     (about one in four becomes a taught concept), and their ratio
+//   aprendidos        the cost of one such line with 0, 1,000, 10,000 and 30,000
+//                     concepts already taught in zuk.ini: a run of 10,000 lines less a
+//                     run without lines, divided by the lines
 //
 //   zuk_banco_entrada [--zuk=BINARY] [--lineas=FILE] [CASE...]
 //
@@ -21,8 +25,15 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/aleatorio.h"
+#include "engine/aprendizaje.h"
+#include "knowledge/ajustes.h"
+#include "knowledge/conocimiento.h"
 
 #ifndef ZUK_BINARIO
 #define ZUK_BINARIO "zuk"
@@ -112,6 +123,49 @@ fs::path directorioNuevo(const fs::path& base, const std::string& nombre) {
   return d;
 }
 
+// Letters only, none of them a word of the dictionary or the patterns.
+std::string palabraNueva(int i) {
+  std::string w = "zq";
+  for (int k = i; k > 0 || w.size() == 2; k /= 20) w += static_cast<char>('b' + k % 20);
+  return w + "x";
+}
+
+std::string palabrasNuevas(int n, int desde = 0) {
+  std::string bloque;
+  for (int i = desde; i < desde + n; ++i) bloque += palabraNueva(i) + "\n";
+  return bloque;
+}
+
+class Mudo final : public zuk::Escritor {
+ public:
+  void escribecad(std::string_view) override {}
+};
+
+class SinVoces final : public zuk::PlataformaConocimiento {
+ public:
+  std::vector<std::string> voces() override { return {}; }
+  void seleccionaVoz(std::string_view) override {}
+  bool hayLlavero() override { return false; }
+  std::optional<std::string> leeClavePop(std::string_view) override { return std::nullopt; }
+  bool guardaClavePop(std::string_view, std::string_view) override { return false; }
+};
+
+// A zuk.ini in dir holding n concepts taught as the dispatcher teaches them.
+bool ensenaConceptos(const fs::path& dir, int n) {
+  zuk::Ajustes ajustes;
+  zuk::Aprendizaje aprendizaje;
+  zuk::Aleatorio azar(1);
+  Mudo mudo;
+  SinVoces plataforma;
+  zuk::Conocimiento c(ajustes, aprendizaje, azar, mudo, plataforma, dir.string());
+  if (!c.cargadatos().empty()) return false;
+  for (int i = 0; i < n; ++i) {
+    aprendizaje.claveaprende = "aprendida" + std::to_string(i);
+    c.guardaexplicacion(" es algo que me ensenaron el dia " + std::to_string(i) + " ");
+  }
+  return c.descargadatos().empty();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -128,7 +182,9 @@ int main(int argc, char** argv) {
       casos.push_back(a);
     }
   }
-  if (casos.empty()) casos = {"linea_sin_fin", "millon_lineas", "estadisticas", "palabras_nuevas"};
+  if (casos.empty()) {
+    casos = {"linea_sin_fin", "millon_lineas", "estadisticas", "palabras_nuevas", "aprendidos"};
+  }
   const auto quiere = [&](const std::string& c) {
     for (const auto& x : casos) {
       if (x == c) return true;
@@ -185,18 +241,36 @@ int main(int argc, char** argv) {
   }
 
   if (quiere("palabras_nuevas")) {
-    const fs::path d = directorioNuevo(base, "palabras");
-    const auto m = ejecuta(consola(d), d, [&](int fd) {
-      std::string bloque;
-      for (int i = 0; i < 40'000; ++i) {
-        // Letters only, none of them a word of the dictionary or the patterns.
-        std::string w = "zq";
-        for (int k = i; k > 0 || w.size() == 2; k /= 20) w += static_cast<char>('b' + k % 20);
-        bloque += w + "x\n";
+    double segundos[2] = {};
+    for (const int n : {10'000, 40'000}) {
+      const fs::path d = directorioNuevo(base, "palabras" + std::to_string(n));
+      const std::string bloque = palabrasNuevas(n);
+      const auto m = ejecuta(consola(d), d, [&](int fd) { escribeTodo(fd, bloque); });
+      segundos[n == 40'000] = m.segundos;
+      informa("palabras_" + std::to_string(n / 1000) + "k", m,
+              std::to_string(n) + " palabras desconocidas, una por línea");
+    }
+    std::printf("%-16s %8.2f veces\n", "40k / 10k", segundos[1] / segundos[0]);
+  }
+
+  if (quiere("aprendidos")) {
+    constexpr int kLineas = 10'000;
+    const std::string bloque = palabrasNuevas(kLineas, 1'000'000);
+    for (const int n : {0, 1000, 10'000, 30'000}) {
+      // Two copies of the same zuk.ini: one run with the lines, one without.
+      const fs::path con = directorioNuevo(base, "aprendidos" + std::to_string(n));
+      const fs::path sin = directorioNuevo(base, "aprendidos_sin" + std::to_string(n));
+      if (!ensenaConceptos(con, n) || !ensenaConceptos(sin, n)) {
+        std::cerr << "No se puede preparar zuk.ini con " << n << " conceptos.\n";
+        return 1;
       }
-      escribeTodo(fd, bloque);
-    });
-    informa("palabras_nuevas", m, "40.000 palabras desconocidas, una por línea");
+      const auto m = ejecuta(consola(con), con, [&](int fd) { escribeTodo(fd, bloque); });
+      const auto vacio = ejecuta(consola(sin), sin, {});
+      const double us = (m.segundos - vacio.segundos) * 1e6 / kLineas;
+      char nota[96];
+      std::snprintf(nota, sizeof nota, "%.1f µs por línea con %d conceptos enseñados", us, n);
+      informa("aprendidos_" + std::to_string(n), m, nota);
+    }
   }
 
   std::error_code ec;

@@ -5,6 +5,7 @@
 #include "data/frases.h"
 #include "engine/contiene.h"
 #include "engine/normaliza.h"
+#include "engine/preparacion.h"
 
 namespace zuk {
 namespace {
@@ -14,6 +15,15 @@ std::string_view recorta(std::string_view t) {
   const auto esBlanco = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
   while (!t.empty() && esBlanco(t.front())) t.remove_prefix(1);
   while (!t.empty() && esBlanco(t.back())) t.remove_suffix(1);
+  return t;
+}
+
+// The line with its closing signs as blanks, so that "la hora?" asks for the time as
+// "la hora" does.
+std::string signosComoBlancos(std::string t) {
+  std::replace_if(
+      t.begin(), t.end(),
+      [](char c) { return std::string_view("?!.,;:").find(c) != std::string_view::npos; }, ' ');
   return t;
 }
 
@@ -75,6 +85,11 @@ void Despachador::despacha(std::string_view linea) {
   }
   std::string t = " " + std::string(linea) + " ";
   normalizaEn(t);
+  quitaComillas(t);
+  // The name, the time and the date are recognised whatever inverted signs the line
+  // opens with; every branch still gets the line as it was typed.
+  std::string prueba = t;
+  quitaSignosInvertidos(prueba);
   if (!p_.opciones.escuchaRemota && t == normaliza(" " + p_.nombres.nombrebot + " ")) {
     p_.conocimiento.saca("[afirma.dat]");
     modoorden_ = true;
@@ -88,12 +103,23 @@ void Despachador::despacha(std::string_view linea) {
     p_.ordenes.ejecutaorden(t);
     modoorden_ = false;
     p_.plataforma.pantalla.estadoModo(frase(Frase::modoPreparado));
-  } else if (p_.aprendizaje.modoaprende) {
+  } else if (p_.aprendizaje.modoaprende && !EsInterrogativa(t)) {
     guardaExplicacion(t);
     p_.conocimiento.saca("[aprende.dat]");
     p_.aprendizaje.claveaprende.clear();
     p_.aprendizaje.modoaprende = false;
-  } else if ((contiene(t, "me llamo") || contiene(t, "mi nombre")) && !contiene(t, "?")) {
+  } else {
+    if (p_.aprendizaje.modoaprende) {
+      // A question is no explanation: the awaited one is given up, the line answered.
+      p_.aprendizaje.claveaprende.clear();
+      p_.aprendizaje.modoaprende = false;
+    }
+    contesta(t, prueba);
+  }
+}
+
+void Despachador::contesta(const std::string& t, const std::string& prueba) {
+  if ((contiene(prueba, "me llamo") || contiene(prueba, "mi nombre")) && !contiene(prueba, "?")) {
     const std::string nombre = p_.conocimiento.sacaclaves(t);
     if (nombre.size() >= 3 && !p_.opciones.escuchaRemota) {
       p_.salida.escribecad(frase(Frase::nombreApuntado, {nombre}));
@@ -101,9 +127,9 @@ void Despachador::despacha(std::string_view linea) {
     } else {
       p_.salida.escribecad(frase(Frase::bonitoNombre));
     }
-  } else if (!p_.nombres.nombreusuario.empty() && contiene(t, p_.nombres.nombreusuario)) {
-    p_.salida.escribecad(frase(Frase::refiereATiMismo));
-  } else if (contiene(t, " hora ") || contiene(t, " fecha ") || contiene(t, " que dia es ")) {
+  } else if (contieneComoPalabra(prueba, p_.nombres.nombreusuario)) {
+    p_.salida.escribecad(frase(Frase::hablasDeTi));
+  } else if (contieneAlguna(signosComoBlancos(prueba), {" hora ", " fecha ", " que dia es "})) {
     p_.salida.escribecad(frase(Frase::horaYFecha, {p_.plataforma.sistema.horaLarga(),
                                                    p_.plataforma.sistema.fechaCorta()}));
   } else {

@@ -68,6 +68,9 @@ class Despachador {
   // Echoes the line of the user, then dispatches it.
   void entrada(std::string_view texto, bool estadistica, bool log, bool cortada = false);
   void despacha(std::string_view linea);
+  // The branches after the modes: the name, the user's name, the time and date, else
+  // the engine. prueba is t without its inverted signs.
+  void contesta(const std::string& t, const std::string& prueba);
   void demasiadoLarga();
   void guardaExplicacion(const std::string& t);
 

@@ -66,6 +66,39 @@ std::string uneFrase(std::string texto, std::string_view frase) {
   return texto + ", " + std::string(frase);
 }
 
+bool esSignoFinal(char c) {
+  switch (c) {
+    case '?':
+    case '!':
+    case '.':
+    case ',':
+    case ';':
+    case ':':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The reply without two blanks in a row and without a blank before a sign that closes
+// a word ("promesa ?" becomes "promesa?"). A sign followed by something else than a
+// blank, a sign or the end opens a face such as ":(" and keeps its blank.
+void quitaBlancosDeMas(std::string& texto) {
+  std::size_t escrito = 0;
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    const char c = texto[i];
+    const bool trasBlanco = escrito > 0 && texto[escrito - 1] == ' ';
+    if (c == ' ' && trasBlanco) continue;
+    if (trasBlanco && esSignoFinal(c)) {
+      const bool cierra =
+          i + 1 == texto.size() || texto[i + 1] == ' ' || esSignoFinal(texto[i + 1]);
+      if (cierra) --escrito;
+    }
+    texto[escrito++] = c;
+  }
+  texto.resize(escrito);
+}
+
 }  // namespace
 
 LectorPatrones TFormmotor::abrePatrones() { return LectorPatrones(imagenPatrones()); }
@@ -95,25 +128,28 @@ void TFormmotor::BuscarRespuesta(LectorPatrones& lector) {
 
 void TFormmotor::separa(std::string_view texto) {
   const std::string t = normaliza(texto);
-  const auto n = static_cast<int>(std::count(t.begin(), t.end(), ';'));
-  int k = aleatorio_.sorteo(n + 1);
-  std::size_t inicio = 0;
-  for (; k > 0; --k) inicio = t.find(';', inicio) + 1;
-  const auto fin = t.find(';', inicio);
-  Imprime(std::string_view(t).substr(inicio, fin == std::string::npos ? fin : fin - inicio));
+  alternativas_.clear();
+  for (std::size_t inicio = 0;;) {
+    const auto fin = t.find(';', inicio);
+    alternativas_.push_back(std::string_view(t).substr(inicio, fin - inicio));
+    if (fin == std::string::npos) break;
+    inicio = fin + 1;
+  }
+  const std::string_view elegida = alternativas_[recientes_.elige(alternativas_, aleatorio_)];
+  imprime(elegida, elegida);
 }
 
 std::optional<std::string_view> TFormmotor::BuscarRespuestaFraseConcat(LectorPatrones& lector) {
   auto items = recogeLista(lector);
   if (!items) return std::nullopt;
   aleatorio_.resiembra();
-  return (*items)[static_cast<std::size_t>(aleatorio_.sorteo(static_cast<int>(items->size())))];
+  return (*items)[recientes_.elige(*items, aleatorio_)];
 }
 
 bool TFormmotor::BuscarRespuestaFrase(LectorPatrones& lector) {
   const auto frase = BuscarRespuestaFraseConcat(lector);
   if (!frase) return false;
-  Imprime(*frase);
+  imprime(*frase, *frase);
   return true;
 }
 
@@ -121,8 +157,7 @@ bool TFormmotor::BuscarRespuestaVerbos(LectorPatrones& lector, std::string_view 
   auto items = recogeLista(lector);
   if (!items) return false;
   aleatorio_.resiembra();
-  const auto& elegida =
-      (*items)[static_cast<std::size_t>(aleatorio_.sorteo(static_cast<int>(items->size())))];
+  const std::string_view elegida = (*items)[recientes_.elige(*items, aleatorio_)];
   const auto plantilla = partePlantilla(elegida);
   if (!plantilla || plantilla->ancla.empty()) return false;
   const auto p = clave.find(plantilla->ancla);
@@ -131,7 +166,8 @@ bool TFormmotor::BuscarRespuestaVerbos(LectorPatrones& lector, std::string_view 
   // Counting the anchor's first character lets an anchor that begins with a blank see
   // a " no" right before it.
   const bool niega = clave.substr(0, p + 1).find(" no ") != std::string_view::npos;
-  Imprime(plantilla->primero + (niega ? "no" : "") + plantilla->medio + resto + plantilla->ultimo);
+  imprime(plantilla->primero + (niega ? "no" : "") + plantilla->medio + resto + plantilla->ultimo,
+          elegida);
   return true;
 }
 
@@ -159,7 +195,10 @@ std::string TFormmotor::sustituyeVariables(std::string texto) {
   return texto;
 }
 
-void TFormmotor::Imprime(std::string_view texto) {
+void TFormmotor::Imprime(std::string_view texto) { imprime(texto, texto); }
+
+void TFormmotor::imprime(std::string_view texto, std::string_view alternativa) {
+  recientes_.anota(alternativa);
   std::string t = sustituyeVariables(std::string(texto));
   if (aleatorio_.sorteo(6) == 5) {
     LectorPatrones lector = abrePatrones();
@@ -172,6 +211,7 @@ void TFormmotor::Imprime(std::string_view texto) {
     }
   }
   normalizaEn(t);
+  quitaBlancosDeMas(t);
   propietario_.escribecad(t);
 }
 

@@ -90,6 +90,16 @@ namespace {
 
 constexpr std::string_view kNoSignificativas = "<palabrasnosignificativas>";
 
+bool esSignoInvertido(char c) { return c == '\xBF' || c == '\xA1'; }
+
+// A line's content that could match a line of the engine (a containment pattern, or a
+// whole one, which begins with the blank every line begins with) and holds an
+// inverted sign. Reply lines, which begin otherwise, are never looked at.
+bool patronConSigno(std::string_view c) {
+  if (c.empty() || (c.front() != '*' && c.front() != ' ')) return false;
+  return std::any_of(c.begin(), c.end(), esSignoInvertido);
+}
+
 // What a section opens and closes with: "<", then no ">" until the last character.
 bool esEtiqueta(std::string_view t) {
   return t.size() >= 2 && t.front() == '<' && t.find('>') == t.size() - 1;
@@ -152,7 +162,15 @@ ImagenPatrones ImagenPatrones::desdeFichero(std::string bytes) {
 }
 
 void ImagenPatrones::preparaLineas() {
-  normal_ = texto_;
+  // The patterns that hold an inverted sign get a copy after the lines; room for them
+  // is made at once, so the normalised block is never copied to grow.
+  std::size_t copias = 0;
+  for (const auto& l : lineas_) {
+    const std::string_view c = contenidoDe(texto(l));
+    if (patronConSigno(c)) copias += c.size();
+  }
+  normal_.reserve(texto_.size() + copias);
+  normal_.assign(texto_);
   normalizaEn(normal_);
   for (auto& l : lineas_) {
     // Normalising keeps every byte where it was, so the content's pattern lies at the
@@ -164,9 +182,21 @@ void ImagenPatrones::preparaLineas() {
     l.inicioContenido =
         v.texto.empty() ? 0 : static_cast<std::size_t>(v.texto.data() - normal_.data());
     l.largoContenido = v.texto.size();
+    if (patronConSigno(c)) sinSignosInvertidos(l);
   }
   indexa();
   recogeNoSignificativas();
+}
+
+void ImagenPatrones::sinSignosInvertidos(Linea& l) {
+  // The engine compares a line without its inverted signs; in a pattern such a sign
+  // marks where a word starts, so "*¿eres *" is looked for as "* eres *". The pattern
+  // is copied so, and the line itself stays as it is.
+  const std::size_t inicio = normal_.size();
+  normal_.append(normal_, l.inicioContenido, l.largoContenido);
+  std::replace_if(normal_.begin() + static_cast<std::ptrdiff_t>(inicio), normal_.end(),
+                  esSignoInvertido, ' ');
+  l.inicioContenido = inicio;
 }
 
 void ImagenPatrones::recogeNoSignificativas() {

@@ -129,13 +129,16 @@ class ImagenPatrones {
     return {normal_.data() + l.inicioContenido, l.largoContenido};
   }
   void preparaLineas();
+  void sinSignosInvertidos(Linea& l);
   void indexa();
   void indexaIguales();
   void indexaContenidos();
   void recogeNoSignificativas();
 
-  std::string texto_;   // every line, unscrambled, followed by its line end
-  std::string normal_;  // normaliza(texto_)
+  std::string texto_;  // every line, unscrambled, followed by its line end
+  // normaliza(texto_), then a copy without them of the patterns that hold an inverted
+  // sign
+  std::string normal_;
   std::vector<Linea> lineas_;
   // Lines shaped like a tag ("<...>" with no other ">"), which is what sections open
   // and close with: by their normalised text (the first one) and by their exact text.

@@ -153,6 +153,8 @@ Traza TFormmotor::cascada(std::string_view linea, std::string_view usuario) {
   l += linea;
   l += ' ';
   normalizaEn(l);
+  quitaComillas(l);
+  quitaSignosInvertidos(l);
   const auto imagen = imagenPatrones();
   const auto noSignificativa = [&](std::string_view w) { return imagen->esNoSignificativa(w); };
   const auto significado = preguntaSignificado(l, noSignificativa);
@@ -166,10 +168,6 @@ Traza TFormmotor::cascada(std::string_view linea, std::string_view usuario) {
   };
   if (l == "  ") return fija("nohaescritonada");
   if (l == " <iniciosesion> ") return fija("saludos");
-  if (l.find('"') != std::string::npos) {
-    Imprime(frase(Frase::comillas));
-    return {"comillas", ""};
-  }
   // A meaning question is the dictionary's before anything else, a farewell included
   // ("que significa adios?"); what it does not hold goes on through the cascade.
   std::string porDefinir;

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/aleatorio.h"
 #include "engine/aprendizaje.h"
@@ -19,6 +20,7 @@
 #include "engine/fichero_patrones.h"
 #include "engine/lematizador.h"
 #include "engine/propietario_motor.h"
+#include "engine/recientes.h"
 #include "engine/vigia_ficheros.h"
 
 namespace zuk {
@@ -64,7 +66,8 @@ class TFormmotor {
   void separa(std::string_view texto);
   // The text with the variable between the "[" at abre and the "]" at cierra replaced.
   std::string CogeVariable(std::string_view texto, std::size_t abre, std::size_t cierra);
-  // Finishes a reply (added phrase, variables, normalisation) and hands it to escribecad.
+  // Finishes a reply (added phrase, variables, normalisation, no blank doubled or before
+  // a closing sign) and hands it to escribecad.
   void Imprime(std::string_view texto);
   // The first significant word, skipping the pattern file's "<palabrasnosignificativas>".
   std::string sacaclaves(std::string_view texto);
@@ -101,6 +104,9 @@ class TFormmotor {
   std::optional<std::string_view> BuscarRespuestaFraseConcat(LectorPatrones& lector);
   bool BuscarRespuestaVerbos(LectorPatrones& lector, std::string_view clave);
   std::string sustituyeVariables(std::string texto);
+  // Imprime of a reply composed from alternativa, which the draws then pass over for
+  // the next four replies.
+  void imprime(std::string_view texto, std::string_view alternativa);
 
   // The engine's own state: the user of the current call and the files' directory.
   struct EstadoMotor {
@@ -121,6 +127,9 @@ class TFormmotor {
   // later lookup of the turn reads the same image: an edit takes effect from the next.
   bool enTurno_ = false;
   std::shared_ptr<const ImagenPatrones> patronesDelTurno_;
+  // The replies said lately, and the alternatives of a reply line being drawn from.
+  Recientes recientes_;
+  std::vector<std::string_view> alternativas_;
 };
 
 }  // namespace zuk

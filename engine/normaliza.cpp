@@ -60,6 +60,14 @@ bool estaNormalizado(std::string_view texto) {
   return true;
 }
 
+bool igualNormalizado(std::string_view texto, std::string_view otro) {
+  if (texto.size() != otro.size()) return false;
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    if (normalizado(texto[i]) != otro[i]) return false;
+  }
+  return true;
+}
+
 std::string normaliza(std::string_view texto) {
   std::string s(texto);
   normalizaEn(s);

@@ -20,6 +20,9 @@ void normalizaA(std::string_view texto, std::string& destino);
 // True when normaliza would leave the text as it is.
 bool estaNormalizado(std::string_view texto);
 
+// True when normaliza(texto) equals normalizado, without making the copy.
+bool igualNormalizado(std::string_view texto, std::string_view normalizado);
+
 // A text in normalised form without a copy when it already is one, which is how the
 // engine's own keys come.
 class TextoNormalizado {

@@ -1,5 +1,6 @@
 #include "engine/preparacion.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/contiene.h"
@@ -47,7 +48,64 @@ bool cambiaPronombre(std::string& texto, std::string_view pronombre, std::string
   return true;
 }
 
+bool esLetraODigito(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  if (u >= 0xC0) return u != 0xD7 && u != 0xF7;  // the accented letters, not × and ÷
+  return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
+}
+
+template <typename Quita>
+void quitaSi(std::string& texto, Quita quita) {
+  // Most lines hold nothing to take out: they are only read.
+  const auto primera = std::find_if(texto.begin(), texto.end(), quita);
+  std::size_t escrito = static_cast<std::size_t>(primera - texto.begin());
+  for (std::size_t i = escrito; i < texto.size(); ++i) {
+    const char c = texto[i];
+    if (!quita(c)) {
+      texto[escrito++] = c;
+      continue;
+    }
+    const bool entreLetras = escrito > 0 && esLetraODigito(texto[escrito - 1]) &&
+                             i + 1 < texto.size() && esLetraODigito(texto[i + 1]);
+    if (entreLetras) texto[escrito++] = ' ';
+  }
+  texto.resize(escrito);
+}
+
 }  // namespace
+
+void quitaComillas(std::string& texto) {
+  quitaSi(texto, [](char c) {
+    switch (static_cast<unsigned char>(c)) {
+      case '"':
+      case 0x93:  // “
+      case 0x94:  // ”
+      case 0xAB:  // «
+      case 0xBB:  // »
+        return true;
+      default:
+        return false;
+    }
+  });
+}
+
+void quitaSignosInvertidos(std::string& texto) {
+  quitaSi(texto, [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u == 0xBF || u == 0xA1;
+  });
+}
+
+bool contieneComoPalabra(std::string_view texto, std::string_view palabra) {
+  if (palabra.empty()) return false;
+  for (auto p = texto.find(palabra); p != std::string_view::npos; p = texto.find(palabra, p + 1)) {
+    const auto fin = p + palabra.size();
+    const bool suelta = (p == 0 || !esLetraODigito(texto[p - 1])) &&
+                        (fin == texto.size() || !esLetraODigito(texto[fin]));
+    if (suelta) return true;
+  }
+  return false;
+}
 
 bool EsInterrogativa(std::string_view texto) { return contiene(texto, "?"); }
 

@@ -7,11 +7,24 @@
 
 namespace zuk {
 
+// True when palabra occurs in the text as a whole word: with no letter or digit right
+// before or after it. An empty palabra never does.
+bool contieneComoPalabra(std::string_view texto, std::string_view palabra);
+
 // True when the text holds "?" anywhere; an inverted question mark alone does not count.
 bool EsInterrogativa(std::string_view texto);
 
 // True for the eight keyword separators: blank . ? ¿ , - ¡ !
 bool esSeparadorClave(char c);
+
+// Takes the double quotes out of the text: straight ("), typographic (the Windows-1252
+// bytes of the curly quotes and of « »). Quotes mean nothing to any step, and no line
+// ever reaches a shell. A quote between two letters or digits leaves a blank, so the
+// words it parted stay apart; anywhere else it just goes.
+void quitaComillas(std::string& texto);
+// Takes the inverted signs ¿ and ¡ out of the text the same way, so that "¿que hora
+// es?" is compared as "que hora es?". The "?" stays: the text is still a question.
+void quitaSignosInvertidos(std::string& texto);
 
 // The first word of the text, split at the separators, that is not empty and for which
 // noSignificativa is false; the empty text when there is none. The word list is the

@@ -101,7 +101,7 @@ std::string nuncaCoincide(const Patron& p, bool soloAfirmaciones) {
     return cp("patrón que nunca coincide: sin «*» tiene que ir entre blancos");
   }
   if (p.texto.find('"') != std::string::npos) {
-    return cp("patrón que nunca coincide: una línea con comillas no llega a las secciones");
+    return cp("patrón que nunca coincide: las comillas se quitan de la línea antes de buscar");
   }
   for (const auto d : kDespedidas) {
     if (p.texto.find(d) != std::string::npos) {

@@ -103,40 +103,27 @@ void Conocimiento::sacatema() {
 
 // --- Concepts and learning ---------------------------------------------------------
 
-const Conocimiento::ClavesConceptos& Conocimiento::clavesConceptos() {
-  if (claves_.version && *claves_.version == grid_.version(kColConceptos)) return claves_;
-  claves_ = {};
+void Conocimiento::ponLematizador(const Lematizador* lematizador) {
+  lematizador_ = lematizador;
+  versionIndice_.reset();
+}
+
+const IndiceConceptos& Conocimiento::indiceAlDia() {
+  if (versionIndice_ == grid_.version(kColConceptos)) return indice_;
+  indice_.vacia();
   const std::size_t fin = grid_.fin(kColConceptos);
   for (std::size_t fila = 0; fila < fin; ++fila) {
-    const std::string& concepto = grid_.celda(kColConceptos, fila);
-    const auto corchete = concepto.find('[');
-    claves_.corchetes.push_back(corchete);
-    claves_.inicios.push_back(claves_.unidas.size());
-    if (corchete != std::string::npos) {
-      claves_.unidas += normaliza(std::string_view(concepto).substr(corchete));
-    }
-    claves_.unidas += '\n';
+    indice_.anade(fila, grid_.celda(kColConceptos, fila), lematizador_);
   }
-  claves_.version = grid_.version(kColConceptos);
-  return claves_;
+  versionIndice_ = grid_.version(kColConceptos);
+  return indice_;
 }
 
 bool Conocimiento::buscaconcepto(std::string_view clave) {
-  if (clave.empty()) return false;
-  const auto& c = clavesConceptos();
-  std::size_t fila = c.inicios.size();
-  if (clave.find('\n') == std::string_view::npos) {
-    // No row's keys hold a line break, so the first occurrence lies in the first row
-    // whose keys hold the word.
-    const auto pos = c.unidas.find(clave);
-    if (pos != std::string::npos) {
-      fila = static_cast<std::size_t>(std::upper_bound(c.inicios.begin(), c.inicios.end(), pos) -
-                                      c.inicios.begin() - 1);
-    }
-  }
-  if (fila >= c.inicios.size()) return false;
-  const std::string texto = grid_.celda(kColConceptos, fila).substr(0, c.corchetes[fila]);
-  escritor_.escribecad(texto);
+  const auto fila = indiceAlDia().busca(normaliza(clave), lematizador_);
+  if (!fila) return false;
+  const std::string& concepto = grid_.celda(kColConceptos, *fila);
+  escritor_.escribecad(std::string_view(concepto).substr(0, concepto.find('[')));
   return true;
 }
 
@@ -151,7 +138,12 @@ void Conocimiento::guardaexplicacion(std::string_view linea) {
   std::string explicacion = cambiame(linea, false);
   std::replace(explicacion.begin(), explicacion.end(), '[', '(');
   std::replace(explicacion.begin(), explicacion.end(), ']', ')');
+  const bool indiceAlDia = versionIndice_ == grid_.version(kColConceptos);
+  const std::size_t fila = grid_.fin(kColConceptos);
   grid_.anade(kColConceptos, explicacion + "[" + aprendizaje_.claveaprende);
+  if (!indiceAlDia) return;
+  indice_.anade(fila, grid_.celda(kColConceptos, fila), lematizador_);
+  versionIndice_ = grid_.version(kColConceptos);
 }
 
 bool Conocimiento::esConocida(std::string_view palabra) const {

@@ -25,6 +25,7 @@
 #include "knowledge/datafrase2.h"
 #include "knowledge/escritor.h"
 #include "knowledge/estadisticas.h"
+#include "knowledge/indice_conceptos.h"
 #include "knowledge/plataforma_conocimiento.h"
 
 namespace zuk {
@@ -52,13 +53,15 @@ class Conocimiento {
   void sacatema();
 
   // --- Concepts and learning ----------------------------------------------------
-  // Scans column 5 from row 0: the first row whose part from its first "[" on, once
-  // normalised, contains clave has its text before the "[" written unchanged; true
-  // then. Rows without "[" never answer; an empty clave matches nothing.
+  // The first row of column 5 with a key word (see IndiceConceptos) that is clave, or
+  // the same word in another form through the lematizador, has its text before the
+  // "[" written unchanged; true then. A word inside a longer key word does not match
+  // ("mesa" finds no "promesa"). Rows without "[" never answer; an empty clave matches
+  // nothing. The cost does not grow with the number of rows.
   bool buscaconcepto(std::string_view clave);
   // Spanish morphology for the concept lookup, when the front end has it; nullptr (the
   // default) matches a key only as written. Not owned: it must outlive the store.
-  void ponLematizador(const Lematizador* lematizador) { lematizador_ = lematizador; }
+  void ponLematizador(const Lematizador* lematizador);
   // claveaprende := texto; nothing else.
   void aalmacenacad(std::string_view texto);
   // Appends texto to column 6 when it holds "?", else to column 7. Says nothing.
@@ -133,17 +136,11 @@ class Conocimiento {
   bool ficheroIlegible_ = false;  // zuk.ini existed at start-up but could not be read
   bool claveDelLlavero_ = false;  // clavepop came from the keyring, as claveLlavero_
   std::string claveLlavero_;
-  // Every concept's keys (from its "[" on), normalised and each followed by LF, as
-  // column 5 stood at version: the concept lookup works them out again only after a
-  // change, and finds a word in all of them with one search.
-  struct ClavesConceptos {
-    std::string unidas;
-    std::vector<std::size_t> inicios;    // where each row's keys start in unidas
-    std::vector<std::size_t> corchetes;  // where each row's "[" is, or npos
-    std::optional<std::uint64_t> version;
-  };
-  const ClavesConceptos& clavesConceptos();
-  ClavesConceptos claves_;
+  // The index of column 5 as it stood at versionIndice_: rebuilt only after a change
+  // it was not told of; a taught concept is added to it in place.
+  const IndiceConceptos& indiceAlDia();
+  IndiceConceptos indice_;
+  std::optional<std::uint64_t> versionIndice_;
 };
 
 }  // namespace zuk

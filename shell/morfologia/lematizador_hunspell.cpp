@@ -66,6 +66,16 @@ std::vector<std::string> formasPosibles(const std::string& palabra, bool pares) 
   return formas;
 }
 
+// A stem a word is an inflection of: a plural, a feminine, a verb form, which keep the
+// stem's first letter. The dictionaries also strip prefixes ("promesa" of "mesa",
+// "rehacer" of "hacer"): a different word, not another form of the same one.
+bool esFlexion(const std::string& palabra, const std::string& raiz) {
+  if (raiz.empty() || palabra.empty() || raiz.front() != palabra.front()) return false;
+  const bool sufijo = palabra.size() > raiz.size() &&
+                      palabra.compare(palabra.size() - raiz.size(), raiz.size(), raiz) == 0;
+  return !sufijo;
+}
+
 }  // namespace
 
 std::string localeDelUsuario() {
@@ -127,6 +137,7 @@ LematizadorHunspell::Analisis LematizadorHunspell::analizaConHunspell(
   const auto anadeRaices = [&](const std::string& forma) {
     for (const std::string& raiz : h.stem(forma)) {
       std::string r = sale(raiz);
+      if (!esFlexion(palabra, r)) continue;
       if (r != palabra && std::find(a.raices.begin(), a.raices.end(), r) == a.raices.end()) {
         a.raices.push_back(std::move(r));
       }

@@ -63,17 +63,98 @@ TEST(Despachador, NameCaptureAndTheUsersNameInALine) {
   EXPECT_EQ(s.sesion->partes().ajustes.nombres.nombreusuario, "Usuario");
   EXPECT_EQ(s.di("Me llamo Ana"), (std::vector<std::string>{"lo apunto ana"}));
   EXPECT_EQ(s.sesion->partes().ajustes.nombres.nombreusuario, "ana");
-  EXPECT_EQ(s.di("hasta mañana"), (std::vector<std::string>{"te estas refiriendo a ti mismo?"}));
   s.di("¿como me llamo?");
   EXPECT_EQ(s.sesion->partes().ajustes.nombres.nombreusuario, "ana");
 }
 
-TEST(Despachador, TimeAndDateNeedTheWholeWord) {
+// The user's name in a line is answered without guessing whether the user is a man or
+// a woman, and only where it stands as a word of its own.
+TEST(Despachador, TheUsersNameInALineIsAskedAboutWithoutAGender) {
+  const struct {
+    const char* linea;
+    bool hablaDeTi;
+  } casos[] = {{"Lucía está cansada", true},
+               {"¿lucia, estas ahi?", true},
+               {"hola LUCIA", true},
+               {"lucianita vino", false},
+               {"la luciernaga brilla", false}};
+  for (const auto& c : casos) {
+    SesionPrueba s;
+    EXPECT_EQ(s.di("me llamo Lucía"), (std::vector<std::string>{"lo apunto lucia"}));
+    const auto r = s.di(c.linea);
+    ASSERT_EQ(r.size(), 1u) << c.linea;
+    EXPECT_EQ(r[0] == w("¿hablas de ti?"), c.hablaDeTi) << c.linea << ": " << r[0];
+    EXPECT_EQ(r[0].find("mismo"), std::string::npos) << c.linea;
+  }
+  SesionPrueba ana;
+  ana.di("me llamo ana");
+  EXPECT_NE(ana.di("hasta mañana"), std::vector<std::string>{w("¿hablas de ti?")})
+      << "the name inside a longer word is no mention";
+}
+
+// Two sessions with the same seed, one told each line as written and the other the same
+// line without its inverted signs or its quotes, say exactly the same: the signs choose
+// neither the pattern nor the dispatcher's step.
+TEST(Despachador, InvertedSignsAndQuotesDoNotChangeTheReply) {
+  const struct {
+    const char* linea;
+    const char* sinSignos;
+  } casos[] = {
+      {"¿Qué día es hoy?", "que dia es hoy?"},
+      {"¿me dices la hora?", "me dices la hora?"},
+      {"¡Dime la fecha!", "dime la fecha!"},
+      {"hola, ¿qué tal?", "hola, que tal?"},
+      {"¡hola!", "hola!"},
+      {"¿Cómo te llamas?", "como te llamas?"},
+      {"¿¿de verdad??", "de verdad??"},
+      {"que significa \"empatia\"?", "que significa empatia?"},
+      {"que es “amistad”", "que es amistad"},
+      {"«casa» es una palabra", "casa es una palabra"},
+      {"dijo\"adios\"", "dijo adios"},
+  };
+  for (const auto& c : casos) {
+    SesionPrueba con, sin;
+    const auto r = con.di(c.linea);
+    ASSERT_EQ(r.size(), 1u) << c.linea;
+    EXPECT_EQ(r, sin.di(c.sinSignos)) << c.linea;
+    EXPECT_EQ(r[0].find("operaciones de usuario"), std::string::npos) << c.linea;
+  }
   SesionPrueba s;
-  EXPECT_EQ(s.di("que hora es"), (std::vector<std::string>{"son las 10:20:30 del dia 22/12/26"}));
-  const auto r = s.di("hora?");
-  ASSERT_EQ(r.size(), 1u);
-  EXPECT_EQ(r[0].find("son las"), std::string::npos);
+  EXPECT_EQ(s.di("¿Qué día es hoy?"),
+            (std::vector<std::string>{"son las 10:20:30 del dia 22/12/26"}));
+}
+
+TEST(Despachador, TimeAndDateNeedTheWholeWord) {
+  const struct {
+    const char* linea;
+    bool hora;
+  } casos[] = {{"que hora es", true},         {"¿me dices la hora?", true},
+               {"la fecha, por favor", true}, {"¿Qué día es hoy?", true},
+               {"ahora no", false},           {"las horas pasan", false},
+               {"fechas de examen", false}};
+  for (const auto& c : casos) {
+    SesionPrueba s;
+    const auto r = s.di(c.linea);
+    ASSERT_EQ(r.size(), 1u) << c.linea;
+    EXPECT_EQ(r[0] == "son las 10:20:30 del dia 22/12/26", c.hora) << c.linea << ": " << r[0];
+  }
+}
+
+// A line with "?" is a question, never the awaited explanation: learning mode ends, the
+// line is answered, and the word stays unexplained.
+TEST(Despachador, AQuestionIsNoExplanation) {
+  for (const char* pregunta : {"¿y eso que es?", "no se, que es?", "? no"}) {
+    SesionPrueba s, sinEspera;
+    auto& aprendizaje = s.sesion->partes().aprendizaje;
+    aprendizaje.modoaprende = true;
+    aprendizaje.claveaprende = "zorblax";
+    const auto& conceptos = s.sesion->partes().conocimiento.datafrase2();
+    const auto filas = conceptos.fin(kColConceptos);
+    EXPECT_EQ(s.di(pregunta), sinEspera.di(pregunta)) << "answered as any question";
+    EXPECT_FALSE(aprendizaje.modoaprende) << pregunta;
+    EXPECT_NE(aprendizaje.claveaprende, "zorblax") << pregunta;
+    EXPECT_EQ(conceptos.fin(kColConceptos), filas) << pregunta;
+  }
 }
 
 TEST(Despachador, AnExplanationIsStoredAndFoundAgain) {

@@ -57,7 +57,7 @@ TEST_F(Consola, FirstStartGreetsAndExitLeavesKnowledgeButNoDictionary) {
   EXPECT_EQ(ficheros(dir_.ruta()),
             (std::set<std::string>{"bot.qzml", "zuk.ini", "log.zuk", "servicios.conf"}));
   EXPECT_EQ(leeIni(dir_.ruta()).size(), 26u);
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::stat(dir_.fichero("zuk.ini").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
@@ -101,11 +101,12 @@ TEST_F(Consola, EveryFileLivesInTheDataDirectoryNotWhereZukStarts) {
 }
 
 TEST_F(Consola, NameCaptureOrdersAndExit) {
-  const auto r = ejecutaZuk(args(), "me llamo ana\nhasta mañana\nvexo\ndefine casa\nvexo\nsalir\nhola\n");
+  const auto r =
+      ejecutaZuk(args(), "me llamo ana\nAna está cansada\nvexo\ndefine casa\nvexo\nsalir\nhola\n");
   ASSERT_EQ(r.estado, 0) << r.errores;
   ASSERT_EQ(r.lineas.size(), 6u) << r.salida;
   EXPECT_EQ(r.lineas[1], "Vexo > lo apunto ana");
-  EXPECT_EQ(r.lineas[2], "Vexo > te estas refiriendo a ti mismo?");
+  EXPECT_EQ(r.lineas[2], "Vexo > ¿hablas de ti?");
   EXPECT_EQ(r.lineas[4].substr(0, 16), "Vexo > edificio ") << r.lineas[4];
   EXPECT_EQ(leeIni(dir_.ruta())[1], "ana");
 }
@@ -157,7 +158,8 @@ TEST_F(Consola, BadInputGetsAnswersAndKeepsTheKnowledge) {
   const auto r = ejecutaZuk(args(), entrada);
   ASSERT_EQ(r.estado, 0) << r.errores;
   EXPECT_GE(r.lineas.size(), 6u) << r.salida.substr(0, 2000);
-  EXPECT_NE(r.salida.find("operaciones de usuario deshabilitada."), std::string::npos);
+  EXPECT_EQ(r.salida.find("operaciones de usuario deshabilitada."), std::string::npos)
+      << "quotes are taken out, the line is answered";
   const auto ini = leeIni(dir_.ruta());
   ASSERT_GE(ini.size(), 26u);
   EXPECT_EQ(ini[1], "carmen");
@@ -187,9 +189,9 @@ TEST_F(Consola, TheTimeAndDateAreSpanishUnderTheCLocale) {
   antes.empty() ? ::unsetenv("LC_ALL") : ::setenv("LC_ALL", antes.c_str(), 1);
   ASSERT_EQ(r.estado, 0) << r.errores;
   ASSERT_EQ(r.lineas.size(), 2u) << r.salida;
-  EXPECT_TRUE(std::regex_match(
-      r.lineas[1], std::regex("Vexo > son las [0-9]{1,2}:[0-9]{2}:[0-9]{2} del dia "
-                              "[0-9]{2}/[0-9]{2}/[0-9]{4}")))
+  EXPECT_TRUE(std::regex_match(r.lineas[1],
+                               std::regex("Vexo > son las [0-9]{1,2}:[0-9]{2}:[0-9]{2} del dia "
+                                          "[0-9]{2}/[0-9]{2}/[0-9]{4}")))
       << r.lineas[1];
 }
 
@@ -285,7 +287,8 @@ TEST_F(Consola, LinesEndAtLfCrLfOrALoneCr) {
   EXPECT_EQ(lineasDelUsuario(dir_),
             (std::vector<std::string>{"hola", "que tal", "adios amigo", "fin"}));
   std::size_t trazas = 0;
-  for (auto i = r.errores.find("traza: "); i != std::string::npos; i = r.errores.find("traza: ", i + 1)) {
+  for (auto i = r.errores.find("traza: "); i != std::string::npos;
+       i = r.errores.find("traza: ", i + 1)) {
     ++trazas;
   }
   EXPECT_EQ(trazas, 5u) << "greeting and four lines";
@@ -360,8 +363,8 @@ TEST_F(Consola, TraceNamesTheStepOfEveryEngineCall) {
 // The POP3 password moves from line 7 of zuk.ini into a real keyring (gnome-keyring in a
 // private D-Bus session) at the first save, and stays there across runs.
 TEST(Llavero, ThePasswordMovesFromTheFileIntoTheKeyring) {
-  for (const char* programa : {"/usr/bin/dbus-run-session", "/usr/bin/gnome-keyring-daemon",
-                               "/usr/bin/secret-tool"}) {
+  for (const char* programa :
+       {"/usr/bin/dbus-run-session", "/usr/bin/gnome-keyring-daemon", "/usr/bin/secret-tool"}) {
     if (!fs::exists(programa)) GTEST_SKIP() << programa << " is not installed";
   }
   DirectorioTemporal dir;
@@ -373,15 +376,22 @@ TEST(Llavero, ThePasswordMovesFromTheFileIntoTheKeyring) {
   const std::string guion = dir.fichero("llavero.sh");
   escribeFichero(guion,
                  "set -e\n"
-                 "export HOME='" + dir.str() + "' XDG_RUNTIME_DIR='" + dir.str() + "/run'\n"
-                 "mkdir -p \"$XDG_RUNTIME_DIR\" && chmod 700 \"$XDG_RUNTIME_DIR\"\n"
-                 "eval \"$(printf x | gnome-keyring-daemon --unlock --components=secrets)\"\n"
-                 "\"$1\" --consola --datos '" + datos + "' </dev/null >/dev/null\n"
-                 "secret-tool lookup server zuk user 'pop3:" + datos + "' > '" + dir.str() +
-                 "/primera'\n"
-                 "\"$1\" --consola --datos '" + datos + "' </dev/null >/dev/null\n"
-                 "secret-tool lookup server zuk user 'pop3:" + datos + "' > '" + dir.str() +
-                 "/segunda'\n");
+                 "export HOME='" +
+                     dir.str() + "' XDG_RUNTIME_DIR='" + dir.str() +
+                     "/run'\n"
+                     "mkdir -p \"$XDG_RUNTIME_DIR\" && chmod 700 \"$XDG_RUNTIME_DIR\"\n"
+                     "eval \"$(printf x | gnome-keyring-daemon --unlock --components=secrets)\"\n"
+                     "\"$1\" --consola --datos '" +
+                     datos +
+                     "' </dev/null >/dev/null\n"
+                     "secret-tool lookup server zuk user 'pop3:" +
+                     datos + "' > '" + dir.str() +
+                     "/primera'\n"
+                     "\"$1\" --consola --datos '" +
+                     datos +
+                     "' </dev/null >/dev/null\n"
+                     "secret-tool lookup server zuk user 'pop3:" +
+                     datos + "' > '" + dir.str() + "/segunda'\n");
   std::string orden = "dbus-run-session -- sh '" + guion + "' " + ZUK_BINARIO + " 2>/dev/null";
   ASSERT_EQ(std::system(orden.c_str()), 0);
   EXPECT_EQ(leeFichero(dir.fichero("primera")), "clave");
@@ -390,9 +400,12 @@ TEST(Llavero, ThePasswordMovesFromTheFileIntoTheKeyring) {
 }
 
 TEST(Opciones, WrongOptionsAndValuesExitWithStatusTwo) {
-  for (const auto& a : std::vector<std::vector<std::string>>{
-           {"--nada"}, {"--semilla", "abc"}, {"--semilla"}, {"--datos"}, {"--cod", "--decod"},
-           {"--consola=si"}}) {
+  for (const auto& a : std::vector<std::vector<std::string>>{{"--nada"},
+                                                             {"--semilla", "abc"},
+                                                             {"--semilla"},
+                                                             {"--datos"},
+                                                             {"--cod", "--decod"},
+                                                             {"--consola=si"}}) {
     const auto r = ejecutaZuk(a);
     EXPECT_EQ(r.estado, 2) << a[0];
     EXPECT_EQ(std::count(r.errores.begin(), r.errores.end(), '\n'), 1) << r.errores;
@@ -415,9 +428,9 @@ TEST(Opciones, ASeedTooLargeIsSaidToBeTooLarge) {
     EXPECT_NE(r.errores.find(c.dice), std::string::npos) << r.errores;
   }
   DirectorioTemporal dir;
-  EXPECT_EQ(ejecutaZuk({"--consola", "--datos", dir.str(), "--semilla", "18446744073709551615"})
-                .estado,
-            0);
+  EXPECT_EQ(
+      ejecutaZuk({"--consola", "--datos", dir.str(), "--semilla", "18446744073709551615"}).estado,
+      0);
 }
 
 // The first start says where the data went; run from the top of the build tree, the
@@ -497,9 +510,69 @@ TEST(Opciones, StatisticsOfAFreshFile) {
   DirectorioTemporal dir;
   const auto r = ejecutaZuk({"--datos", dir.str(), "--estadisticas"});
   ASSERT_EQ(r.estado, 0) << r.errores;
-  for (const char* linea : {"Conc.  conocidos: 282", "Adquiridos: 0", "Preg. sin resp.: 1",
-                            "Palabras no recon.: 0"}) {
+  for (const char* linea :
+       {"Conc.  conocidos: 282", "Adquiridos: 0", "Preg. sin resp.: 1", "Palabras no recon.: 0"}) {
     EXPECT_NE(r.salida.find(linea), std::string::npos) << r.salida;
+  }
+}
+
+// The conversation faults users met, through the real program as `zuk --consola
+// --semilla 1 --traza` shows them: each line in a fresh run, its reply and its trace.
+TEST(ConsolaConversacion, WhatUsersMetNoLongerHappens) {
+  const struct {
+    const char* linea;
+    const char* noDice;      // a piece the reply must not hold
+    const char* empiezaPor;  // how the reply must start, or ""
+  } casos[] = {
+      {"la mesa es grande", "promesa", ""},
+      {"bro", "cerebro", ""},
+      {"¿Qué día es hoy?", "guerra", "Vexo > son las "},
+      {"¿me dices la hora?", "guerra", "Vexo > son las "},
+      {"que significa \"empatia\"?", "operaciones de usuario", ""},
+      {"que es «casa»", "operaciones de usuario", ""},
+  };
+  for (const auto& c : casos) {
+    DirectorioTemporal dir;
+    const auto r = ejecutaZuk({"--consola", "--datos", dir.str(), "--semilla", "1", "--traza"},
+                              std::string(c.linea) + "\n");
+    ASSERT_EQ(r.estado, 0) << r.errores;
+    ASSERT_EQ(r.lineas.size(), 2u) << c.linea << "\n" << r.salida;
+    EXPECT_EQ(r.lineas[1].find(c.noDice), std::string::npos) << c.linea << " -> " << r.lineas[1];
+    EXPECT_EQ(r.lineas[1].rfind(c.empiezaPor, 0), 0u) << c.linea << " -> " << r.lineas[1];
+    EXPECT_EQ(r.errores.find("comillas"), std::string::npos) << r.errores;
+  }
+}
+
+TEST(ConsolaConversacion, TheUsersNameIsAskedAboutWithoutAGender) {
+  DirectorioTemporal dir;
+  const auto r = ejecutaZuk({"--consola", "--datos", dir.str(), "--semilla", "1"},
+                            "me llamo Lucía\nLucía está cansada\n");
+  ASSERT_EQ(r.estado, 0) << r.errores;
+  ASSERT_EQ(r.lineas.size(), 3u) << r.salida;
+  EXPECT_EQ(r.lineas[1], "Vexo > lo apunto lucia");
+  EXPECT_EQ(r.lineas[2], "Vexo > ¿hablas de ti?");
+}
+
+// After "...zorblax?" a question is answered as a question, and after a restart zorblax
+// does not come back with it as its meaning.
+TEST(ConsolaConversacion, AQuestionIsNotStoredAsTheMeaningAsked) {
+  std::string semilla;
+  for (int s = 1; s < 60 && semilla.empty(); ++s) {
+    DirectorioTemporal prueba;
+    const auto r = ejecutaZuk(
+        {"--consola", "--datos", prueba.str(), "--semilla", std::to_string(s)}, "zorblax\n");
+    if (!r.lineas.empty() && r.lineas.back() == "Vexo > ...zorblax?") semilla = std::to_string(s);
+  }
+  ASSERT_FALSE(semilla.empty());
+  DirectorioTemporal dir;
+  const auto ensena = ejecutaZuk({"--consola", "--datos", dir.str(), "--semilla", semilla},
+                                 "zorblax\n¿y eso que es?\n");
+  ASSERT_EQ(ensena.estado, 0) << ensena.errores;
+  for (int s = 1; s <= 5; ++s) {
+    const auto luego = ejecutaZuk(
+        {"--consola", "--datos", dir.str(), "--semilla", std::to_string(s)}, "zorblax\n");
+    ASSERT_EQ(luego.estado, 0) << luego.errores;
+    EXPECT_EQ(luego.salida.find("y eso que es"), std::string::npos) << luego.salida;
   }
 }
 

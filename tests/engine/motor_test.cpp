@@ -20,24 +20,66 @@ std::vector<std::string> patronesDePrueba() {
   std::vector<std::string> l = {"<Frases>"};
   for (const char* c : {"saludos", "nohaescritonada", "desped", "unasolaletra", "fallapregunta",
                         "sino", "tema", "unnoalprincipio", "insultos", "nocomputa"}) {
-    l.insert(l.end(), {std::string("<c>") + c + "</c>", "<lista>", std::string("R-") + c,
-                       "</lista>"});
+    l.insert(l.end(),
+             {std::string("<c>") + c + "</c>", "<lista>", std::string("R-") + c, "</lista>"});
   }
-  l.insert(l.end(), {"<c>habladealgo</c>", "<lista>", "y tu que", "</lista>", "</Frases>",
-                     "<AltaPrioridadI>", "<p>*como te llamas*</p>", "<m>Me llamo [minombre]</m>",
-                     "</AltaPrioridadI>", "<Interrogativos>", "<p>*por que*</p>",
-                     "<m>Porque sí;Porque no;Porque QUIZÁ</m>", "</Interrogativos>",
-                     "<Afirmativos>", "<p>* musica *</p>", "<m>Me encanta la música</m>",
-                     "<p>*saluda*</p>", "<m>hola [usuario]</m>", "<p>*raro*</p>",
-                     "<m>a [nadie] b [x</m>", "<p>*vacio*</p>", "<m>uno;;dos</m>",
-                     "</Afirmativos>", "<AltaPrioridad>", "<p>*buenas*</p>",
-                     "<m>Buenas a ti</m>", "</AltaPrioridad>", "<Verbos>", "<p>* roto *</p>",
-                     "<lista>", "sin marcas[roto", "</lista>", "<p>* quiero *</p>", "<lista>",
-                     "por que <neg> quieres<suc>?[quiero", "</lista>", "<p>* sigue roto *</p>",
-                     "<lista>", "y por que <neg> sigue<suc>?[sigue", "</lista>", "</Verbos>",
-                     "<Variables>", "<v>minombre</v>", "<v>Vexo</v>", "<v>bucle</v>",
-                     "<v>otra [bucle]</v>", "</Variables>", "<palabrasnosignificativas>", "el",
-                     "la", "de", "que", "me", "es", "</palabrasnosignificativas>"});
+  l.insert(l.end(), {"<c>habladealgo</c>",
+                     "<lista>",
+                     "y tu que",
+                     "</lista>",
+                     "</Frases>",
+                     "<AltaPrioridadI>",
+                     "<p>*como te llamas*</p>",
+                     "<m>Me llamo [minombre]</m>",
+                     "</AltaPrioridadI>",
+                     "<Interrogativos>",
+                     "<p>*por que*</p>",
+                     "<m>Porque sí;Porque no;Porque QUIZÁ</m>",
+                     "<p>*¿de verdad*</p>",
+                     "<m>De verdad de la buena</m>",
+                     "</Interrogativos>",
+                     "<Afirmativos>",
+                     "<p>* musica *</p>",
+                     "<m>Me encanta la música</m>",
+                     "<p>*saluda*</p>",
+                     "<m>hola [usuario]</m>",
+                     "<p>*raro*</p>",
+                     "<m>a [nadie] b [x</m>",
+                     "<p>*vacio*</p>",
+                     "<m>uno;;dos</m>",
+                     "</Afirmativos>",
+                     "<AltaPrioridad>",
+                     "<p>*buenas*</p>",
+                     "<m>Buenas a ti</m>",
+                     "</AltaPrioridad>",
+                     "<Verbos>",
+                     "<p>* roto *</p>",
+                     "<lista>",
+                     "sin marcas[roto",
+                     "</lista>",
+                     "<p>* quiero *</p>",
+                     "<lista>",
+                     "por que <neg> quieres<suc>?[quiero",
+                     "</lista>",
+                     "<p>* sigue roto *</p>",
+                     "<lista>",
+                     "y por que <neg> sigue<suc>?[sigue",
+                     "</lista>",
+                     "</Verbos>",
+                     "<Variables>",
+                     "<v>minombre</v>",
+                     "<v>Vexo</v>",
+                     "<v>bucle</v>",
+                     "<v>otra [bucle]</v>",
+                     "</Variables>",
+                     "<palabrasnosignificativas>",
+                     "el",
+                     "la",
+                     "de",
+                     "que",
+                     "me",
+                     "es",
+                     "</palabrasnosignificativas>"});
   return l;
 }
 
@@ -98,7 +140,8 @@ TEST_F(MotorTest, CascadeChoosesTheSourceOfTheReply) {
   } casos[] = {
       {"", "r-nohaescritonada", "nohaescritonada"},
       {"<iniciosesion>", "r-saludos", "saludos"},
-      {"dime \"algo\"", "operaciones de usuario deshabilitada.", "comillas"},
+      {"la \"musica\" te gusta?", "me encanta la musica", "Afirmativos"},
+      {"¿la «música» te gusta?", "me encanta la musica", "Afirmativos"},
       {"adios ?", "r-desped", "desped"},
       {"ciao?", "r-desped", "desped"},
       {"me voy a dormir", "r-desped", "desped"},
@@ -106,12 +149,15 @@ TEST_F(MotorTest, CascadeChoosesTheSourceOfTheReply) {
       {"?", "r-unasolaletra", "unasolaletra"},
       {"x", "r-unasolaletra", "unasolaletra"},
       {"¿Cómo te llamas?", "me llamo vexo", "AltaPrioridadI"},
+      {"¿De verdad?", "de verdad de la buena", "Interrogativos"},
+      {"y eso, ¿de verdad?", "de verdad de la buena", "Interrogativos"},
+      {"de verdad?", "de verdad de la buena", "Interrogativos"},
       {"la musica te gusta?", "me encanta la musica", "Afirmativos"},
       {"me gusta la Música", "me encanta la musica", "Afirmativos"},
       {"me gusta la MÚSICA", "", "nocomputa"},
       {"buenas tardes", "buenas a ti", "AltaPrioridad"},
-      {"yo no quiero ir al cine", "por que no quieres ir al cine ?", "Verbos"},
-      {"quiero ir al cine", "por que  quieres ir al cine ?", "Verbos"},
+      {"yo no quiero ir al cine", "por que no quieres ir al cine?", "Verbos"},
+      {"quiero ir al cine", "por que quieres ir al cine?", "Verbos"},
       {"noche de verano", "r-unnoalprincipio", "unnoalprincipio"},
       {"pues nada", "ya, ya veo...", "pues"},
       {"si, claro", "r-sino", "sino"},
@@ -222,7 +268,7 @@ TEST_F(MotorTest, TheAddedPhraseContinuesTheReplyAsOneSentence) {
 TEST_F(MotorTest, VariablesAreReplacedAndBadBracketsEndTheReplacement) {
   EXPECT_EQ(sinAnadido(turno("saluda", "Ana").first), "hola ana");
   EXPECT_EQ(sinAnadido(turno("saluda", "").first), "hola ");
-  EXPECT_EQ(sinAnadido(turno("algo raro").first), "a  b [x");
+  EXPECT_EQ(sinAnadido(turno("algo raro").first), "a b [x");
   EXPECT_EQ(motor_.CogeVariable("[bucle]", 0, 6), "otra [bucle]");
   propietario_.salidas.clear();
   motor_.Imprime("[bucle]");  // a value that brings itself back stops
@@ -235,7 +281,7 @@ TEST_F(MotorTest, AMalformedTemplateIsSkippedAsIfTheEntryHadNotMatched) {
   // The broken "* roto *" comes first; the search goes on to the next entry that matches.
   const auto [sigue, pasoSigue] = turno("el coche sigue roto");
   EXPECT_EQ(pasoSigue, "Verbos");
-  EXPECT_EQ(sinAnadido(sigue), "y por que  sigue roto ?");
+  EXPECT_EQ(sinAnadido(sigue), "y por que sigue roto?");
   // With no other entry the cascade goes on past the section, to the unknown keyword.
   for (int i = 0; i < 20; ++i) {
     const auto [respuesta, paso] = turno("esto esta roto");
@@ -256,13 +302,12 @@ TEST_F(MotorTest, DictionaryAnswersWithTheFirstDefinitionInOneOfFourSentences) {
     ASSERT_EQ(paso, "diccionario");
     frases.insert(respuesta);
   }
-  EXPECT_EQ(frases, (std::set<std::string>{
-                        "cuando dices zurra, te refieres a paliza, azotaina.",
-                        "zurra... osea paliza, azotaina.",
-                        "querras decir con lo de zurra, a paliza, azotaina.",
-                        "entendiendo zurra, como paliza, azotaina."}));
+  EXPECT_EQ(frases, (std::set<std::string>{"cuando dices zurra, te refieres a paliza, azotaina.",
+                                           "zurra... osea paliza, azotaina.",
+                                           "querras decir con lo de zurra, a paliza, azotaina.",
+                                           "entendiendo zurra, como paliza, azotaina."}));
   const auto abajo = turnoSinAnadido("abajo?").first;
-  EXPECT_EQ(abajo.substr(abajo.size() - 11), "mas bajos .") << abajo;
+  EXPECT_EQ(abajo.substr(abajo.size() - 11), " mas bajos.") << abajo;
   EXPECT_EQ(turno(w("canción?")).second, "diccionario");
   propietario_.salidas.clear();
   EXPECT_TRUE(motor_.sacadedic("*ibl*"));
@@ -397,10 +442,10 @@ TEST_F(MotorConMorfologiaTest, OnlyAWordSpanishInNoFormIsAskedAbout) {
 
 TEST(MotorMalformado, BrokenFilesEndEveryLookupAtTheEndOfTheFile) {
   const std::vector<std::vector<std::string>> ficheros = {
-      {"<Frases>", "<c>saludos</c>", "<lista>", "uno"},               // list never closed
-      {"<Frases>", "<c>saludos</c>", "<lista>", "</lista>"},          // list without items
-      {"<Frases>", "<c>saludos</c>"},                                 // entry on the last line
-      {"<AltaPrioridad>", "<p>*hola*</p>", "<m>hola</m>"},            // section never closed
+      {"<Frases>", "<c>saludos</c>", "<lista>", "uno"},       // list never closed
+      {"<Frases>", "<c>saludos</c>", "<lista>", "</lista>"},  // list without items
+      {"<Frases>", "<c>saludos</c>"},                         // entry on the last line
+      {"<AltaPrioridad>", "<p>*hola*</p>", "<m>hola</m>"},    // section never closed
       {"<Verbos>", "<p>*hola*</p>", "<lista>", "a<neg>b<suc>c[", "</lista>", "</Verbos>"},
       {"\x01\xFF<>>>][;", "", "<<<", "<p>*</p>", "[[[]]]"},
   };

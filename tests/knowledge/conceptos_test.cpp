@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -41,7 +42,7 @@ void PrintTo(const CasoConcepto& c, std::ostream* os) { *os << c.nombre; }
 
 class BuscaConcepto : public Conceptos, public testing::WithParamInterface<CasoConcepto> {};
 
-TEST_P(BuscaConcepto, ContestaLaPrimeraFilaCuyasClavesContienenLaPalabra) {
+TEST_P(BuscaConcepto, ContestaLaPrimeraFilaConLaPalabraEntreSusClaves) {
   const auto& c = GetParam();
   const bool encontrado = conocimiento.buscaconcepto(desdeUtf8(c.clave));
   EXPECT_EQ(encontrado, c.dicho.has_value());
@@ -55,10 +56,9 @@ TEST_P(BuscaConcepto, ContestaLaPrimeraFilaCuyasClavesContienenLaPalabra) {
 INSTANTIATE_TEST_SUITE_P(
     Conocimiento, BuscaConcepto,
     testing::Values(
-        CasoConcepto{"movilDentroDeAutomoviles", "movil",
-                     "los coches son una obra de ingienieria fascinante"},
+        CasoConcepto{"movilNoLoTomaAutomoviles", "movil", "El movil aleja a las personas "},
         CasoConcepto{"telefonoLlegaALaFilaDelMovil", "telefono", "El movil aleja a las personas "},
-        CasoConcepto{"malDentroDeMaldad", "mal", "Quien no castiga el mal ordena que se haga"},
+        CasoConcepto{"malNoLoTomaMaldad", "mal", "La guerra es el fracaso de las palabras."},
         CasoConcepto{"malagaConMayuscula", "malaga", "Malaga esta al sur de España... es bonita?"},
         CasoConcepto{"ficcionConTilde", "ficcion",
                      "La ciencia ficcion es una forma de leer nuestro futuro"},
@@ -70,6 +70,86 @@ INSTANTIATE_TEST_SUITE_P(
         CasoConcepto{"palabraDesconocida", "ornitorrinco", std::nullopt},
         CasoConcepto{"claveVacia", "", std::nullopt}),
     [](const testing::TestParamInfo<CasoConcepto>& i) { return std::string(i.param.nombre); });
+
+// Spanish morphology as a table: each word's stems, the way a spelling dictionary gives
+// them.
+class LematizadorDePrueba : public Lematizador {
+ public:
+  std::vector<std::string> raices(std::string_view palabra) const override {
+    static const std::map<std::string, std::vector<std::string>, std::less<>> kRaices = {
+        {"amigos", {"amigo"}}, {"coches", {"coche"}}, {"murio", {"morir"}},
+        {"muere", {"morir"}},  {"gatos", {"gato"}},   {"casas", {"casa", "caso"}}};
+    const auto it = kRaices.find(palabra);
+    return it == kRaices.end() ? std::vector<std::string>{} : it->second;
+  }
+  bool esPalabra(std::string_view) const override { return true; }
+};
+
+// A few rows of our own, so that each case shows one part of the word rule.
+class ConceptosPropios : public Conceptos {
+ protected:
+  void SetUp() override {
+    conocimiento.datafrase2().reemplaza(
+        5, {"Prometer es facil.[promesa Prometer", "Cuida tu cerebro.[cerebro mente", "Sin claves",
+            "Muy lejos.[EE.UU. Am\xE9rica", "Los coches corren.[coches",
+            "La muerte llega.[muerte murio", "Mi amigo.[amigo",
+            "Lo que aprendi [ \xBFquien eres tu? ", "Otra muerte.[muere", "...."});
+  }
+  LematizadorDePrueba lematizador;
+};
+
+struct CasoPalabra {
+  const char* nombre;
+  const char* clave;
+  bool conLematizador;
+  std::optional<std::string> dicho;
+};
+void PrintTo(const CasoPalabra& c, std::ostream* os) { *os << c.nombre; }
+
+class PalabraEntera : public ConceptosPropios, public testing::WithParamInterface<CasoPalabra> {};
+
+TEST_P(PalabraEntera, UnaClaveEsLaPalabraOLaMismaEnOtraForma) {
+  const auto& c = GetParam();
+  if (c.conLematizador) conocimiento.ponLematizador(&lematizador);
+  EXPECT_EQ(conocimiento.buscaconcepto(c.clave), c.dicho.has_value());
+  EXPECT_EQ(escritor.dichos,
+            c.dicho ? std::vector<std::string>{*c.dicho} : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conocimiento, PalabraEntera,
+    testing::Values(
+        CasoPalabra{"mesaNoEstaEnPromesa", "mesa", false, std::nullopt},
+        CasoPalabra{"broNoEstaEnCerebro", "bro", false, std::nullopt},
+        CasoPalabra{"laPalabraEntera", "promesa", false, "Prometer es facil."},
+        CasoPalabra{"claveConMayuscula", "prometer", false, "Prometer es facil."},
+        CasoPalabra{"segundaClave", "mente", false, "Cuida tu cerebro."},
+        CasoPalabra{"claveConTilde", "america", false, "Muy lejos."},
+        CasoPalabra{"claveConPuntosSeParteEnPalabras", "uu", false, "Muy lejos."},
+        CasoPalabra{"lasPartesNoSeJuntan", "eeuu", false, std::nullopt},
+        CasoPalabra{"unaPalabraDeUnaPreguntaAprendida", "quien", false, "Lo que aprendi "},
+        CasoPalabra{"sinMorfologiaSoloComoSeEscribe", "amigos", false, std::nullopt},
+        CasoPalabra{"laRaizDeLaPalabraEsLaClave", "amigos", true, "Mi amigo."},
+        CasoPalabra{"laRaizDeLaClaveEsLaPalabra", "coche", true, "Los coches corren."},
+        CasoPalabra{"unaRaizComunYGanaLaPrimeraFila", "muere", true, "La muerte llega."},
+        CasoPalabra{"sinMorfologiaGanaLaFilaExacta", "muere", false, "Otra muerte."},
+        CasoPalabra{"conMorfologiaTampocoDentroDeOtra", "mesa", true, std::nullopt},
+        CasoPalabra{"vacia", "", true, std::nullopt}),
+    [](const testing::TestParamInfo<CasoPalabra>& i) { return std::string(i.param.nombre); });
+
+// The morphology may come after the first lookups, and what is taught then is found in
+// its other forms too.
+TEST_F(ConceptosPropios, LaMorfologiaLlegaTardeYAlcanzaLoEnsenado) {
+  EXPECT_FALSE(conocimiento.buscaconcepto("amigos"));
+  conocimiento.ponLematizador(&lematizador);
+  EXPECT_TRUE(conocimiento.buscaconcepto("amigos"));
+  aprendizaje.claveaprende = "gatos";
+  conocimiento.guardaexplicacion(" son felinos ");
+  EXPECT_TRUE(conocimiento.buscaconcepto("gato"));
+  EXPECT_TRUE(conocimiento.buscaconcepto("gatos"));
+  EXPECT_EQ(escritor.dichos,
+            (std::vector<std::string>{"Mi amigo.", " son felinos ", " son felinos "}));
+}
 
 TEST_F(Conceptos, LaEnsenanzaDelOrnitorrincoSeAprendeYSeUsa) {
   // The engine asked "...ornitorrinco?"; the user answers.

@@ -69,7 +69,7 @@ TEST_F(Motor, OkTracesTheStepThatAnsweredEachLine) {
     const char* linea;
     const char* paso;
   } casos[] = {
-      {"x", "unasolaletra"},   {"", "nohaescritonada"},           {"di \"hola\"", "comillas"},
+      {"x", "unasolaletra"},   {"", "nohaescritonada"},           {"\"adios\"", "desped"},
       {"nos vemos", "desped"}, {"¿glorbatito?", "fallapregunta"},
   };
   for (const auto& c : casos) {
@@ -78,7 +78,7 @@ TEST_F(Motor, OkTracesTheStepThatAnsweredEachLine) {
     EXPECT_EQ(ultimo(0), c.paso) << c.linea;
   }
   EXPECT_EQ(trazas()->rowCount(), int(std::size(casos)));
-  EXPECT_EQ(Memo1()->toPlainText(), QString::fromUtf8("x\n\ndi \"hola\"\nnos vemos\n¿glorbatito?"));
+  EXPECT_EQ(Memo1()->toPlainText(), QString::fromUtf8("x\n\n\"adios\"\nnos vemos\n¿glorbatito?"));
 }
 
 TEST_F(Motor, LinesOfTheMainWindowAreTracedTooWithTheirDetail) {
