@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/frases.h"
+#include "engine/control.h"
 
 namespace zuk {
 namespace {
@@ -32,9 +33,7 @@ std::optional<std::string> sextoEnlace(std::string_view r) {
   if (q == std::string_view::npos || q > kMaxDireccion) return std::nullopt;
   const std::string_view direccion = r.substr(0, q);
   // A line break inside would split the transcript line and the log.
-  const bool control = std::any_of(direccion.begin(), direccion.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < ' '; });
-  if (control) return std::nullopt;
+  if (std::any_of(direccion.begin(), direccion.end(), esControl)) return std::nullopt;
   return std::string(direccion);
 }
 
