@@ -3,6 +3,8 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 
+#include "shell/red/motivo_socket.h"
+
 namespace zuk {
 
 EscuchaRemota::EscuchaRemota(Sesion& sesion)
@@ -14,7 +16,7 @@ EscuchaRemota::EscuchaRemota(Sesion& sesion)
 bool EscuchaRemota::escucha(std::uint16_t puerto, std::string& error) {
   if (!servidor_.listen(QHostAddress::LocalHost, puerto)) {
     error = "no puedo escuchar en 127.0.0.1:" + std::to_string(puerto) + ": " +
-            servidor_.errorString().toStdString();
+            motivoSocket(servidor_.serverError()) + ".";
     return false;
   }
   sesion_.opciones().escuchaRemota = true;
