@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The conversation log as the dialogue writes it: one line per call, written at once.
 // log.zuk is opened when first needed and kept open for appending; a log that was

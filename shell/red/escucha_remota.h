@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The listening socket of the remote input path, on 127.0.0.1 only. Each read of a
 // connection goes to the core's EntradaRemota; the reply, when a line was taken, is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped persona's words as a user meets them: meanings asked for in the usual
 // ways reach the dictionary, replies never guess the user's gender against the user's
 // own words, and an added phrase never follows a sentence's final mark with a comma.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End to end: the real zuk binary in the terminal, in temporary data directories.
 #include <gtest/gtest.h>
 #include <signal.h>

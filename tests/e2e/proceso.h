@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the real zuk binary as a child process with pipes on its three standard streams,
 // bounded in time: the end-to-end tests talk to it as a user or another program would.

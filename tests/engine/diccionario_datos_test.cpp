@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped dictionary, whole: every source entry well formed, no headword twice, and
 // the bytes the program carries exactly the converted sources.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real zuk on a private X server, once with openbox and once with no window
 // manager: the window's place and shape, a click through a transparent part of the
 // skin, a line typed as a person types it, screenshots of every window, and the way
