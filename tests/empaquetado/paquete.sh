@@ -6,6 +6,7 @@
 source "$(dirname "$0")/comun.sh"
 build=$1
 version=$2
+saneado=$([ "${3:-normal}" = saneado ] && echo si || echo no)
 
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$tmp/paquete" >/dev/null
 shopt -s nullglob
@@ -43,14 +44,16 @@ valida "$tmp/raiz/usr"
 file -b "$tmp/raiz/usr/bin/zuk" | grep -q 'stripped' && ! file -b "$tmp/raiz/usr/bin/zuk" |
   grep -q 'not stripped' || falla "el programa del paquete no está despojado de símbolos"
 # Built hardened: a position-independent executable, its GOT read-only and bound at
-# start, a stack guard, and the libc calls checked.
+# start, a stack guard, and the libc calls checked (AddressSanitizer checks them its own
+# way instead).
 programa=$tmp/raiz/usr/bin/zuk
 readelf -h "$programa" | grep -q 'Type: *DYN' || falla "el programa no es PIE"
 readelf -lW "$programa" | grep -q GNU_RELRO || falla "el programa no tiene RELRO"
 readelf -dW "$programa" | grep -q 'FLAGS.*\bNOW\b' || falla "el programa no enlaza todo al empezar"
 simbolos=$(readelf --dyn-syms -W "$programa")
 grep -q '__stack_chk_fail' <<<"$simbolos" || falla "el programa no protege la pila"
-grep -q '__[a-z]*_chk@' <<<"$simbolos" || falla "el programa no usa las funciones comprobadas"
+[ "$saneado" = si ] || grep -q '__[a-z]*_chk@' <<<"$simbolos" ||
+  falla "el programa no usa las funciones comprobadas"
 # apt can install it here: every dependency is installed or available.
 apt-get install --simulate -o Debug::NoLocking=1 "$deb" >"$tmp/apt.txt" 2>&1 ||
   falla "apt no puede instalar el paquete: $(cat "$tmp/apt.txt")"
