@@ -26,8 +26,13 @@ cmp -s "$patrones" "$p/share/zuk/bot.qzml" || falla "el bot.qzml instalado no es
 # The man page speaks of every option the program knows.
 manual=$(zcat "$p/share/man/man1/zuk.1.gz" | LC_ALL=C.UTF-8 groff -K utf8 -man -Tutf8 2>/dev/null |
   sed 's/.\x08//g')
-for opcion in $("$p/bin/zuk" --ayuda | grep -o -- '--[a-z]*' | sort -u); do
-  grep -q -- "$opcion" <<<"$manual" || falla "la página de manual no habla de $opcion"
+for opcion in $("$p/bin/zuk" --ayuda | grep -oE -- '(^| )--?[a-z]+' | sort -u); do
+  grep -qE -- "(^|[ ,])$opcion\b" <<<"$manual" || falla "la página de manual no habla de $opcion"
+done
+# ... and of every exit status 1: the data directory, a failed save, another Zuk.
+estados=$(sed -n '/^ESTADO DE SALIDA/,/^[A-ZÉ][A-ZÉ ]*$/p' <<<"$manual" | tr -s ' \n' ' ')
+for motivo in "directorio de datos" "no se pudo guardar lo aprendido" "otro Zuk en marcha"; do
+  grep -qF "$motivo" <<<"$estados" || falla "el estado de salida 1 no dice «$motivo»: $estados"
 done
 
 # A pattern file changed after installation is the one a new user gets.
