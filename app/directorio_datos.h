@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where Zuk keeps its files: --datos DIR; else the current directory when it already
-// holds bot.qzml (a portable install); else $XDG_DATA_HOME/zuk (~/.local/share/zuk).
+// holds bot.qzml (a portable install) and can be written; else $XDG_DATA_HOME/zuk
+// (~/.local/share/zuk).
 // Resolved once, before anything else, with the shipped bot.qzml copied in when it is
 // missing (the one installed beside the program, PREFIX/share/zuk/bot.qzml, or else the
 // copy the program carries), and passed to everything that reads or writes there; the
@@ -10,12 +12,17 @@
 
 namespace zuk {
 
-// The directory chosen, as an absolute path with its links resolved, or nothing with
-// error set to a Spanish line. primerArranque, when given, tells whether the directory
-// got its pattern file just now: the first start with it.
-std::optional<std::string> preparaDirectorioDatos(const std::optional<std::string>& datos,
-                                                  std::string& error,
-                                                  bool* primerArranque = nullptr);
+struct DirectorioDatos {
+  std::string ruta;             // absolute, its links resolved
+  bool primerArranque = false;  // the directory got its pattern file just now
+  std::string aviso;            // a Spanish line (UTF-8) the user must read, or empty
+};
+
+// The directory chosen, made and found writable, or nothing with error set to a Spanish
+// line (UTF-8) that says why. A current directory that holds bot.qzml but cannot be
+// written gives way to $XDG_DATA_HOME/zuk, and aviso says so.
+std::optional<DirectorioDatos> preparaDirectorioDatos(const std::optional<std::string>& datos,
+                                                      std::string& error);
 
 // Holds the data directory for this process only, so that two programs never overwrite
 // what the other learned. False when another process already holds it.

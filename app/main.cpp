@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zuk: options, the data directory, then the desktop or the console.
 #include <QCoreApplication>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "engine/cp1252.h"
 #include "engine/fichero_patrones.h"
 #include "engine/revisa.h"
+#include "knowledge/version.h"
 #include "services/configuracion_servicios.h"
 #include "services/sesion.h"
 #include "shell/consola.h"
@@ -26,6 +28,7 @@
 #include <QApplication>
 
 #include "shell/escritorio/aplicacion.h"
+#include "shell/ventanas/traduccion_qt.h"
 #endif
 
 namespace {
@@ -71,23 +74,24 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (opciones->version) {
-    std::cout << "zuk " << ZUK_VERSION << std::endl;
+    std::cout << "zuk " << zuk::kVersion << std::endl;
     return 0;
   }
   if (opciones->revisa && !opciones->revisa->empty()) {
     return zuk::ejecutaRevisa(*opciones->revisa, std::cout, std::cerr);
   }
-  bool primerArranque = false;
-  const auto dir = zuk::preparaDirectorioDatos(opciones->datos, error, &primerArranque);
-  if (!dir) return falla(error, 1);
-  if (primerArranque) {
-    std::cerr << "zuk: es la primera vez: guardo tus datos y lo que aprenda en " << *dir << "."
-              << std::endl;
+  const auto datos = zuk::preparaDirectorioDatos(opciones->datos, error);
+  if (!datos) return falla(error, 1);
+  if (!datos->aviso.empty()) std::cerr << "zuk: " << datos->aviso << std::endl;
+  if (datos->primerArranque) {
+    std::cerr << "zuk: es la primera vez: guardo tus datos y lo que aprenda en " << datos->ruta
+              << "." << std::endl;
   }
-  if (opciones->revisa) return zuk::ejecutaRevisa(*dir + "/bot.qzml", std::cout, std::cerr);
+  const std::string& dir = datos->ruta;
+  if (opciones->revisa) return zuk::ejecutaRevisa(dir + "/bot.qzml", std::cout, std::cerr);
   if (opciones->cod || opciones->decod) {
     std::string aviso;
-    error = opciones->cod ? zuk::convierteCod(*dir, aviso) : zuk::convierteDecod(*dir);
+    error = opciones->cod ? zuk::convierteCod(dir, aviso) : zuk::convierteDecod(dir);
     if (!aviso.empty()) std::cerr << "zuk: " << zuk::aUtf8Visible(aviso) << std::endl;
     return error.empty() ? 0 : falla(zuk::aUtf8Visible(error), 1);
   }
@@ -97,26 +101,27 @@ int main(int argc, char** argv) {
       !opciones->consola && !opciones->estadisticas && zuk::eligePlataformaGrafica();
   const auto app = escritorio ? std::make_unique<QApplication>(argc, argv)
                               : std::make_unique<QCoreApplication>(argc, argv);
+  if (escritorio) zuk::cargaTraduccionQt();
 #else
   const auto app = std::make_unique<QCoreApplication>(argc, argv);
 #endif
   QCoreApplication::setApplicationName(QStringLiteral("zuk"));
   auto aleatorio = generador(*opciones);
   std::string errorServicios;
-  auto servicios = zuk::cargaServicios(*dir, errorServicios);
+  auto servicios = zuk::cargaServicios(dir, errorServicios);
   if (!errorServicios.empty())
     std::cerr << "Error: " << zuk::aUtf8Visible(errorServicios) << std::endl;
 
 #if ZUK_ESCRITORIO
   if (escritorio) {
-    if (!zuk::reservaDirectorio(*dir)) {
-      const std::string mensaje = enMarcha(*dir);
+    if (!zuk::reservaDirectorio(dir)) {
+      const std::string mensaje = enMarcha(dir);
       zuk::errorDeArranque(mensaje);
       return falla(mensaje, 1);
     }
-    zuk::limpiaTemporales(*dir);
-    zuk::dicDelArranque(*dir + "/dic.zuk");
-    return zuk::ejecutaEscritorio({*dir, opciones->motor, opciones->escucha}, *aleatorio,
+    zuk::limpiaTemporales(dir);
+    zuk::dicDelArranque(dir + "/dic.zuk");
+    return zuk::ejecutaEscritorio({dir, opciones->motor, opciones->escucha}, *aleatorio,
                                   std::move(servicios));
   }
 #endif
@@ -134,7 +139,7 @@ int main(int argc, char** argv) {
   zuk::PlataformaConsola sistema;
   zuk::SinPantalla pantalla;
   zuk::TransporteRed transporte(sistema);
-  zuk::Sesion sesion(*dir, {sistema, pantalla}, *aleatorio, std::move(servicios),
+  zuk::Sesion sesion(dir, {sistema, pantalla}, *aleatorio, std::move(servicios),
                      {sistema, transporte});
   sistema.conecta([&sesion] {
     sesion.cierra();
@@ -149,9 +154,9 @@ int main(int argc, char** argv) {
               << std::endl;
   }
 
-  if (!zuk::reservaDirectorio(*dir)) return falla(enMarcha(*dir), 1);
-  zuk::limpiaTemporales(*dir);
-  zuk::dicDelArranque(*dir + "/dic.zuk");
+  if (!zuk::reservaDirectorio(dir)) return falla(enMarcha(dir), 1);
+  zuk::limpiaTemporales(dir);
+  zuk::dicDelArranque(dir + "/dic.zuk");
   if (!opciones->consola) {
     std::cerr << "zuk: no hay pantalla; la conversación sigue en el terminal." << std::endl;
   }

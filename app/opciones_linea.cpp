@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/opciones_linea.h"
 
 #include <charconv>
@@ -19,8 +20,13 @@ const char* const kAyuda =
     "  --cod              escribe bot.qzml a partir de botnc.qzml y termina\n"
     "  --decod            escribe botnc.qzml a partir de bot.qzml y termina\n"
     "  --revisa [FICHERO] revisa un fichero de patrones (por omisión, el bot.qzml de los datos)\n"
-    "  --version          muestra la versión y termina\n"
-    "  --ayuda, --help    muestra esta ayuda y termina\n";
+    "  --version, -v      muestra la versión y termina\n"
+    "  --ayuda, --help, -h\n"
+    "                     muestra esta ayuda y termina\n"
+    "\n"
+    "Estado de salida: 0 si todo fue bien; 1 si no se pudo preparar el directorio de\n"
+    "datos, no se pudo guardar lo aprendido o ya hay otro Zuk en marcha con los mismos\n"
+    "datos; 2 si una opción no es válida.\n";
 
 std::optional<OpcionesLinea> analizaOpciones(const std::vector<std::string>& args,
                                              std::string& error) {
@@ -74,7 +80,14 @@ std::optional<OpcionesLinea> analizaOpciones(const std::vector<std::string>& arg
       continue;
     }
     if (nombre == "--escucha") {
-      // Only "--escucha=PUERTO": a bare next argument is not taken as the port.
+      // Only "--escucha=PUERTO": a bare next argument is not taken as the port, and a
+      // number there is most likely one meant as the port.
+      if (!valor && i + 1 < args.size() && !args[i + 1].empty() &&
+          args[i + 1].find_first_not_of("0123456789") == std::string::npos) {
+        error = "El puerto va pegado a la opción: --escucha=" + args[i + 1] +
+                " (--escucha=PUERTO).";
+        return std::nullopt;
+      }
       unsigned puerto = 2001;
       if (valor) {
         const auto [fin, ec] =
@@ -104,9 +117,9 @@ std::optional<OpcionesLinea> analizaOpciones(const std::vector<std::string>& arg
       o.cod = true;
     } else if (a == "--decod") {
       o.decod = true;
-    } else if (a == "--version") {
+    } else if (a == "--version" || a == "-v") {
       o.version = true;
-    } else if (a == "--ayuda" || a == "--help") {
+    } else if (a == "--ayuda" || a == "--help" || a == "-h") {
       o.ayuda = true;
     } else {
       error = "Opción desconocida: " + a + ". Prueba zuk --ayuda.";

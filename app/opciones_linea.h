@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line of zuk: options, their values, and the Spanish message for a wrong one.
 #include <cstdint>

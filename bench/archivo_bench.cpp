@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filing what the persona did not understand: N unknown words appended, one by one, to
 // column 7 of the knowledge grid through Conocimiento::asimila, after the start-up
 // fill and a fresh zuk.ini, as a long run files them. The cost of one filing must not

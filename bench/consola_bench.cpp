@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program from outside: start-up with the shipped pattern file and with
 // synthetic entries added, the console's cost per line over a file of everyday lines
 // with start-up and shutdown left out, and the system calls per line.

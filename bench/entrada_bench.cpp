@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console as a whole process: the real zuk binary fed through a pipe, timed from
 // start to exit, with the peak memory (maximum resident set) the kernel reports for it.
 //

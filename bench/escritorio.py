@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The desktop's start-up and memory on a private Xvfb, and its typing tick.
 
    python3 bench/escritorio.py BUILD [RUNS]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spanish morphology's cost per word through the real Hunspell and hunspell-es: the
 // first question about each word of the everyday lines (lineas.txt), which asks Hunspell,
 // and the same questions again, which the cache answers. Microseconds per word, as

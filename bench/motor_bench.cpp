@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Engine speed: Motor over a fixed mix of typical user lines, and the dictionary step
 // alone, against the shipped bot.qzml and dic.zuk.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The network services' speed and the UI thread's responsiveness, against real peers on
 // 127.0.0.1, with the console's own platform and transport:
 //   - one mail check against Dovecot, from the request to the announced sentence;

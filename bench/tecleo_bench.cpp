@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one typing tick of the main window's display, at the first line of a
 // conversation and at its ten-thousandth: the character appended, the view kept at the
 // end, and the display painted. Run it on the platform to measure (bench/escritorio.py

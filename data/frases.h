@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own sentences, from data/tablas/frases.txt, by name: Frase::NAME.
 // Windows-1252 texts; {1}, {2} in a text are filled with the values given.

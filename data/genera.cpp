@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build-time converter of the repository's UTF-8 data sources into what the program
 // carries: Windows-1252 bytes with CR LF lines, scrambled where the format says so,
 // and C++ sources that compile those bytes into the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The data the program carries inside itself, compiled in from the sources of data/.
 // Every text is Windows-1252 with CR LF line ends.

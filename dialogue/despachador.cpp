@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogue/despachador.h"
 
 #include <algorithm>
 
 #include "data/frases.h"
 #include "engine/contiene.h"
+#include "engine/control.h"
 #include "engine/normaliza.h"
 #include "engine/preparacion.h"
 
@@ -12,7 +14,7 @@ namespace {
 
 // Blanks and control characters off both ends.
 std::string_view recorta(std::string_view t) {
-  const auto esBlanco = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+  const auto esBlanco = [](char c) { return c == ' ' || esControl(c); };
   while (!t.empty() && esBlanco(t.front())) t.remove_prefix(1);
   while (!t.empty() && esBlanco(t.back())) t.remove_suffix(1);
   return t;
@@ -31,8 +33,7 @@ std::string signosComoBlancos(std::string t) {
 
 std::string limpiaControl(std::string_view texto) {
   std::string s(texto);
-  std::replace_if(
-      s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; }, ' ');
+  std::replace_if(s.begin(), s.end(), esControl, ' ');
   return s;
 }
 

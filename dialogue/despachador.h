@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The input dispatcher: every line that reaches the persona passes through motor.
 //

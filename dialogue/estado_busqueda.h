@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The web search's buffer. The interpreter's search command sets palabrasbusca to
 // "google" (words awaited); the dispatcher replaces it with the next line's words and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Saved conversations (.cnv); the conversation log log.zuk is the Registro's.
 // Each operation opens, writes or reads and closes its file within the call; a failure

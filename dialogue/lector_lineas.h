@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Cuts a stream of bytes into lines as it arrives, the way the console reads its
 // input. A line ends at LF, at CR LF or at a lone CR. Of each line at most `maximo`

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The subscribers to one kind of event (a reply written, an engine call traced): the
 // test window, --traza and the remote listener each hold one. Subscribers are told in

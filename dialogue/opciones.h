@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two switches the output writer and the clipboard input read where they are used:
 // the main window's hidden "Voz" check box and the configuration panel's "Activar E/S";

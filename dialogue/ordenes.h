@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command interpreter, as the dispatcher sees it: the line after the persona's name,
 // and the search that the line after the search command starts.

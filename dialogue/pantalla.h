@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the windows show of the conversation besides the transcript: the face, the
 // minimised output window, the status line and the statistics window. A front end

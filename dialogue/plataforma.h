@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one door from the core to the outside, in two halves: what the system does
 // (Sistema) and what the windows show (Pantalla). A front end implements the halves it

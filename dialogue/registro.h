@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The conversation log as the dialogue writes it: one line per call, written at once, or,
 // while a Lote lives, gathered and written together when it ends, so that a user's line

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The minimised output window's state, owned by the output writer: plano is set by the
 // front end on entering and leaving minimised mode, esperasalida by every reply shown

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogue/salida_respuestas.h"
 
 #include "engine/contiene.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The output writer: every reply of the persona, whoever composed it, leaves through
 // escribecad. Repeat guard, faces, clipboard, speech, transcript line, minimised output

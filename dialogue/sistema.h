@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the system does for the conversation: open a program or an address, speak, the
 // clipboard, the clock, the close and the error report (the outside services have their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The transcript txtsalida (every line of the conversation) and the display salidareal
 // that types it out one character per tick of tmrescribe. The transcript is kept once,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The process's one random generator. Every draw of the program goes through the
 // instance the application creates and hands down, so that a fixed seed (--semilla)

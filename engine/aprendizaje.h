@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The explanation the persona waits for. Set by the engine (it asked about a word it
 // could not place) and by the knowledge store (it asked a stored question back, or the

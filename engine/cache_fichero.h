@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reuse of what a lookup read before, checked at every lookup: a file is read again
 // unless it is the same file (device and inode), of the same size, modified at the same

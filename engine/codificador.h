@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The per-line scrambler of bot.qzml and zuk.ini. Each byte moves by a small offset
 // that depends only on its position in the line; the schedule restarts on every line.

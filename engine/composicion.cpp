@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reply composition: the section access, the four reply readers, the choice among
 // alternatives, variables and the single exit of every engine reply.
 #include <algorithm>

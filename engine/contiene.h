@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plain substring tests the cascade, the dispatcher and the interpreter are made of:
 // case-sensitive, on text that callers have normalised when case must not count.

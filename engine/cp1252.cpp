@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/cp1252.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
+
+#include "engine/control.h"
 
 namespace zuk {
 namespace {
@@ -139,10 +142,8 @@ std::string aUtf8Visible(std::string_view cp1252) {
   for (char ch : cp1252) {
     const auto b = static_cast<unsigned char>(ch);
     const char32_t c = puntoDeByte(b);
-    if (c < 0x20) {
-      anadeUtf8(s, 0x2400 + c);
-    } else if (c == 0x7F) {
-      anadeUtf8(s, 0x2421);
+    if (esControl(ch)) {
+      anadeUtf8(s, b == 0x7F ? 0x2421 : 0x2400 + c);
     } else if (c >= 0x80 && c <= 0x9F) {
       anadeUtf8(s, 0xFFFD);
     } else {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The edge between the core's Windows-1252 bytes and the UTF-8 of terminals, Qt and
 // repository sources. Inside the core every text is Windows-1252; nothing else is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dictionary file dic.zuk: headword and definition lines in pairs, scanned from the
 // top; the first matching headword wins. Read through a cache that is checked at every

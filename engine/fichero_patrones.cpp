@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/fichero_patrones.h"
 
 #include <algorithm>
@@ -57,8 +58,12 @@ bool ComprobarCadena(std::string_view texto, std::string_view patron) {
 }
 
 std::string cierreDe(std::string_view apertura) {
-  std::string s(apertura);
-  if (!s.empty()) s.insert(1, "/");
+  if (apertura.empty()) return {};
+  std::string s;
+  s.reserve(apertura.size() + 1);
+  s += apertura.front();
+  s += '/';
+  s += apertura.substr(1);
   return s;
 }
 

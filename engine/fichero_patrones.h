@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pattern file bot.qzml: its line grammar, the matching rule and the reading
 // primitives every lookup of the engine rests on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Spanish morphology: a word in any of its forms. The core asks through this interface;
 // the front end supplies one backed by a spelling dictionary, or none, and then every

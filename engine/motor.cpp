@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decision cascade: which source answers a line.
 #include "engine/motor.h"
 

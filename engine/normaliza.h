@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one normalisation of the whole system, on Windows-1252 bytes: A-Z become a-z and
 // the small acute vowels lose their accent. Nothing else changes, so capital accented

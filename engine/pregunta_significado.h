@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lines that ask what a word means ("que significa casa?", "define casa", "el
 // significado de casa"), which the cascade takes to the dictionary before anything else.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text preparation before anything is compared: questions, the line's keyword and the
 // swap of grammatical person when the user's words are echoed back.

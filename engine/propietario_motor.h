@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the engine needs from its owner: the concept store, the filing of what it did
 // not understand, the topic step and the output writer. The engine calls upward only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine's last replies, so that a draw among a reply's alternatives passes over
 // one said lately: no reply of the engine comes back within four.

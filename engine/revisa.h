@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pattern-file checker behind "zuk --revisa": it reads a pattern file the way the
 // engine reads it and reports what the engine would silently get wrong: missing

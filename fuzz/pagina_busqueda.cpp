@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A search engine's results page: the link taken from it is one line with no blank, and
 // only an address the browser may have is offered to it.
 #include <cstddef>

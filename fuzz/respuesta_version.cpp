@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update host's answer, in pieces as the input cuts it, through the real update
 // notice, then the information window's scroll over whatever text it kept.
 #include <cstddef>

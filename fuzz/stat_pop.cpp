@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A POP3 server's STAT answer: a count comes only from a well-formed line, and never
 // a negative one.
 #include <cstddef>

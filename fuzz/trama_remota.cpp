@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The remote input path's frames: the bytes of one connection, cut into reads where the
 // input says, fed as they would arrive. Whatever comes, a frame ends complete, refused or
 // still waiting, and a complete one gives a line and its encoded answer.

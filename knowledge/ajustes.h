@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings kept in zuk.ini: filled by Conocimiento::cargadatos and written back by
 // descargadatos. Besides those two, the names are written by the dispatcher's name

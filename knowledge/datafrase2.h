@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The knowledge grid datafrase2: ten columns of text cells that hold, one list per
 // column, everything the persona knows or was told beyond the pattern file and the

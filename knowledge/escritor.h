@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The output writer as the knowledge store sees it: where the persona's sayings go.
 // The front end implements it with its escribecad (repeat guard, faces, transcript,

@@ -1,12 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The counters of the statistics window, computed in one go.
 #include <string>
-#include <string_view>
+
+#include "knowledge/version.h"
 
 namespace zuk {
-
-// The program's version as the about window shows it: "1.1b6" and 28 blanks.
-inline constexpr std::string_view kTextoVersion = "1.1b6                            ";
 
 struct Estadisticas {
   int experiencia = 0;    // "Experiencia:": lines of log.zuk after its first; 0 without a log

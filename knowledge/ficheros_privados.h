@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Files that hold the user's own data (zuk.ini, log.zuk): created readable and
 // writable by their owner only (0600) whatever the umask, and, for zuk.ini, replaced

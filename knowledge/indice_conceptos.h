@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The concept lookup's index: every key word of the concept rows, and every stem of it,
 // mapped to the first row that holds it, so that a keyword finds its concept in one

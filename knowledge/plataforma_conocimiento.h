@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the knowledge store asks of the desktop: the installed voices, for the voice
 // line of zuk.ini, and the keyring that keeps the POP3 password out of the file. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings-and-knowledge file zuk.ini: a positional list of lines, each stored
 // scrambled on its own, Windows-1252 with CR LF. Lines, in order:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds Zuk in build/ (after installing what is missing): everything, or
 # only the targets named (scripts/ejecuta.sh builds just the program).
 set -euo pipefail

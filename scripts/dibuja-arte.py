@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws Zuk's artwork: writes every picture of data/arte as SVG.
 
 One drawing vocabulary for the whole set (palette, outline, Vexo's head, a small

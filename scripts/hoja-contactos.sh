@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws every picture of data/arte at 1x and 2x on one contact sheet.
 # Usage: scripts/hoja-contactos.sh [OUTPUT.png]   (default: build/hoja-contactos.png)
 # The test run writes the same sheet as build/tests/arte/hoja-contactos.png.

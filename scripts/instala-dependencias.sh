@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every Debian package Zuk needs to build, run and test. Safe to run again:
 # it only asks apt-get for what is not installed yet.
 set -euo pipefail
 
 paquetes=(
   build-essential cmake pkg-config python3
-  qt6-base-dev qt6-svg-dev libqt6svg6 qtkeychain-qt6-dev
+  qt6-base-dev qt6-svg-dev libqt6svg6 qtkeychain-qt6-dev libxkbcommon-dev
+  qt6-translations-l10n
   libcurl4-openssl-dev libespeak-ng-dev espeak-ng-data libhunspell-dev hunspell-es
   libgtest-dev libgmock-dev libbenchmark-dev strace clang libclang-rt-14-dev
   xvfb xauth
@@ -13,7 +15,7 @@ paquetes=(
   libxcb1-dev xclip xsel trayer
   dbus-daemon gnome-keyring libsecret-tools
   fonts-dejavu-core
-  desktop-file-utils appstream dpkg-dev binutils file groff-base
+  desktop-file-utils appstream dpkg-dev binutils file groff-base lintian util-linux
   dovecot-pop3d python3-aiosmtpd lighttpd socat openssl curl iproute2 ca-certificates
 )
 

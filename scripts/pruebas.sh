@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Zuk and runs the whole test suite; then builds the
 # fuzzers with clang (build-fuzz/) and runs each for a short while from its seeds; last,
 # builds the tests again under AddressSanitizer and UndefinedBehaviorSanitizer

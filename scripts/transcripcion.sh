@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the whole transcript of the development conversations (tests/conversaciones):
 # every line said, Vexo's reply and the step of the cascade that gave it, for a reader to
 # rate. Usage: scripts/transcripcion.sh OUT [BUILD_DIR]

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/aviso_actualizacion.h"
 
 #include <algorithm>
 
 #include "data/frases.h"
+#include "engine/control.h"
 #include "engine/cp1252.h"
 #include "knowledge/estadisticas.h"
 #include "services/busqueda_web.h"
@@ -53,9 +55,7 @@ void AvisoActualizacion::socketmioRead(const std::string& trozo) {
   }
   textoinfo_ = respuesta_.substr(fin + 4);
   // The label shows one line: control bytes of a broken text become blanks.
-  std::replace_if(
-      textoinfo_.begin(), textoinfo_.end(),
-      [](char c) { return static_cast<unsigned char>(c) < ' '; }, ' ');
+  std::replace_if(textoinfo_.begin(), textoinfo_.end(), esControl, ' ');
   servicios_.muestraNuevaVersion(textoinfo_.substr(0, 5) != kTextoVersion.substr(0, 5));
   if (!anuncio_) {
     anuncio_ = true;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The update notice of start-up: a short text fetched from the maker's update host. Its
 // first five characters are the newest version's tag, compared with the program's own;

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/busqueda_web.h"
 
 #include <algorithm>
 
 #include "data/frases.h"
+#include "engine/control.h"
 
 namespace zuk {
 namespace {
@@ -34,9 +36,7 @@ std::optional<std::string> sextoEnlace(std::string_view r) {
   // attribute, not part of the address.
   const std::string_view direccion = r.substr(0, std::min(q, r.find_first_of(" \t", 0)));
   // A line break inside would split the transcript line and the log.
-  const bool control = std::any_of(direccion.begin(), direccion.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < ' '; });
-  if (control) return std::nullopt;
+  if (std::any_of(direccion.begin(), direccion.end(), esControl)) return std::nullopt;
   return std::string(direccion);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The web search: the words of palabrasbusca go to the search engine over plain HTTP,
 // and the sixth result link of the page is opened in the user's browser.

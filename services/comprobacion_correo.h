@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mail check: logs in to the user's POP3 server, asks STAT, and tells the user when
 // the number of waiting messages changes. A check asked by the mail command speaks even

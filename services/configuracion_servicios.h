@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Settings of the outside services, kept in servicios.conf in the data directory (UTF-8,
 // as read; the core converts what it uses): a

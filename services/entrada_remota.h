@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The remote input path: another program hands the persona a line over a local TCP
 // connection and gets the reply back.

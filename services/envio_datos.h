@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The data upload: after the user's yes, the conversation log is mailed to the maker's
 // collection address through the mail host.

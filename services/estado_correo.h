@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mail check's state, written by the mail check: estadocorreo while a check that the
 // mail command asked for runs; correosesperando, the count last announced. The session

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command interpreter: the line after the persona's name alone. Plain substring
 // tests on the prepared line pick the command: leave, launch the shortcuts whose

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the network services ask of the front end besides the dialogue's platform: the
 // mail indicators, the new-version label, the banner, the information window's line, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One run of the companion, without windows: the dialogue state, the knowledge, the
 // engine, the output writer, the dispatcher and the interpreter, wired together, with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The narrow door from the network services to the network: a POP3 check, an SMTP send
 // and a raw HTTP exchange. The front ends implement it (libcurl on a worker thread for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A service's life, for the callbacks it hands out: an outcome delivered after the
 // service is gone (a worker that finished while the program was closing) is dropped

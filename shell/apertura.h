@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening what a shortcut or a link names, without a shell, and knowing whether it
 // opened: a program file is started directly; a bare program name is looked up on the

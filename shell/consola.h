@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The terminal conversation: after start-up the greeting, then one line of standard
 // input at a time, handled exactly as a line typed in the main input box; every reply

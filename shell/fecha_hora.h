@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The time and the date as the persona says them ("son las 6:03:41 del dia 22/12/2026"),
 // for every front end: the process locale's long time and short date formats when it is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop's keyring, through QtKeychain: where the POP3 password lives when a
 // keyring service answers. Each call waits for its job on a local event loop, bounded

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system of the terminal conversation: no clipboard, no speech, and no screen (the
 // session gets SinPantalla); the desktop's keyring when one answers. What it opens it

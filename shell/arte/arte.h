@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The persona's artwork: the SVG pictures of data/arte compiled into the program as
 // ":/arte/NAME.svg", drawn at whatever size and pixel ratio a window needs, so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture control: one SVG picture drawn over the whole widget for the screen's pixel
 // ratio, so it is sharp at any scaling. The drawing is kept until the size or the ratio

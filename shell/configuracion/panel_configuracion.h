@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tfrmconfig, "Panel de configuración de Zuk": the one place where the user edits the
 // settings kept in zuk.ini (names, mail account and watch, voice, wallpapers and their

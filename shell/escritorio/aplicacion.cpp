@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/escritorio/aplicacion.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <QApplication>
@@ -7,6 +10,7 @@
 #include <QMessageBox>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "shell/arte/arte.h"
 #include "shell/escritorio/escritorio.h"
@@ -27,11 +31,27 @@ bool respondeServidorX() {
   return responde;
 }
 
+// Qt wants the session's runtime directory and, when it is not set, makes one in /tmp
+// with a warning. The same private directory, made here, keeps such a start quiet; one
+// that is not ours alone is left to Qt.
+void preparaDirEjecucion() {
+  if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+  const std::string dir = "/tmp/runtime-zuk-" + std::to_string(::getuid());
+  ::mkdir(dir.c_str(), 0700);
+  struct stat st {};
+  if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid() ||
+      (st.st_mode & 077) != 0) {
+    return;
+  }
+  qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(dir));
+}
+
 }  // namespace
 
 bool eligePlataformaGrafica() {
   const bool x = respondeServidorX();
   if (!x && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return false;
+  preparaDirEjecucion();
   if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return true;
   if (x) {
     qputenv("QT_QPA_PLATFORM", "xcb");

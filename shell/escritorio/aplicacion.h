@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop program from its start to its end: the X11 platform preferred, the
 // splash, the windows, the start-up behind the loading strip, the message loop, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's file dialogs for conversations: Save ("Salvar conversación con
 // Zuk") and open ("Abrir conversación con Zuk"), both filtered to "*.cnv". The save

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop front end: Vexo's own window and the windows around it, the platform
 // they give the core, the session, and the main window's timers.

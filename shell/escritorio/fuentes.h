@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The display's font: bold 12-pixel "Comic Sans MS". On Linux it is Comic Neue, which its
 // Debian package aliases to that name in fontconfig; where the alias is missing the

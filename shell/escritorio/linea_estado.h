@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's status line estado: three fields of 75, 300 and 50 pixels, "Preparado",
 // empty and "Sin correo" at start. The window keeps it hidden; the dispatcher's mode, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the desktop's windows show of the conversation besides the display: the face
 // and the status line of the main window, the minimised output window, the statistics

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The display salidareal: the conversation as the user sees it, typed out one character
 // per tick of tmrescribe. It starts with one line holding a blank; each tick hands over

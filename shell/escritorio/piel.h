@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The skin CoolForm1: the console picture over the whole main window. Dragging it moves
 // the window: the window manager's own move where there is one, otherwise the window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system of the desktop: the terminal's (clock, keyring, the way back to the UI
 // thread, the close hook) with what windows add: the clipboard through QClipboard, the

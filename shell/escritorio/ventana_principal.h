@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TForm1, the persona's own window: a borderless skinned console, clipped to the skin
 // picture's opaque parts (the body and the separate lower strip), dragged by the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A hot spot of the skinned window: a transparent label with a tool-tip hint that acts
 // as a button when clicked (pressed and released inside it with the left button).

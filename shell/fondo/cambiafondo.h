@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The wallpaper rotation: one of the five wallpaper rows, drawn at random, handed to
 // the desktop as it stands ("-", the fresh-file value, included).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop wallpaper, set through the running desktop's own setting: GNOME's
 // gsettings (the light and the dark picture), Xfce's xfconf-query (every monitor and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Spanish morphology from Hunspell (libhunspell) and Debian's hunspell-es dictionaries:
 // the Lematizador the front ends hand the engine and the concept store.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mail operations on libcurl, run to their end on the calling (worker) thread: a
 // POP3 login and STAT, and one SMTP send. Both upgrade to TLS with STLS / STARTTLS when

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/red/escucha_remota.h"
 
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QTimer>
 #include <memory>
+
+#include "shell/red/motivo_socket.h"
 
 namespace zuk {
 
@@ -16,7 +19,7 @@ EscuchaRemota::EscuchaRemota(Sesion& sesion)
 bool EscuchaRemota::escucha(std::uint16_t puerto, std::string& error) {
   if (!servidor_.listen(QHostAddress::LocalHost, puerto)) {
     error = "no puedo escuchar en 127.0.0.1:" + std::to_string(puerto) + ": " +
-            servidor_.errorString().toStdString();
+            motivoSocket(servidor_.serverError()) + ".";
     return false;
   }
   sesion_.opciones().escuchaRemota = true;

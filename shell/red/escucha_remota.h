@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The listening socket of the remote input path, on 127.0.0.1 only. Each connection
 // keeps its own TramaRemota; once it holds a line, the line goes to the core's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The transport of both front ends: the mail operations on libcurl, each on a worker
 // thread of its own, and the HTTP exchanges on non-blocking QTcpSockets of the UI

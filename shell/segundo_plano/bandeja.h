@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tray icon: the program's icon with the hint "Zuk 2001 (Activo)" in the
 // notification area while the program runs; its menu poptray has "Ir a la web de Zuk"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tfrmentrada, the minimised input bar: a slim borderless strip of 591 x 17 at the top
 // left corner of the screen (0, -1), above every other window and off the taskbar.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/segundo_plano/modo_minimizado.h"
 
 namespace zuk {

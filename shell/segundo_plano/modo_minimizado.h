@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Minimised mode: the main window gives way to the input bar, which stays above every
 // window; replies pop up in the output window; Image2 or "Restaurar" bring the main

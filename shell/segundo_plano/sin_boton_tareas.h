@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps a top-level window off the taskbar and the pager. Window managers that give a
 // tool window a taskbar button of its own (openbox does) are told so through the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tfrmsalida, the minimised output window: a borderless box of 543 x 72 at 204, 253
 // that pops up each reply while the program runs minimised, filled by the read-only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The windows' fonts, named as the windows were designed ("MS Sans Serif", "Verdana")
 // and sized in pixels; fontconfig stands in the nearest installed sans serif family.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The splash TSplashForm: a white borderless panel of 329 x 193 with the persona's
 // picture and one line of caption, shown while the knowledge loads and destroyed after.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/ventanas/texto_qt.h"
 
 #include "engine/cp1252.h"

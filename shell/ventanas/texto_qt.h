@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one edge between the core's Windows-1252 bytes and Qt's QString.
 #include <QString>

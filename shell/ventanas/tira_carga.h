@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The loading strip TForm2: a borderless sky-blue strip of 327 x 16 holding the progress
 // bar pcarga (0 to 100), shown over the splash while the knowledge loads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The about window Tfrmacerca, "Acerca de Zuk": the persona's name, the program's
 // version and the maker's contact address; it stays above every other window.

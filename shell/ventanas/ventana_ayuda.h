@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help window Tfrmayuda: two panes on top of each other, one visible at a time: the
 // persona's questions and answers (txtayuda) and the viewer of a saved conversation

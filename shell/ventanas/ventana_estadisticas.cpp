@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/ventanas/ventana_estadisticas.h"
 
 #include "shell/arte/arte.h"

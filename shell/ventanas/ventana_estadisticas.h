@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The statistics window Test, "Estadísticas": how much the persona has talked, knows and
 // has been told. It reads the counters from the session and stores nothing.

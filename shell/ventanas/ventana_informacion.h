@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The information window Tinf, "Información desde Ferrovane": a rounded frame holding
 // the news line lblinf, which the update notice's scroll timer rewrites every 200 ms.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine's test window (objectName "TFormmotor", caption "Formmotor"), for the
 // author of the pattern file: a line typed here goes straight to the engine, and beside

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether this session has somewhere to play sound: a PulseAudio or PipeWire server,
 // or an ALSA card with a playback device. Asked before the speech engine opens the

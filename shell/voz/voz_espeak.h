@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The speech component over libespeak-ng: the installed Spanish voices by name, one
 // selected by name, and texts spoken without keeping the caller waiting.

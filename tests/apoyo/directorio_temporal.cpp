@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/apoyo/directorio_temporal.h"
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test helpers: a fresh temporary directory, and writers for the system's file formats.
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A transport for the core's tests: it records every request and lets the test decide
 // how and when each ends, as the real transports would deliver it on the UI thread.

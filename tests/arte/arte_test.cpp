@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the artwork as the windows use it: sizes, the skin's window region, the faces
 // and the icon, and writes the contact sheet into the build tree.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The SVG files are generated: redraws them into a scratch folder and checks that the
 # committed ones are exactly what the drawing script makes now.
 file(REMOVE_RECURSE ${DESTINO})

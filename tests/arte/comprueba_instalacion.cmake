@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks that the artwork lands where the
 # desktop looks for it: the pictures beside the program's data, the icon in hicolor.
 file(REMOVE_RECURSE ${DESTINO})

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the contact sheet of Zuk's artwork: every picture at 1x and 2x.
 #include <QGuiApplication>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tfrmconfig over a real session: what opening shows, what closing stores (by
 // "Aceptar" and by the close button alike), the shortcut list, the voice box and its
 // messages, and what reaches zuk.ini at shutdown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The development conversations (tests/conversaciones): every line is said to a fresh,
 // seeded session in turn and its reply checked against what the data say a fitting
 // reply must do. With ZUK_TRANSCRIPCION set to a path, the whole transcript is written

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dispatcher's branches and the three input paths, on a whole session.
 #include "dialogue/despachador.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped pattern file against lines real users type: most must be answered by a
 // pattern section, a concept or a short-answer category, not by a fallback.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command interpreter: which command each line selects, and what it does.
 #include "services/interprete.h"
 

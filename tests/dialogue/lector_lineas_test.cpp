@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console's line reader: where lines end, however the bytes arrive in blocks, and
 // what is kept of a line longer than the limit.
 #include "dialogue/lector_lineas.h"

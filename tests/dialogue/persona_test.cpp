@@ -1,15 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped persona's words as a user meets them: meanings asked for in the usual
 // ways reach the dictionary, replies never guess the user's gender against the user's
 // own words, and an added phrase never follows a sentence's final mark with a comma.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <string_view>
 
 #include "engine/cp1252.h"
 #include "tests/dialogue/sesion_prueba.h"
 
 namespace zuk {
 namespace {
+
+// True when the word stands in the text whole: no letter a-z touches it on either side.
+bool contienePalabra(std::string_view texto, std::string_view palabra) {
+  const auto letra = [](char c) { return c >= 'a' && c <= 'z'; };
+  for (auto p = texto.find(palabra); p != std::string_view::npos; p = texto.find(palabra, p + 1)) {
+    const auto fin = p + palabra.size();
+    if ((p == 0 || !letra(texto[p - 1])) && (fin == texto.size() || !letra(texto[fin]))) return true;
+  }
+  return false;
+}
 
 using prueba::SesionPrueba;
 using prueba::w;
@@ -56,10 +67,9 @@ TEST(Persona, RepliesNeverGuessTheUsersGenderAgainstTheirWords) {
   };
   for (const auto& c : casos) {
     SesionPrueba s;
-    const std::regex palabra("(^|[^a-z])" + std::string(c.palabraContraria) + "([^a-z]|$)");
     for (int i = 0; i < 40; ++i) {
       for (const auto& r : s.di(c.linea)) {
-        EXPECT_FALSE(std::regex_search(r, palabra)) << c.linea << " -> " << aUtf8(r);
+        EXPECT_FALSE(contienePalabra(r, c.palabraContraria)) << c.linea << " -> " << aUtf8(r);
       }
     }
   }

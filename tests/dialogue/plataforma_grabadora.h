@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A recording platform for the dialogue's tests: what the core asked of the outside,
 // in order, and a clipboard and clock the test sets.

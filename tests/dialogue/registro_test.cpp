@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversation log kept open: every line in the file at once, and a log removed,
 // moved away or replaced between two lines found again, with the watcher and without.
 #include "dialogue/registro.h"

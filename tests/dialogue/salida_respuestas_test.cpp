@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The output writer: repeat guard, faces, clipboard, minimised output and its countdown,
 // the typing effect and the log.
 #include "dialogue/salida_respuestas.h"

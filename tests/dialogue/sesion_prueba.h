@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole session in a temporary data directory, with the shipped pattern file, a
 // recording platform and a seeded generator; replies are read off the transcript.

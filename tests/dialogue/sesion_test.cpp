@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and shutdown of a session, and the conversation files.
 #include "services/sesion.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End to end: the real zuk binary in the terminal, in temporary data directories.
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -6,7 +7,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <thread>
 
@@ -189,9 +189,10 @@ TEST_F(Consola, TheTimeAndDateAreSpanishUnderTheCLocale) {
   antes.empty() ? ::unsetenv("LC_ALL") : ::setenv("LC_ALL", antes.c_str(), 1);
   ASSERT_EQ(r.estado, 0) << r.errores;
   ASSERT_EQ(r.lineas.size(), 2u) << r.salida;
-  EXPECT_TRUE(std::regex_match(r.lineas[1],
-                               std::regex("Vexo > son las [0-9]{1,2}:[0-9]{2}:[0-9]{2} del dia "
-                                          "[0-9]{2}/[0-9]{2}/[0-9]{4}")))
+  std::string forma = r.lineas[1];
+  std::replace_if(forma.begin(), forma.end(), [](char c) { return c >= '0' && c <= '9'; }, '9');
+  EXPECT_TRUE(forma == "Vexo > son las 9:99:99 del dia 99/99/9999" ||
+              forma == "Vexo > son las 99:99:99 del dia 99/99/9999")
       << r.lineas[1];
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End to end: what the real binary does with the files of its data directory when they
 // are not what it expects: links, leftovers of writes cut short, a signal while it
 // loads, a save that cannot be done.

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/e2e/proceso.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -12,7 +14,7 @@
 
 namespace zuk::prueba {
 
-Proceso::Proceso(const std::vector<std::string>& args) {
+Proceso::Proceso(const std::vector<std::string>& args, const Entorno& entorno) {
   int in[2], out[2], err[2];
   if (::pipe(in) || ::pipe(out) || ::pipe(err)) throw std::runtime_error("pipe");
   pid_ = ::fork();
@@ -30,6 +32,12 @@ Proceso::Proceso(const std::vector<std::string>& args) {
     ::unsetenv("DISPLAY");
     ::unsetenv("WAYLAND_DISPLAY");
     ::unsetenv("DBUS_SESSION_BUS_ADDRESS");  // no keyring but the ones a test starts
+    for (const auto& [nombre, valor] : entorno.variables) ::setenv(nombre.c_str(), valor.c_str(), 1);
+    if (!entorno.directorio.empty() && ::chdir(entorno.directorio.c_str()) != 0) ::_exit(127);
+    if (entorno.usuario && (::setgroups(0, nullptr) != 0 || ::setgid(*entorno.usuario) != 0 ||
+                            ::setuid(*entorno.usuario) != 0)) {
+      ::_exit(kSinUsuario);
+    }
     ::execv(binario.c_str(), argv.data());
     ::_exit(127);
   }
@@ -116,8 +124,9 @@ std::vector<std::string> Proceso::lineasSalida() const {
   return v;
 }
 
-Resultado ejecutaZuk(const std::vector<std::string>& args, const std::string& entrada) {
-  Proceso p(args);
+Resultado ejecutaZuk(const std::vector<std::string>& args, const std::string& entrada,
+                     const Entorno& entorno) {
+  Proceso p(args, entorno);
   std::thread escritor([&] {
     p.escribe(entrada);
     p.cierraEntrada();

@@ -1,17 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the real zuk binary as a child process with pipes on its three standard streams,
 // bounded in time: the end-to-end tests talk to it as a user or another program would.
 #include <sys/types.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zuk::prueba {
 
+// Where and as whom the child runs: by default as the test does, where it does.
+struct Entorno {
+  std::optional<uid_t> usuario;  // its user and group (the same number), no other groups
+  std::string directorio;        // its working directory
+  std::vector<std::pair<std::string, std::string>> variables;  // set in its environment
+};
+
+// The exit status of a child that could not take the user Entorno asked for.
+inline constexpr int kSinUsuario = 126;
+
 class Proceso {
  public:
-  explicit Proceso(const std::vector<std::string>& args);
+  explicit Proceso(const std::vector<std::string>& args, const Entorno& entorno = {});
   ~Proceso();
   Proceso(const Proceso&) = delete;
   Proceso& operator=(const Proceso&) = delete;
@@ -43,6 +56,7 @@ struct Resultado {
   std::string salida, errores;
   std::vector<std::string> lineas;
 };
-Resultado ejecutaZuk(const std::vector<std::string>& args, const std::string& entrada = "");
+Resultado ejecutaZuk(const std::vector<std::string>& args, const std::string& entrada = "",
+                     const Entorno& entorno = {});
 
 }  // namespace zuk::prueba

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End to end: the real binary with the system's Spanish dictionaries knows a word in any
 // of its forms, asks only about words that are Spanish in none, and takes a meaning
 // question to the dictionary first.

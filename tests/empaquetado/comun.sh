@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the packaging checks: a temporary directory removed on exit, and the files
 # every installation must hold, relative to its prefix.
 set -euo pipefail
@@ -12,6 +13,8 @@ instalados=(
   share/metainfo/example.zuk.Zuk.metainfo.xml
   share/icons/hicolor/scalable/apps/zuk.svg
   share/man/man1/zuk.1.gz
+  share/doc/zuk/copyright
+  share/doc/zuk/changelog.gz
 )
 
 falla() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one random generator: a fixed seed repeats a run; draws stay in range.
 #include "engine/aleatorio.h"
 

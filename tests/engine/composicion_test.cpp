@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reply composition as the user reads it: no blank doubled or standing before a closing
 // sign, and no reply of the engine said again within four replies.
 #include <gtest/gtest.h>

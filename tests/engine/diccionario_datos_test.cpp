@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped dictionary, whole: every source entry well formed, no headword twice, and
 // the bytes the program carries exactly the converted sources.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
-#include <regex>
+#include <string_view>
 
 #include "data/recursos.h"
 #include "engine/cp1252.h"
@@ -34,17 +35,36 @@ std::vector<Entrada> fuentes() {
   return v;
 }
 
+// A headword: lower-case letters a-z, ñ and ü only (UTF-8).
+bool esPalabra(std::string_view p) {
+  if (p.empty()) return false;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    if (p[i] >= 'a' && p[i] <= 'z') continue;
+    if (p.substr(i, 2) != "\xC3\xB1" && p.substr(i, 2) != "\xC3\xBC") return false;
+    ++i;
+  }
+  return true;
+}
+
+// A definition: a capital (A-Z, Á, É, Í, Ó, Ú, Ñ) after an optional "¿" or "¡", and a
+// full stop at the end.
+bool esDefinicion(std::string_view d) {
+  if (d.substr(0, 2) == "\xC2\xBF" || d.substr(0, 2) == "\xC2\xA1") d.remove_prefix(2);
+  if (d.size() < 2 || d.back() != '.') return false;
+  if (d[0] >= 'A' && d[0] <= 'Z') return true;
+  constexpr std::string_view kMayusculas = "\x81\x89\x8D\x93\x9A\x91";
+  return d[0] == '\xC3' && kMayusculas.find(d[1]) != std::string_view::npos && d.size() >= 3;
+}
+
 TEST(DiccionarioDatos, EveryEntryIsWellFormed) {
-  const std::regex palabra("^([a-z]|\xC3\xB1|\xC3\xBC)+$");  // a-z, ñ, ü
-  const std::regex definicion("^(\xC2\xBF|\xC2\xA1)?([A-Z]|\xC3[\x81\x89\x8D\x93\x9A\x91]).*\\.$");
   const auto entradas = fuentes();
   std::map<std::string, std::string> vistas;
   int ejemplos = 0;
   for (const auto& e : entradas) {
     const std::string sitio = e.fichero + ": " + e.palabra;
-    EXPECT_TRUE(std::regex_match(e.palabra, palabra)) << sitio;
+    EXPECT_TRUE(esPalabra(e.palabra)) << sitio;
     EXPECT_LE(desdeUtf8(e.palabra).size(), 27u) << sitio;
-    EXPECT_TRUE(std::regex_match(e.definicion, definicion)) << sitio << " / " << e.definicion;
+    EXPECT_TRUE(esDefinicion(e.definicion)) << sitio << " / " << e.definicion;
     EXPECT_LE(desdeUtf8(e.definicion).size(), 549u) << sitio;
     EXPECT_TRUE(representableEnCp1252(e.palabra + e.definicion)) << sitio;
     EXPECT_EQ(e.definicion.find_first_of("\t\r\n"), std::string::npos) << sitio;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionary readers: the engine's match under the matching rule, the define
 // command's exact match, first occurrence wins, pairs examined to the last.
 #include "engine/diccionario.h"

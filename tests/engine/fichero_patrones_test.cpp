@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pattern file's grammar, the matching rule and the reading primitives.
 #include "engine/fichero_patrones.h"
 

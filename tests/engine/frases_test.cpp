@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own sentences: compiled from their UTF-8 table, filled in by name.
 #include "data/frases.h"
 

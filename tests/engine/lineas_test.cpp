@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files as the system reads and writes them: only regular files of a sane size are
 // read, and a write replaces what stands at the path instead of going through it.
 #include "engine/lineas.h"

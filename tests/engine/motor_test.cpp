@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cascade and reply composition, on small pattern files in a temporary directory.
 #include "engine/motor.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A randomised test of the pattern reader over generated files: well-formed pieces,
 // broken pieces and garbage, mixed at random. Every turn must end, without a crash and
 // with at most one reply. Bounded by a fixed count of files so it takes a second or two.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Questions, keywords and the swap of grammatical person.
 #include <gtest/gtest.h>
 

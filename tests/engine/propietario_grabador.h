@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A recording owner for the engine: replies, filings and topic calls in order; concepts
 // answer for the keywords they are given.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pattern-file checker of "zuk --revisa": a clean file gives nothing, each kind of
 // fault in a small file gives its finding on its line, and the exit status tells them
 // apart from a file that cannot be read.

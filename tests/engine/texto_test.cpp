@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text layer: Windows-1252 at the edges, normalisation and CR LF lines.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The watcher against real files in a temporary directory: what it must notice, what it
 // must let pass, and where it must give up and say "may have changed".
 #include "engine/vigia_ficheros.h"

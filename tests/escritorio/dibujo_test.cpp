@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The artwork as the windows draw it: the region of what is opaque, whatever the
 // image's format, and pictures drawn at a pixel ratio of 2.
 #include <gtest/gtest.h>

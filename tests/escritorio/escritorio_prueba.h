@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole desktop in a temporary data directory, on the offscreen platform: a small
 // pattern file whose replies call for each face, a seeded generator, and the addresses

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop driven as its user drives it: lines typed, replies typed out, faces,
 // hot spots, saving and opening a conversation. Real session, real files.
 #include <gtest/gtest.h>

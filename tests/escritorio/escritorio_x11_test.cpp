@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real zuk on a private X server, once with openbox and once with no window
 // manager: the window's place and shape, a click through a transparent part of the
 // skin, a line typed as a person types it, screenshots of every window, and the way
@@ -5,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
-#include <regex>
 
 #include "engine/cp1252.h"
 #include "engine/lineas.h"
@@ -23,12 +24,16 @@ struct Geometria {
   int x = 0, y = 0, ancho = 0, alto = 0;
 };
 
-// "-geometry WxH+X+Y" as xwininfo prints it after the given label.
+// The first "WxH+X+Y" that xwininfo prints after the given label.
 std::optional<Geometria> geometria(const std::string& texto, const std::string& etiqueta) {
-  const std::regex patron(etiqueta + R"(\s*(?:-geometry\s*)?(\d+)x(\d+)\+(-?\d+)\+(-?\d+))");
-  std::smatch m;
-  if (!std::regex_search(texto, m, patron)) return std::nullopt;
-  return Geometria{std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[1]), std::stoi(m[2])};
+  const auto inicio = texto.find(etiqueta);
+  if (inicio == std::string::npos) return std::nullopt;
+  for (auto p = texto.find_first_of("0123456789", inicio + etiqueta.size());
+       p != std::string::npos; p = texto.find_first_of("0123456789", p + 1)) {
+    Geometria g;
+    if (std::sscanf(texto.c_str() + p, "%dx%d+%d+%d", &g.ancho, &g.alto, &g.x, &g.y) == 4) return g;
+  }
+  return std::nullopt;
 }
 
 class EscritorioX11 : public ::testing::TestWithParam<bool> {

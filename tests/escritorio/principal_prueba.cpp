@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's widget tests run the real windows on Qt's offscreen platform.
 #include <gtest/gtest.h>
 

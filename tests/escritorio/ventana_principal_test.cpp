@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1 on its own: the controls where they belong, the start state, the faces, the
 // input box and the skin's shape.
 #include "shell/escritorio/ventana_principal.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test helpers for the real program on a real X server: a private Xvfb (its display
 // number chosen by the server), optionally a window manager, programs started on it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which desktop, which file, which commands; and the commands run for real against
 // stand-ins first on PATH that record their arguments.
 #include <gtest/gtest.h>

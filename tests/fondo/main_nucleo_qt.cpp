@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wallpaper tests start programs and wait for them inside a Qt event loop.
 #include <gtest/gtest.h>
 

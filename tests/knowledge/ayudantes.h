@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test helpers of the knowledge store: a temporary data directory, a recording output
 // writer and a platform whose voices and keyring the test sets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A session on the real transport, and a bounded wait that keeps its event loop and
 // its deliveries going, as the front ends' event loops do.

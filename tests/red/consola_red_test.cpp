@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console end to end with a real mail server: the check's outcome is delivered and
 // printed while the console waits for the next line.
 #include <gtest/gtest.h>

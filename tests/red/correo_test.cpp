@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mail check end to end: the services, the libcurl transport and a real Dovecot, plus
 // small servers of our own for what Dovecot will not do on demand.
 #include <gtest/gtest.h>

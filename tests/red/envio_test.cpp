@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The upload end to end: the services, the libcurl transport and a real aiosmtpd, plain
 // and with STARTTLS; a small SMTP server of our own that refuses the mail.
 #include <gtest/gtest.h>

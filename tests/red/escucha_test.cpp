@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The remote input path of the real binary, with real clients (curl, socat) on loopback.
 #include <arpa/inet.h>
 #include <cerrno>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search and the update notice end to end: the services, the Qt sockets, a real
 // lighttpd, a recording server for the exact bytes, and small servers of our own for
 // refusal, silence, slowness, drops and garbage.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The network tests run inside a Qt event loop's application, as the front ends do.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Real peers for the network tests, each on 127.0.0.1 on a free port, started and
 // stopped by the test with bounded waits: Dovecot (POP3, plain or with STLS), aiosmtpd

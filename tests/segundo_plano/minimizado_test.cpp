@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Minimised mode on the offscreen platform, over a real session whose minimised
 // output reaches a real Tfrmsalida: entering, typing in the bar, the countdown tick by
 // tick, returning with the statistics refreshed.

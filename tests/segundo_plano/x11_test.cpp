@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The background parts on a real X server (a private Xvfb): the clipboard read and
 // written by real clipboard clients, the tray icon in a real tray host (trayer) and
 // without one, and the main window's hot spots that lead to them.

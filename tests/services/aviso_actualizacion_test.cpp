@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update notice: the version comparison, the banner, the scrolling information.
 #include "services/aviso_actualizacion.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web search: the request's bytes, the sixth-link rule and the one running search.
 #include "services/busqueda_web.h"
 

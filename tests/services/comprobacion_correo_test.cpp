@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mail check's rules: who asked decides what is said; the outcome arrives later.
 #include "services/comprobacion_correo.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The remote input path's text rules, and the modes of a session while it listens.
 #include "services/entrada_remota.h"
 

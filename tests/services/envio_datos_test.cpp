@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The upload: asked first, the mail as composed, and what each outcome says.
 #include "services/envio_datos.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Addresses that come from outside are opened as addresses only, with real files, a
 // real opener of our own on the PATH, and the working directory a hostile page would
 // count on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time and date the persona tells: a Spanish locale's own formats, Spain's for any
 // other locale, never English names, never the time zone.
 #include "shell/fecha_hora.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spanish morphology through the real libhunspell and the installed hunspell-es files;
 // and what is left of it when the files are not there.
 #include "shell/morfologia/lematizador_hunspell.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: the questions and answers, and the viewer of saved conversations.
 #include <gtest/gtest.h>
 

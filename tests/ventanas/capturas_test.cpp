@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders every window as its user sees it and keeps the pictures as PNG files under
 // the build tree (capturas/), for anyone to look at.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics window over a real session: what each label shows after a few turns.
 #include <gtest/gtest.h>
 

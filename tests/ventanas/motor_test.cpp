@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's test window: Ok and Enter drive the engine, Cod and Decod convert the
 // pattern file, and every engine call of the session shows in the trace.
 #include <gtest/gtest.h>

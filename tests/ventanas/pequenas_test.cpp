@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about and information windows, the splash and the loading strip.
 #include <gtest/gtest.h>
 

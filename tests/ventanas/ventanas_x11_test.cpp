@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The secondary windows of the real zuk under openbox: what the window manager is told
 // about them. The about window stays above the others, the main window included, however
 // they are activated; the help window keeps its size; the statistics and information

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a sound device is looked for: sound servers' sockets and ALSA's PCM list.
 #include "shell/voz/sonido.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libespeak-ng for real: the Spanish voices it lists, and replies synthesised into
 // memory by the worker thread while the caller goes on.
 #include <espeak-ng/speak_lib.h>
