@@ -88,7 +88,12 @@ std::optional<DirectorioDatos> preparaDirectorioDatos(const std::optional<std::s
     error = "No se puede crear el directorio de datos " + dir.string() + ": " + motivo + ".";
     return std::nullopt;
   }
-  if (const int motivo = pruebaEscritura(dir); motivo != 0) {
+  // A directory asked for that already holds a pattern file is a brain that can be read
+  // though not written (a shared or read-only copy): the conversation goes on, and the
+  // session says once that nothing learned will be kept. Without one there is nothing
+  // to talk from.
+  if (const int motivo = pruebaEscritura(dir);
+      motivo != 0 && !(datos && fs::is_regular_file(dir / "bot.qzml", ec))) {
     error = "No se puede escribir en el directorio de datos " + dir.string() + ": " +
             aUtf8(motivoError(motivo)) + ".";
     return std::nullopt;

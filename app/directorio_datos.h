@@ -20,7 +20,8 @@ struct DirectorioDatos {
 
 // The directory chosen, made and found writable, or nothing with error set to a Spanish
 // line (UTF-8) that says why. A current directory that holds bot.qzml but cannot be
-// written gives way to $XDG_DATA_HOME/zuk, and aviso says so.
+// written gives way to $XDG_DATA_HOME/zuk, and aviso says so; one given with --datos
+// that holds bot.qzml is taken even so, to be read only.
 std::optional<DirectorioDatos> preparaDirectorioDatos(const std::optional<std::string>& datos,
                                                       std::string& error);
 

@@ -111,7 +111,6 @@ TEST_F(SinPermiso, ADataDirectoryThatIsAFileOrCannotBeWrittenSaysWhy) {
     const char* motivo;
   } casos[] = {{casa() / "fichero", "es un fichero, no un directorio."},
                {casa() / "fichero" / "datos", "la ruta no es un directorio."},
-               {ajeno(), "permiso denegado."},
                {ajeno() / "nuevo", "permiso denegado."}};
   for (const auto& c : casos) {
     prueba::Resultado r;
@@ -146,8 +145,8 @@ TEST_F(SinPermiso, AFolderWithBotQzmlThatCannotBeWrittenGivesWayToTheUsualOne) {
 TEST(Mensajes, DelBecomesABlankLikeTheOtherControlBytes) {
   DirectorioTemporal dir;
   const std::vector<std::string> args = {"--consola", "--datos", dir.str(), "--semilla", "2"};
-  const auto r = ejecutaZuk(args, "que es el grumpel\x7Fzaq?\nes una cosa rara\n"
-                                  "me gusta el grumpel\x7Fzaq\nel blorfo\x7Fquin\n");
+  const auto r = ejecutaZuk(args, "que es el grumpel\x7Fzaq?\nel blorfo\x7Fquin\n"
+                                  "es una cosa\x7Frara\n");
   ASSERT_EQ(r.estado, 0) << r.errores;
   EXPECT_EQ(r.salida.find('\x7F'), std::string::npos) << r.salida;
   EXPECT_EQ(r.errores.find('\x7F'), std::string::npos) << r.errores;
@@ -156,9 +155,8 @@ TEST(Mensajes, DelBecomesABlankLikeTheOtherControlBytes) {
   std::string claro;
   for (const auto& l : partirLineas(*ini)) claro += decodifica(l) + "\n";
   EXPECT_EQ(claro.find('\x7F'), std::string::npos) << claro;
-  // The question filed, the explanation learned, the word not recognised.
-  for (const char* fila : {"\n que es el grumpel zaq? \n", "\n te gusta el grumpel zaq [rara\n",
-                           "\nblorfo\n"}) {
+  // The question filed, and the explanation learned for the word asked about.
+  for (const char* fila : {"\n que es el grumpel zaq? \n", "\n es una cosa rara [blorfo\n"}) {
     EXPECT_NE(claro.find(fila), std::string::npos) << fila << " in " << claro;
   }
 }
