@@ -100,6 +100,11 @@ void quitaBlancosDeMas(std::string& texto) {
   texto.resize(escrito);
 }
 
+bool terminaEnPregunta(std::string_view t) {
+  const auto fin = t.find_last_not_of(' ');
+  return fin != std::string_view::npos && t[fin] == '?';
+}
+
 }  // namespace
 
 LectorPatrones TFormmotor::abrePatrones() { return LectorPatrones(imagenPatrones()); }
@@ -201,7 +206,9 @@ void TFormmotor::Imprime(std::string_view texto) { imprime(texto, texto); }
 void TFormmotor::imprime(std::string_view texto, std::string_view alternativa) {
   recientes_.anota(alternativa);
   std::string t = sustituyeVariables(std::string(texto));
-  if (aleatorio_.sorteo(6) == 5) {
+  // A reply that asks the user something waits for the answer: a phrase added after its
+  // question would change the subject before the user could reply.
+  if (aleatorio_.sorteo(6) == 5 && !terminaEnPregunta(t)) {
     LectorPatrones lector = abrePatrones();
     BuscarEnFicheroCategoria(lector, "<Frases>");
     if (BuscarPatronEnFichero(lector, "habladealgo", "</Frases>")) {

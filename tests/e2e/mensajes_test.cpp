@@ -155,10 +155,12 @@ TEST(Mensajes, DelBecomesABlankLikeTheOtherControlBytes) {
   std::string claro;
   for (const auto& l : partirLineas(*ini)) claro += decodifica(l) + "\n";
   EXPECT_EQ(claro.find('\x7F'), std::string::npos) << claro;
-  // The question filed, and the explanation learned for the word asked about.
-  for (const char* fila : {"\n que es el grumpel zaq? \n", "\n es una cosa rara [blorfo\n"}) {
-    EXPECT_NE(claro.find(fila), std::string::npos) << fila << " in " << claro;
-  }
+  // The question filed whole, and the word cut at the DEL: filed as not understood, or
+  // the key of the explanation learned, as the draw had it.
+  EXPECT_NE(claro.find("\n que es el grumpel zaq? \n"), std::string::npos) << claro;
+  EXPECT_TRUE(claro.find("\nblorfo\n") != std::string::npos ||
+              claro.find("[blorfo\n") != std::string::npos)
+      << claro;
 }
 
 }  // namespace

@@ -247,7 +247,6 @@ TEST_F(MotorTest, TheAddedPhraseContinuesTheReplyAsOneSentence) {
       {"define y la palabra.", "define y la palabra, y tu que"},
       {"mas bajos .", "mas bajos, y tu que"},
       {"Hola, [minombre].", "hola, vexo, y tu que"},
-      {"\xBFque tal?", "\xBFque tal? y tu que"},
       {"\xA1hola!", "\xA1hola! y tu que"},
       {"ya veo...", "ya veo... y tu que"},
       {"ya veo\x85", "ya veo\x85 y tu que"},
@@ -263,6 +262,12 @@ TEST_F(MotorTest, TheAddedPhraseContinuesTheReplyAsOneSentence) {
       unida = propietario_.salidas.front();
     }
     EXPECT_EQ(unida, c.unida) << c.respuesta;
+  }
+  // A reply that asks something is left to be answered: nothing is added after it.
+  for (int i = 0; i < 200; ++i) {
+    propietario_.salidas.clear();
+    motor_.Imprime("\xBFque tal?");
+    ASSERT_EQ(propietario_.salidas, std::vector<std::string>{"\xBFque tal?"});
   }
 }
 
