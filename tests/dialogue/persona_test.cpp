@@ -90,7 +90,10 @@ TEST(Persona, AnAddedPhraseNeverFollowsAFullStopOrAQuestionWithAComma) {
         for (const char* mal : {".,", "?,", "!,", ". ,"}) {
           EXPECT_EQ(r.find(mal), std::string::npos) << linea << " -> " << aUtf8(r);
         }
-        if (r.find("por cierto") != std::string::npos) ++anadidas;
+        for (const char* frase : {"de verdad.", "de corazon.", "en serio.", "y aqui sigo.",
+                                  "y aqui estoy.", "con toda sinceridad."}) {
+          if (r.ends_with(frase)) ++anadidas;
+        }
       }
     }
   }
