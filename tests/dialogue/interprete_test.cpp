@@ -72,7 +72,9 @@ TEST(Interprete, DefineShowsTheBareDefinition) {
   EXPECT_EQ(casa[0].back(), '.');
   EXPECT_NE(casa[0].find("vive"), std::string::npos) << casa[0];
   // A define, not a search; the keyword is the first word off the known-word list.
-  EXPECT_EQ(orden(s, " busca la definicion de casa "), orden(s, " define busca "));
+  const auto busca = orden(s, " define busca ");
+  s.di("hola");  // so that the output writer's repeat guard lets the same sentence through
+  EXPECT_EQ(orden(s, " busca la definicion de casa "), busca);
   EXPECT_EQ(s.sesion->partes().busqueda.palabrasbusca, "");
   EXPECT_EQ(orden(s, " define zzzqx "),
             (std::vector<std::string>{"no encuentro la deficicion de zzzqx"}));
