@@ -29,6 +29,14 @@ std::string signosComoBlancos(std::string t) {
   return t;
 }
 
+// "que hora es", "la fecha", "que dia es hoy"; not "ya es hora de comer", where the hour
+// is a manner of speaking.
+bool preguntaLaHora(const std::string& t) {
+  if (contieneAlguna(t, {" fecha ", " que dia es "})) return true;
+  const auto p = t.find(" hora ");
+  return p != std::string::npos && t.compare(p + 6, 3, "de ") != 0;
+}
+
 }  // namespace
 
 std::string limpiaControl(std::string_view texto) {
@@ -119,9 +127,22 @@ void Despachador::despacha(std::string_view linea) {
   }
 }
 
+// The name comes after "me llamo" or "mi nombre (es)": in "muy bien, gracias, me llamo
+// carmen" it is carmen, not the line's first word. Said the other way round ("carmen me
+// llamo"), it is the first significant word, as before.
+std::string Despachador::nombreDicho(const std::string& t) const {
+  for (const std::string_view aviso : {"me llamo ", "mi nombre es ", "mi nombre "}) {
+    const auto p = t.find(aviso);
+    if (p == std::string::npos) continue;
+    const std::string despues = p_.conocimiento.sacaclaves(" " + t.substr(p + aviso.size()));
+    if (!despues.empty()) return despues;
+  }
+  return p_.conocimiento.sacaclaves(t);
+}
+
 void Despachador::contesta(const std::string& t, const std::string& prueba) {
   if ((contiene(prueba, "me llamo") || contiene(prueba, "mi nombre")) && !contiene(prueba, "?")) {
-    const std::string nombre = p_.conocimiento.sacaclaves(t);
+    const std::string nombre = nombreDicho(t);
     if (nombre.size() >= 3 && !p_.opciones.escuchaRemota) {
       p_.salida.escribecad(frase(Frase::nombreApuntado, {nombre}));
       p_.nombres.nombreusuario = nombre;
@@ -130,7 +151,7 @@ void Despachador::contesta(const std::string& t, const std::string& prueba) {
     }
   } else if (contieneComoPalabra(prueba, p_.nombres.nombreusuario)) {
     p_.salida.escribecad(frase(Frase::hablasDeTi));
-  } else if (contieneAlguna(signosComoBlancos(prueba), {" hora ", " fecha ", " que dia es "})) {
+  } else if (preguntaLaHora(signosComoBlancos(prueba))) {
     p_.salida.escribecad(frase(Frase::horaYFecha, {p_.plataforma.sistema.horaLarga(),
                                                    p_.plataforma.sistema.fechaCorta()}));
   } else {

@@ -72,6 +72,7 @@ class Despachador {
   // The branches after the modes: the name, the user's name, the time and date, else
   // the engine. prueba is t without its inverted signs.
   void contesta(const std::string& t, const std::string& prueba);
+  std::string nombreDicho(const std::string& t) const;
   void demasiadoLarga();
   void guardaExplicacion(const std::string& t);
 

@@ -15,6 +15,19 @@ bool empiezaPor(std::string_view linea, std::string_view inicio) {
   return linea.substr(0, inicio.size()) == inicio;
 }
 
+// "me voy" is a farewell when the user is leaving now ("bueno, me voy", "me voy a
+// dormir"), not when it tells of a trip or a plan ("este finde me voy de viaje",
+// "mañana me voy a la playa"), which the patterns answer.
+bool seVaAhora(std::string_view l) {
+  const auto p = l.find(" me voy ");
+  if (p == std::string_view::npos) return false;
+  if (l.substr(p + 8, 3) == "de ") return false;
+  return !contieneAlguna(l, {" ma\xF1" "ana ", " manana ", " finde ", " fin de semana ", " verano ",
+                            " semana ", " vacaciones ", " mes ", " a\xF1o ", " ano ", " proximo ",
+                            " lunes ", " martes ", " miercoles ", " jueves ", " viernes ",
+                            " sabado ", " domingo ", " pronto "});
+}
+
 // A turn's images are let go when it ends, however it ends.
 class Turno {
  public:
@@ -179,8 +192,8 @@ Traza TFormmotor::cascada(std::string_view linea, std::string_view usuario) {
       porDefinir = significado->palabra;
     }
   }
-  if (contieneAlguna(l, {" adios ", " me voy ", " nos vemos ", "hasta luego", " bye ", "ciao",
-                         "hasta otra "})) {
+  if (contieneAlguna(l, {" adios ", " nos vemos ", "hasta luego", " bye ", "ciao", "hasta otra "}) ||
+      seVaAhora(l)) {
     return fija("desped");
   }
   if (l.size() == 3) return fija("unasolaletra");

@@ -66,6 +66,17 @@ TEST(Despachador, NameCaptureAndTheUsersNameInALine) {
   EXPECT_EQ(s.sesion->partes().ajustes.nombres.nombreusuario, "ana");
   s.di("¿como me llamo?");
   EXPECT_EQ(s.sesion->partes().ajustes.nombres.nombreusuario, "ana");
+  // The name is the one said after "me llamo", wherever it stands in the line.
+  const struct {
+    const char *linea, *nombre;
+  } casos[] = {{"Muy bien, gracias. Me llamo Carmen", "carmen"},
+               {"hola, mi nombre es Rosa", "rosa"},
+               {"Pedro me llamo", "pedro"}};
+  for (const auto& c : casos) {
+    SesionPrueba otra;
+    otra.di(c.linea);
+    EXPECT_EQ(otra.sesion->partes().ajustes.nombres.nombreusuario, c.nombre) << c.linea;
+  }
 }
 
 // The user's name in a line is answered without guessing whether the user is a man or
@@ -132,7 +143,7 @@ TEST(Despachador, TimeAndDateNeedTheWholeWord) {
   } casos[] = {{"que hora es", true},         {"¿me dices la hora?", true},
                {"la fecha, por favor", true}, {"¿Qué día es hoy?", true},
                {"ahora no", false},           {"las horas pasan", false},
-               {"fechas de examen", false}};
+               {"fechas de examen", false},   {"ya es hora de comer", false}};
   for (const auto& c : casos) {
     SesionPrueba s;
     const auto r = s.di(c.linea);
