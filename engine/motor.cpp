@@ -197,11 +197,13 @@ Traza TFormmotor::cascada(std::string_view linea, std::string_view usuario) {
     return fija("desped");
   }
   if (l.size() == 3) return fija("unasolaletra");
-  return EsInterrogativa(l) ? pregunta(l, clave, porDefinir) : afirmacion(l, clave, porDefinir);
+  const Clave c{clave, porDefinir, cuentaSignificativas(l, noSignificativa) == 1};
+  return EsInterrogativa(l) ? pregunta(l, c) : afirmacion(l, c);
 }
 
-Traza TFormmotor::pregunta(const std::string& l, const std::string& clave,
-                           const std::string& porDefinir) {
+Traza TFormmotor::pregunta(const std::string& l, const Clave& c) {
+  const std::string& clave = c.palabra;
+  const std::string& porDefinir = c.porDefinir;
   Traza t;
   if (seccion("<AltaPrioridadI>", l, t) || seccion("<Interrogativos>", l, t) ||
       seccion("<Afirmativos>", l, t)) {
@@ -209,7 +211,9 @@ Traza TFormmotor::pregunta(const std::string& l, const std::string& clave,
   }
   if (!porDefinir.empty() && sacadedic(porDefinir)) return {"diccionario", porDefinir};
   if (propietario_.buscaconcepto(clave)) return {"concepto", clave};
-  if (sacadedic(clave)) return {"diccionario", clave};
+  // Unasked, a definition answers only a line that is its word alone: defining the
+  // first word of a whole sentence ("¿te pones triste?") answers nothing it said.
+  if (c.sola && sacadedic(clave)) return {"diccionario", clave};
   if (categoria("fallapregunta")) {
     // Kept whole, blanks included, as a question to ask back later.
     propietario_.aalmacenacad(l);
@@ -218,8 +222,9 @@ Traza TFormmotor::pregunta(const std::string& l, const std::string& clave,
   return {"fallapregunta", ""};
 }
 
-Traza TFormmotor::afirmacion(const std::string& l, const std::string& clave,
-                             const std::string& porDefinir) {
+Traza TFormmotor::afirmacion(const std::string& l, const Clave& c) {
+  const std::string& clave = c.palabra;
+  const std::string& porDefinir = c.porDefinir;
   Traza t;
   if (seccion("<AltaPrioridad>", l, t) || seccion("<Afirmativos>", l, t) ||
       seccion("<Verbos>", l, t)) {
@@ -248,14 +253,15 @@ Traza TFormmotor::afirmacion(const std::string& l, const std::string& clave,
     return {"insultos", ""};
   }
   if (propietario_.buscaconcepto(clave)) return {"concepto", clave};
-  if (sacadedic(clave)) return {"diccionario", clave};
+  if (c.sola && sacadedic(clave)) return {"diccionario", clave};
   if (clave.empty()) {
     propietario_.sacatema();
     return {"sacatema", ""};
   }
   // Only a word that is Spanish in none of its forms is asked about: an ordinary word
-  // the dictionary lacks is filed like any line not understood.
-  if (!conoce(clave) && aleatorio_.sorteo(3) == 2) {
+  // the dictionary lacks is filed like any line not understood. A word said alone is
+  // always asked about: the user is showing it, often to teach it.
+  if (!conoce(clave) && (c.sola || aleatorio_.sorteo(3) == 2)) {
     Imprime(frase(Frase::pideExplicacion, {clave}));
     aprendizaje_.claveaprende = clave;
     aprendizaje_.modoaprende = true;

@@ -83,10 +83,14 @@ class TFormmotor {
 
  private:
   Traza cascada(std::string_view linea, std::string_view usuario);
-  // porDefinir: the word of a meaning question the pattern sections answer first, or empty.
-  Traza pregunta(const std::string& linea, const std::string& clave, const std::string& porDefinir);
-  Traza afirmacion(const std::string& linea, const std::string& clave,
-                   const std::string& porDefinir);
+  // The line's keyword, as the later steps of the cascade use it.
+  struct Clave {
+    std::string palabra;
+    std::string porDefinir;  // the word of a meaning question the patterns answer first
+    bool sola = false;       // the line holds no other significant word
+  };
+  Traza pregunta(const std::string& linea, const Clave& clave);
+  Traza afirmacion(const std::string& linea, const Clave& clave);
   // The headword's definition; throws ErrorLectura when the dictionary cannot be read.
   std::optional<std::string> definicion(std::string_view palabra);
   void diceDefinicion(std::string_view clave, std::string_view definicion);

@@ -126,6 +126,18 @@ bool esSeparadorClave(char c) {
   }
 }
 
+std::size_t cuentaSignificativas(std::string_view texto,
+                                 const std::function<bool(std::string_view)>& noSignificativa) {
+  std::size_t n = 0, inicio = 0;
+  for (std::size_t i = 0; i <= texto.size(); ++i) {
+    if (i < texto.size() && !esSeparadorClave(texto[i])) continue;
+    const std::string_view palabra = texto.substr(inicio, i - inicio);
+    if (!palabra.empty() && !noSignificativa(palabra)) ++n;
+    inicio = i + 1;
+  }
+  return n;
+}
+
 std::string sacaclaves(std::string_view texto,
                        const std::function<bool(std::string_view)>& noSignificativa) {
   std::size_t inicio = 0;

@@ -426,9 +426,10 @@ TEST_F(MotorConMorfologiaTest, TheDictionaryDefinesTheFirstStemItHoldsAndSaysWhi
   EXPECT_EQ(frases, (std::set<std::string>{"durmieron, de dormir: estar en reposo.",
                                            "durmieron viene de dormir: estar en reposo.",
                                            "durmieron es una forma de dormir, o sea, estar en reposo."}));
-  // The statement path's dictionary step too, and a word the dictionary holds as written
-  // is defined as itself.
-  EXPECT_EQ(turno("casas bonitas").second, "diccionario");
+  // The statement path's dictionary step too, for a word said alone, and a word the
+  // dictionary holds as written is defined as itself.
+  EXPECT_EQ(turno("casas").second, "diccionario");
+  EXPECT_NE(turno("casas bonitas").second, "diccionario") << "a sentence is not defined unasked";
   EXPECT_EQ(turnoSinAnadido("casa?").first.find("casa, de"), std::string::npos);
 }
 
@@ -447,6 +448,12 @@ TEST_F(MotorConMorfologiaTest, OnlyAWordSpanishInNoFormIsAskedAbout) {
   int preguntas = 0;
   for (int i = 0; i < 300; ++i) preguntas += turno("zorblax largo").second == "aprende";
   EXPECT_GT(preguntas, 50);
+  EXPECT_LT(preguntas, 250) << "in a sentence, one time in three";
+  // Said alone, the unknown word is always asked about: the user is showing it.
+  for (int i = 0; i < 50; ++i) {
+    aprendizaje_.modoaprende = false;
+    EXPECT_EQ(turno("zorblax").second, "aprende");
+  }
 }
 
 TEST(MotorMalformado, BrokenFilesEndEveryLookupAtTheEndOfTheFile) {

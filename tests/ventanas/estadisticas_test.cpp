@@ -32,8 +32,9 @@ struct Estadistica : testing::Test {
     return lineas > 0 ? lineas - 1 : 0;
   }
   // Answers a learning question with an explanation, or counts the word as filed.
+  // The word in a sentence: said alone it would always be asked about.
   void ensena(const std::string& palabra, int& aprendidas, int& archivadas) {
-    const auto r = s.di(palabra);
+    const auto r = s.di(palabra + " suena raro");
     ASSERT_EQ(r.size(), 1u) << palabra;
     if (s.sesion->partes().aprendizaje.modoaprende) {
       s.di("una cosa que no conozco");
