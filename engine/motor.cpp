@@ -28,6 +28,18 @@ bool seVaAhora(std::string_view l) {
                             " sabado ", " domingo ", " pronto "});
 }
 
+// "Coloquial: persona pesada." as "persona pesada (coloquial)."; any other text as it is.
+std::string marcaAlFinal(std::string_view d) {
+  const auto dos = d.find(": ");
+  if (dos == std::string_view::npos || dos > 24 || d.substr(0, dos).find_first_of(",.;") !=
+                                                      std::string_view::npos) {
+    return std::string(d);
+  }
+  std::string_view resto = d.substr(dos + 2);
+  if (!resto.empty() && resto.back() == '.') resto.remove_suffix(1);
+  return std::string(resto) + " (" + std::string(d.substr(0, dos)) + ").";
+}
+
 // A turn's images are let go when it ends, however it ends.
 class Turno {
  public:
@@ -101,9 +113,13 @@ std::optional<std::string> TFormmotor::definicion(std::string_view palabra) {
   return busqueda.definicion;
 }
 
-bool TFormmotor::sacadedic(std::string_view clave) {
+bool TFormmotor::sacadedic(std::string_view clave, bool pedida) {
   if (const auto d = definicion(clave)) {
-    diceDefinicion(clave, *d);
+    if (pedida) {
+      diceDefinicionPedida(clave, *d);
+    } else {
+      diceDefinicion(clave, *d);
+    }
     return true;
   }
   if (!lematizador_ || clave.empty()) return false;
@@ -133,18 +149,36 @@ void TFormmotor::diceDefinicion(std::string_view clave, std::string_view d) {
   }
 }
 
+// Asked what a word means, the persona answers the question: the word, then what it
+// means, with a register or region label ("Coloquial: ...") moved behind the sense.
+void TFormmotor::diceDefinicionPedida(std::string_view clave, std::string_view d) {
+  const std::string texto = marcaAlFinal(d);
+  switch (aleatorio_.sorteo(3)) {
+    case 0:
+      Imprime(frase(Frase::definicionSignifica, {clave, texto}));
+      break;
+    case 1:
+      Imprime(frase(Frase::definicionQuiereDecir, {clave, texto}));
+      break;
+    default:
+      Imprime(frase(Frase::definicionDosPuntos, {clave, texto}));
+      break;
+  }
+}
+
 // The sentences for a headword say which form the user wrote and what it comes from.
 void TFormmotor::diceDefinicionDeRaiz(std::string_view clave, std::string_view raiz,
                                       std::string_view d) {
+  const std::string texto = marcaAlFinal(d);
   switch (aleatorio_.sorteo(3)) {
     case 0:
-      Imprime(frase(Frase::diccionarioRaizDe, {clave, raiz, d}));
+      Imprime(frase(Frase::diccionarioRaizDe, {clave, raiz, texto}));
       break;
     case 1:
-      Imprime(frase(Frase::diccionarioRaizViene, {clave, raiz, d}));
+      Imprime(frase(Frase::diccionarioRaizViene, {clave, raiz, texto}));
       break;
     default:
-      Imprime(frase(Frase::diccionarioRaizForma, {clave, raiz, d}));
+      Imprime(frase(Frase::diccionarioRaizForma, {clave, raiz, texto}));
       break;
   }
 }
@@ -187,7 +221,7 @@ Traza TFormmotor::cascada(std::string_view linea, std::string_view usuario) {
   std::string porDefinir;
   if (significado) {
     if (significado->antesQueLosPatrones) {
-      if (sacadedic(significado->palabra)) return {"diccionario", significado->palabra};
+      if (sacadedic(significado->palabra, true)) return {"diccionario", significado->palabra};
     } else {
       porDefinir = significado->palabra;
     }
@@ -209,7 +243,7 @@ Traza TFormmotor::pregunta(const std::string& l, const Clave& c) {
       seccion("<Afirmativos>", l, t)) {
     return t;
   }
-  if (!porDefinir.empty() && sacadedic(porDefinir)) return {"diccionario", porDefinir};
+  if (!porDefinir.empty() && sacadedic(porDefinir, true)) return {"diccionario", porDefinir};
   if (propietario_.buscaconcepto(clave)) return {"concepto", clave};
   // Unasked, a definition answers only a line that is its word alone: defining the
   // first word of a whole sentence ("¿te pones triste?") answers nothing it said.
@@ -230,7 +264,7 @@ Traza TFormmotor::afirmacion(const std::string& l, const Clave& c) {
       seccion("<Verbos>", l, t)) {
     return t;
   }
-  if (!porDefinir.empty() && sacadedic(porDefinir)) return {"diccionario", porDefinir};
+  if (!porDefinir.empty() && sacadedic(porDefinir, true)) return {"diccionario", porDefinir};
   if (l == " si " || l == " no " || l == " ok " || l == " vale " || l == " bueno " ||
       l == " claro ") {
     const int d = aleatorio_.sorteo(8);

@@ -74,7 +74,8 @@ class TFormmotor {
   std::string sacaclaves(std::string_view texto);
   // Answers from the dictionary when the keyword is a headword or, with morphology, when
   // one of its stems is (the first that is, in the order the stems come).
-  bool sacadedic(std::string_view clave);
+  // pedida: the user asked what the word means, and is answered so.
+  bool sacadedic(std::string_view clave, bool pedida = false);
   // The pattern file as the next turn will read it, or nullptr when it cannot be read.
   std::shared_ptr<const ImagenPatrones> patrones();
   // Spanish morphology, when the front end has it; nullptr (the default) knows a word
@@ -93,6 +94,7 @@ class TFormmotor {
   Traza afirmacion(const std::string& linea, const Clave& clave);
   // The headword's definition; throws ErrorLectura when the dictionary cannot be read.
   std::optional<std::string> definicion(std::string_view palabra);
+  void diceDefinicionPedida(std::string_view clave, std::string_view definicion);
   void diceDefinicion(std::string_view clave, std::string_view definicion);
   void diceDefinicionDeRaiz(std::string_view clave, std::string_view raiz,
                             std::string_view definicion);
