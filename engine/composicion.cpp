@@ -203,12 +203,12 @@ std::string TFormmotor::sustituyeVariables(std::string texto) {
 
 void TFormmotor::Imprime(std::string_view texto) { imprime(texto, texto); }
 
-void TFormmotor::imprime(std::string_view texto, std::string_view alternativa) {
+void TFormmotor::imprime(std::string_view texto, std::string_view alternativa, bool conAnadido) {
   recientes_.anota(alternativa);
   std::string t = sustituyeVariables(std::string(texto));
   // A reply that asks the user something waits for the answer: a phrase added after its
   // question would change the subject before the user could reply.
-  if (aleatorio_.sorteo(6) == 5 && !terminaEnPregunta(t)) {
+  if (conAnadido && aleatorio_.sorteo(6) == 5 && !terminaEnPregunta(t)) {
     LectorPatrones lector = abrePatrones();
     BuscarEnFicheroCategoria(lector, "<Frases>");
     if (BuscarPatronEnFichero(lector, "habladealgo", "</Frases>")) {

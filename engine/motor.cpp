@@ -132,55 +132,36 @@ bool TFormmotor::sacadedic(std::string_view clave, bool pedida) {
   return false;
 }
 
+// A definition goes out as composed, with no phrase added after it, in one of its
+// sentences not said lately: asked twice in a row, the persona words it otherwise.
+void TFormmotor::defineCon(const std::vector<std::string>& frases) {
+  std::vector<std::string_view> vistas(frases.begin(), frases.end());
+  const std::string& elegida = frases[recientes_.elige(vistas, aleatorio_)];
+  imprime(elegida, elegida, false);
+}
+
 void TFormmotor::diceDefinicion(std::string_view clave, std::string_view d) {
-  switch (aleatorio_.sorteo(4)) {
-    case 0:
-      Imprime(frase(Frase::diccionarioRefiere, {clave, d}));
-      break;
-    case 1:
-      Imprime(frase(Frase::diccionarioOsea, {clave, d}));
-      break;
-    case 2:
-      Imprime(frase(Frase::diccionarioQuerras, {clave, d}));
-      break;
-    default:
-      Imprime(frase(Frase::diccionarioEntendiendo, {clave, d}));
-      break;
-  }
+  defineCon({frase(Frase::diccionarioRefiere, {clave, d}), frase(Frase::diccionarioOsea, {clave, d}),
+             frase(Frase::diccionarioQuerras, {clave, d}),
+             frase(Frase::diccionarioEntendiendo, {clave, d})});
 }
 
 // Asked what a word means, the persona answers the question: the word, then what it
 // means, with a register or region label ("Coloquial: ...") moved behind the sense.
 void TFormmotor::diceDefinicionPedida(std::string_view clave, std::string_view d) {
   const std::string texto = marcaAlFinal(d);
-  switch (aleatorio_.sorteo(3)) {
-    case 0:
-      Imprime(frase(Frase::definicionSignifica, {clave, texto}));
-      break;
-    case 1:
-      Imprime(frase(Frase::definicionQuiereDecir, {clave, texto}));
-      break;
-    default:
-      Imprime(frase(Frase::definicionDosPuntos, {clave, texto}));
-      break;
-  }
+  defineCon({frase(Frase::definicionSignifica, {clave, texto}),
+             frase(Frase::definicionQuiereDecir, {clave, texto}),
+             frase(Frase::definicionDosPuntos, {clave, texto})});
 }
 
 // The sentences for a headword say which form the user wrote and what it comes from.
 void TFormmotor::diceDefinicionDeRaiz(std::string_view clave, std::string_view raiz,
                                       std::string_view d) {
   const std::string texto = marcaAlFinal(d);
-  switch (aleatorio_.sorteo(3)) {
-    case 0:
-      Imprime(frase(Frase::diccionarioRaizDe, {clave, raiz, texto}));
-      break;
-    case 1:
-      Imprime(frase(Frase::diccionarioRaizViene, {clave, raiz, texto}));
-      break;
-    default:
-      Imprime(frase(Frase::diccionarioRaizForma, {clave, raiz, texto}));
-      break;
-  }
+  defineCon({frase(Frase::diccionarioRaizDe, {clave, raiz, texto}),
+             frase(Frase::diccionarioRaizViene, {clave, raiz, texto}),
+             frase(Frase::diccionarioRaizForma, {clave, raiz, texto})});
 }
 
 bool TFormmotor::conoce(std::string_view clave) const {

@@ -94,6 +94,7 @@ class TFormmotor {
   Traza afirmacion(const std::string& linea, const Clave& clave);
   // The headword's definition; throws ErrorLectura when the dictionary cannot be read.
   std::optional<std::string> definicion(std::string_view palabra);
+  void defineCon(const std::vector<std::string>& frases);
   void diceDefinicionPedida(std::string_view clave, std::string_view definicion);
   void diceDefinicion(std::string_view clave, std::string_view definicion);
   void diceDefinicionDeRaiz(std::string_view clave, std::string_view raiz,
@@ -113,7 +114,8 @@ class TFormmotor {
   std::string sustituyeVariables(std::string texto);
   // Imprime of a reply composed from alternativa, which the draws then pass over for
   // the next four replies.
-  void imprime(std::string_view texto, std::string_view alternativa);
+  // conAnadido: the reply may get the added phrase; a definition never does.
+  void imprime(std::string_view texto, std::string_view alternativa, bool conAnadido = true);
 
   // The engine's own state: the user of the current call and the files' directory.
   struct EstadoMotor {
