@@ -111,6 +111,12 @@ class Sesion : private PropietarioMotor {
   // The settings of zuk.ini, which the configuration panel shows and changes; saved at
   // shutdown.
   Ajustes& ajustes() { return ajustes_; }
+  // After the configuration panel stored its fields: a changed POP3 password goes to
+  // the keyring now, without waiting for it (Conocimiento::guardaClavePop).
+  void guardaClavePop() { conocimiento_.guardaClavePop(); }
+  // A note of the program's own in the transcript, which the persona does not say: "#"
+  // and the text, typed out like the header line.
+  void anota(std::string_view texto) { transcripcion_.anadeLinea("#" + std::string(texto)); }
   // The knowledge grid, whose wallpapers (column 8) and shortcuts (column 9) the
   // configuration panel edits, and the generator the wallpaper rotation draws from.
   Datafrase2& datafrase2() { return conocimiento_.datafrase2(); }

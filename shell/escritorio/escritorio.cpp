@@ -43,7 +43,8 @@ Escritorio::Escritorio(const std::string& dirdatos, Aleatorio& aleatorio,
       fondo_(escritorioActual(), QFile::decodeName(dirdatos.c_str())),
       config_({sesion_.ajustes(), sesion_.datafrase2(), sesion_.opciones(), sistema_,
                form1_.Activarsntesisdevoz1(), form1_,
-               QString::fromStdString(servicios_.paginaAutor), [this] { cambiafondo(); }}),
+               QString::fromStdString(servicios_.paginaAutor), [this] { cambiafondo(); },
+               [this] { sesion_.guardaClavePop(); }}),
       minimizado_({entrada_, form1_, [this](std::string_view plano) { sesion_.ponPlano(plano); },
                    [this] { est_.estadistica(); }}),
       bandeja_({[this] { sistema_.abre(desdeUtf8(servicios_.paginaProducto)); },
@@ -59,6 +60,7 @@ Escritorio::Escritorio(const std::string& dirdatos, Aleatorio& aleatorio,
       timscrll_(temporizador(&form1_, "timscrll", kInformacion)) {
   // The exit order arrives in the middle of a dispatch: the window closes once it ends.
   sistema_.conecta([this] { QTimer::singleShot(0, &form1_, [this] { form1_.close(); }); });
+  sistema_.alAvisar([this](std::string_view aviso) { sesion_.anota(aviso); });
   pantalla_.alRefrescar([this] { est_.estadistica(); });
   auto abre = [this](const QString& destino) { sistema_.abre(desdeQString(destino)); };
   QObject::connect(&est_, &Test::abre, &form1_, abre);
@@ -120,7 +122,7 @@ void Escritorio::conectaTemporizadores() {
   QObject::connect(timscrll_, &QTimer::timeout, &form1_, [this] { sesion_.timscrllTimer(); });
 }
 
-void Escritorio::arranca(TSplashForm* presentacion, bool motor,
+void Escritorio::arranca(TSplashForm* presentacion, Arranque como,
                          const std::function<void()>& alCargar) {
   QPointer<TSplashForm> splash(presentacion);
   if (splash) {
@@ -128,6 +130,10 @@ void Escritorio::arranca(TSplashForm* presentacion, bool motor,
     QObject::connect(&tira_, &TForm2::terminada, splash, &QWidget::close);
   }
   sesion_.arranca([this](int avance) { tira_.avanza(avance); });
+  if (como.primeraVez) {
+    sesion_.anota("Es la primera vez: guardo tus datos y lo que aprenda en " +
+                  desdeUtf8(sesion_.dirdatos()) + ".");
+  }
   form1_.banner().hide();
   tira_.hide();
   // "Rotar en el arranque" does what it says: one rotation once the knowledge is in.
@@ -137,7 +143,7 @@ void Escritorio::arranca(TSplashForm* presentacion, bool motor,
   if (alCargar) alCargar();
   bandeja_.muestra();
   form1_.show();
-  if (motor) motor_.show();
+  if (como.motor) motor_.show();
   if (splash) splash->close();
 }
 

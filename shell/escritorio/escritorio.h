@@ -50,9 +50,14 @@ class Escritorio {
   // Start-up behind the splash (when there is one): the loading strip while the
   // knowledge loads, the greeting, the banner hidden, the wallpaper rotated when
   // "Rotar en el arranque" is on, the timers started, the tray icon and the main
-  // window shown; with motor, the engine's test window too. alCargar runs once the
-  // knowledge is in and before any window is shown.
-  void arranca(TSplashForm* presentacion, bool motor,
+  // window shown; with motor, the engine's test window too; with primeraVez, a note in
+  // the transcript says where the data are kept. alCargar runs once the knowledge is in
+  // and before any window is shown.
+  struct Arranque {
+    bool motor = false;
+    bool primeraVez = false;
+  };
+  void arranca(TSplashForm* presentacion, Arranque como,
                const std::function<void()>& alCargar = {});
 
   TForm1& form1() { return form1_; }

@@ -71,7 +71,7 @@ class EscritorioX11 : public testing::Test {
   EscritorioX11() {
     escribeFichero(dir.fichero("bot.qzml"), recursos::patrones());
     e = std::make_unique<Escritorio>(dir.str(), aleatorio, ConfiguracionServicios{});
-    e->arranca(nullptr, false);
+    e->arranca(nullptr, {});
   }
   std::size_t veces(const std::string& linea) const {
     const auto& l = e->sesion().transcripcion().lineas();
@@ -189,7 +189,7 @@ TEST_F(EscritorioX11, LaVozElegidaEnElPanelVuelveEnElSiguienteArranque) {
   ASSERT_GE(ini.size(), 10u);
   EXPECT_EQ(decodifica(ini[9]), "habla");
   e = std::make_unique<Escritorio>(dir.str(), aleatorio, ConfiguracionServicios{});
-  e->arranca(nullptr, false);
+  e->arranca(nullptr, {});
   EXPECT_TRUE(e->form1().Activarsntesisdevoz1().isChecked());
 }
 
@@ -213,7 +213,7 @@ TEST_F(EscritorioX11, RotarEnElArranqueYRotarAhoraLlamanAlEscritorio) {
 
   e.reset();  // the desktop is read at start
   e = std::make_unique<Escritorio>(dir.str(), aleatorio, ConfiguracionServicios{});
-  e->arranca(nullptr, false);
+  e->arranca(nullptr, {});
 
   e->config().Label14Click();
   for (int i = 1; i <= 5; ++i) {
@@ -231,7 +231,7 @@ TEST_F(EscritorioX11, RotarEnElArranqueYRotarAhoraLlamanAlEscritorio) {
   e.reset();
 
   e = std::make_unique<Escritorio>(dir.str(), aleatorio, ConfiguracionServicios{});
-  e->arranca(nullptr, false);
+  e->arranca(nullptr, {});
   EXPECT_TRUE(hasta([&] { return lineas() == 4; }));
   const auto registrado = partirLineas(*leeFichero(registro));
   EXPECT_EQ((std::set<std::string>{registrado[2], registrado[3]}),
