@@ -6,6 +6,7 @@
 
 #include "dialogue/ficheros_conversacion.h"
 #include "engine/cp1252.h"
+#include "shell/escritorio/gestor_ventanas.h"
 #include "shell/fondo/cambiafondo.h"
 #include "shell/ventanas/texto_qt.h"
 
@@ -18,6 +19,8 @@ constexpr int kCuentaSalida = 1000;  // tuno
 constexpr int kPortapapeles = 500;   // TPorta
 constexpr int kCorreo = 60000;       // correo
 constexpr int kInformacion = 200;    // timscrll
+// The main window's column of hot spots, Label9 down to Label18.
+constexpr QRect kColumnaZonas(384, 144, 116, 157);
 
 QTimer* temporizador(QWidget* ventana, const char* nombre, int intervalo) {
   auto* t = new QTimer(ventana);
@@ -44,7 +47,10 @@ Escritorio::Escritorio(const std::string& dirdatos, Aleatorio& aleatorio,
       config_({sesion_.ajustes(), sesion_.datafrase2(), sesion_.opciones(), sistema_,
                form1_.Activarsntesisdevoz1(), form1_,
                QString::fromStdString(servicios_.paginaAutor), [this] { cambiafondo(); },
-               [this] { sesion_.guardaClavePop(); }}),
+               [this] {
+                 sesion_.guardaClavePop();
+                 muestraNombrebot();
+               }}),
       minimizado_({entrada_, form1_, [this](std::string_view plano) { sesion_.ponPlano(plano); },
                    [this] { est_.estadistica(); }}),
       bandeja_({[this] { sistema_.abre(desdeUtf8(servicios_.paginaProducto)); },
@@ -90,7 +96,10 @@ void Escritorio::conectaZonas() {
   const auto paginaAutor = [this] { sistema_.abre(desdeUtf8(servicios_.paginaAutor)); };
   form1_.zona("Label9").alPulsar([this] { form1_.close(); });
   form1_.zona("Label10").alPulsar([this] { Label10Click(); });
-  form1_.zona("Label15").alPulsar([this] { ayuda_.Label15Click(); });
+  form1_.zona("Label15").alPulsar([this] {
+    ayuda_.Label15Click();
+    apartaAyuda();
+  });
   form1_.zona("Label18").alPulsar([this] { acerca_.Label18Click(); });
   form1_.zona("Label13").alPulsar([this] { Label13Click(); });
   form1_.zona("Label16").alPulsar([this] { Label16Click(); });
@@ -130,6 +139,7 @@ void Escritorio::arranca(TSplashForm* presentacion, Arranque como,
     QObject::connect(&tira_, &TForm2::terminada, splash, &QWidget::close);
   }
   sesion_.arranca([this](int avance) { tira_.avanza(avance); });
+  muestraNombrebot();
   if (como.primeraVez) {
     sesion_.anota("Es la primera vez: guardo tus datos y lo que aprenda en " +
                   desdeUtf8(sesion_.dirdatos()) + ".");
@@ -153,6 +163,18 @@ void Escritorio::tmrescribeTimer() {
 
 void Escritorio::timercarasTimer() { timercaras_->setInterval(sesion_.timercarasTimer()); }
 
+void Escritorio::muestraNombrebot() {
+  form1_.ponNombrebot(aQString(sesion_.nombres().nombrebot));
+}
+
+// With no window manager a click on the main window does not bring it forward: the
+// help window is kept off the column of hot spots ("Salir" and the others) instead.
+void Escritorio::apartaAyuda() {
+  if (!ayuda_.isVisible() || hayGestorDeVentanas()) return;
+  QRect columna(kColumnaZonas.topLeft() + form1_.pos(), kColumnaZonas.size());
+  ayuda_.apartaDe(columna);
+}
+
 void Escritorio::Label10Click() {
   inf_.show();
   est_.muestra();
@@ -170,6 +192,7 @@ void Escritorio::Label16Click() {
   dialogos_.Label16Click([this](const QString& ruta) {
     const QString error = ayuda_.abreCharla(ruta);
     if (!error.isEmpty()) sistema_.error(desdeQString(error));
+    apartaAyuda();
   });
 }
 

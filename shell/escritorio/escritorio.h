@@ -87,6 +87,9 @@ class Escritorio {
   void conectaSegundoPlano();
   // cambiafondo: one of the five wallpapers, drawn at random, to the desktop.
   void cambiafondo();
+  void apartaAyuda();
+  // The persona's name on the main window's name plate, as loaded or as the panel left it.
+  void muestraNombrebot();
   void Label10Click();
   void Label13Click();
   void Label16Click();

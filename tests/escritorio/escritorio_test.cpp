@@ -2,9 +2,11 @@
 // hot spots, saving and opening a conversation. Real session, real files.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,11 +21,13 @@
 #include "engine/cp1252.h"
 #include "engine/lineas.h"
 #include "tests/escritorio/escritorio_prueba.h"
+#include "tests/escritorio/x11.h"
 
 namespace zuk {
 namespace {
 
 using prueba::EscritorioPrueba;
+using prueba::esperaQue;
 using prueba::w;
 
 std::string transcripcionUtf8(const Sesion& s) {
@@ -266,6 +270,53 @@ TEST(Escritorio, GuardarYAbrirUnaConversacion) {
   EXPECT_EQ(visor->toPlainText().toStdString() + "\n", transcripcionUtf8(p.e->sesion()));
   // Opening shows only: the conversation goes on untouched.
   EXPECT_EQ(ultimaLinea(p.e->sesion()), "Vexo > te doy un palmeo");
+}
+
+// A name typed without ".cnv" is saved with it, so that "Abrir", which lists "*.cnv",
+// shows it; a name that ends in it, in any case, is kept.
+TEST(Escritorio, UnNombreSinExtensionSeGuardaConCnvYAbrirLoMuestra) {
+  EscritorioPrueba p;
+  const struct {
+    const char* escrito;
+    const char* guardado;
+  } casos[] = {{"mi charla", "mi charla.cnv"},
+               {"notas.txt", "notas.txt.cnv"},
+               {"Vieja.CNV", "Vieja.CNV"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.escrito);
+    QTest::mouseClick(&p.f->zona("Label13"), Qt::LeftButton);
+    QFileDialog* guardar = dialogoAbierto(*p.f, "Save");
+    ASSERT_NE(guardar, nullptr);
+    auto* nombre = guardar->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(nombre, nullptr);
+    guardar->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(guardar));
+    nombre->setFocus();
+    nombre->selectAll();
+    QTest::keyClicks(nombre, QString::fromUtf8(c.escrito));  // typed, as the user does
+    QTest::keyClick(nombre, Qt::Key_Return);
+    EXPECT_FALSE(guardar->isVisible());
+    EXPECT_TRUE(std::filesystem::exists(p.dir.fichero(c.guardado)));
+    EXPECT_EQ(std::filesystem::exists(p.dir.fichero(c.escrito)),
+              std::string(c.escrito) == c.guardado);
+  }
+
+  QTest::mouseClick(&p.f->zona("Label16"), Qt::LeftButton);
+  QFileDialog* abrir = dialogoAbierto(*p.f, "open");
+  ASSERT_NE(abrir, nullptr);
+  auto* vista = abrir->findChild<QAbstractItemView*>("listView");
+  ASSERT_NE(vista, nullptr);
+  QStringList listados;
+  ASSERT_TRUE(esperaQue([&] {
+    QApplication::processEvents();
+    listados.clear();
+    const QModelIndex raiz = vista->rootIndex();
+    for (int i = 0; i < vista->model()->rowCount(raiz); ++i) {
+      listados << vista->model()->index(i, 0, raiz).data().toString();
+    }
+    return listados.contains("mi charla.cnv") && listados.contains("notas.txt.cnv");
+  })) << listados.join(", ").toStdString();
+  abrir->reject();
 }
 
 TEST(Escritorio, CancelarElGuardadoNoEscribeNada) {

@@ -251,7 +251,7 @@ TEST(BandejaX11, SinAnfitrionNoSeQuejaYCuandoLlegaUnoElIconoEntraConSuMenu) {
 
   prueba::Programa trayer({"trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel",
                            "--width", "200", "--heighttype", "pixel", "--height", "30"},
-                          pantalla->display());
+                          *pantalla);
   ASSERT_TRUE(hasta([&] {
     return QSystemTrayIcon::isSystemTrayAvailable() && bandeja.tray().geometry().width() > 0;
   }));
@@ -325,7 +325,8 @@ TEST_F(EscritorioX11, BajoOpenboxLaBarraVuelveEncimaDeUnaVentanaQueSeSubioEnCada
 }  // namespace
 }  // namespace zuk
 
-// One private X server per run of this program, up before the application.
+// One private X server and session bus per run of this program, up before the
+// application.
 int main(int argc, char** argv) {
   zuk::prueba::PantallaVirtual pantalla;
   if (!pantalla.lista()) {
@@ -334,6 +335,7 @@ int main(int argc, char** argv) {
   }
   zuk::pantalla = &pantalla;
   setenv("DISPLAY", pantalla.display().c_str(), 1);
+  setenv("DBUS_SESSION_BUS_ADDRESS", pantalla.bus().c_str(), 1);
   setenv("QT_QPA_PLATFORM", "xcb", 1);
   unsetenv("WAYLAND_DISPLAY");
   QApplication app(argc, argv);
