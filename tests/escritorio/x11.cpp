@@ -140,8 +140,11 @@ PantallaVirtual::PantallaVirtual() {
     ::close(tubo[0]);
     redirige(1, "/dev/null");
     redirige(2, "/dev/null");
+    // -noreset: by default the server resets when its last client goes, and refuses
+    // connections meanwhile, so a program started right after another ended would find
+    // no display (the longer the reset takes on a busy machine, the likelier).
     ejecutaEnHijo({"Xvfb", "-displayfd", std::to_string(tubo[1]), "-screen", "0", "1024x768x24",
-                   "-nolisten", "tcp"});
+                   "-nolisten", "tcp", "-noreset"});
   }
   ::close(tubo[1]);
   std::string numero;
