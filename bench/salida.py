@@ -4,14 +4,16 @@
    python3 bench/salida.py ZUK [RUNS]
 
 ZUK is the binary (BUILD/app/zuk). On a private Xvfb, without a window manager and then
-under openbox, each way out is asked RUNS times (10 by default) with and without a POP3
-password on line 7 of zuk.ini (restored before every run, so every run starts alike):
-"Salir" clicked on the skin, Alt+F4 (under openbox: without a window manager nothing
-handles it), SIGTERM, and end of input in `zuk --consola` with DISPLAY set. The session
-has its own D-Bus session bus, as a desktop has, with gnome-keyring's secret service
-running but no login keyring yet (a fresh account: storing a secret makes it ask for a
-new keyring's password in a dialog, which nobody answers here); HOME and XDG_RUNTIME_DIR
-are throwaway directories, so no real keyring is touched. A run starts once the main window is mapped (or the console's
+under openbox, each way out is asked RUNS times (10 by default): "Salir" clicked on the
+skin, Alt+F4 (under openbox: without a window manager nothing handles it), SIGTERM, and
+end of input in `zuk --consola` with DISPLAY set. Each series runs with no POP3
+password, with one kept on line 7 of zuk.ini, and with one in the keyring (line 7
+empty: the start-up looks it up); zuk.ini is restored before every run, so every run
+starts alike. The session has its own D-Bus session bus, as a desktop has, with
+gnome-keyring's secret service running but no login keyring yet (a fresh account:
+storing a secret there makes it ask for a new keyring's password in a dialog, which
+nobody answers here); HOME and XDG_RUNTIME_DIR are throwaway directories, so no real
+keyring is touched. A run starts once the main window is mapped (or the console's
 greeting is out) and its time is from just before the request is sent until waitpid
 returns. Prints the median and the worst of each series in milliseconds.
 """
@@ -54,9 +56,10 @@ def posicion(entorno, ventana):
     return int(v["X"]), int(v["Y"])
 
 
-def prepara(zuk, datos, entorno, con_clave):
-    """A data directory whose zuk.ini holds the fresh file's placeholder on line 7, or a
-    password (scrambled as the program writes it)."""
+def prepara(zuk, datos, entorno, clave):
+    """A data directory whose zuk.ini holds, on line 7, the fresh file's placeholder
+    ("sin clave"), a password scrambled as the program writes it ("en zuk.ini"), or
+    nothing, which sends the start-up to the keyring for it ("en el llavero")."""
     ini = os.path.join(datos, "zuk.ini")
     if not hasattr(prepara, "lineas"):
         subprocess.run([zuk, "--consola", "--datos", datos], env=entorno, stdin=subprocess.DEVNULL,
@@ -64,8 +67,10 @@ def prepara(zuk, datos, entorno, con_clave):
         with open(ini, "rb") as f:
             prepara.lineas = f.read().split(b"\r\n")
     lineas = list(prepara.lineas)
-    if con_clave:
+    if clave == "en zuk.ini":
         lineas[6] = prepara.con_clave
+    elif clave == "en el llavero":
+        lineas[6] = b""
     with open(ini, "wb") as f:
         f.write(b"\r\n".join(lineas))
 
@@ -105,8 +110,9 @@ def una_salida(zuk, datos, entorno, forma):
         t0 = time.monotonic()
         proc.stdin.close()
         return termina(proc, t0, forma)
-    proc = subprocess.Popen([zuk, "--datos", datos, "--semilla", "1"], env=entorno,
-                            stdout=subprocess.DEVNULL, stderr=open(os.path.join(datos, "errores"), "w"))
+    with open(os.path.join(datos, "errores"), "w") as errores:
+        proc = subprocess.Popen([zuk, "--datos", datos, "--semilla", "1"], env=entorno,
+                                stdout=subprocess.DEVNULL, stderr=errores)
     ventana = espera_ventana(entorno, proc.pid)
     if ventana is None:
         proc.kill()
@@ -158,11 +164,11 @@ def sesion(zuk, runs, gestor):
     prepara.con_clave = cifra_clave(zuk, tmp, entorno)
     formas = ["Salir", "Alt+F4", "SIGTERM", "consola"] if gestor else ["Salir", "SIGTERM", "consola"]
     try:
-        for con_clave in (False, True):
+        for clave in ("sin clave", "en zuk.ini", "en el llavero"):
             for forma in formas:
                 tiempos, fallos = [], []
                 for _ in range(runs):
-                    prepara(zuk, datos, entorno, con_clave)
+                    prepara(zuk, datos, entorno, clave)
                     try:
                         tiempos.append(una_salida(zuk, datos, entorno, forma) * 1000)
                     except RuntimeError as e:
@@ -170,7 +176,7 @@ def sesion(zuk, runs, gestor):
                 cifras = (f"mediana {statistics.median(tiempos):7.0f} ms  peor {max(tiempos):7.0f} ms"
                           if tiempos else "sin medidas")
                 print(f"{'openbox' if gestor else 'sin gestor':10s}  "
-                      f"{'con clave' if con_clave else 'sin clave':9s}  {forma:8s}  {cifras}"
+                      f"{clave:13s}  {forma:8s}  {cifras}"
                       + (f"  fallos {len(fallos)}: {fallos[0][:200]!r}" if fallos else ""),
                       flush=True)
     finally:

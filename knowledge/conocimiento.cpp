@@ -280,14 +280,9 @@ bool Conocimiento::hayClave(std::string_view clave) {
 }
 
 void Conocimiento::consultaLlavero() {
-  const std::string& clave = ajustes_.cuenta.clavepop;
-  if (hayClave(clave)) {
-    entregaAlLlavero(clave);
-    return;
-  }
-  if (!clave.empty()) return;
   // An empty line 7: the keyring holds the password, and keeps it while its answer is
-  // awaited.
+  // awaited. A password on line 7 stays there until it changes.
+  if (!ajustes_.cuenta.clavepop.empty()) return;
   enLlavero_ = true;
   plataforma_.leeClavePop(
       dirdatos_, vida_.guarda([this, turno = turno_](RespuestaLlavero r, std::string leida) {

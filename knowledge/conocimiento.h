@@ -99,10 +99,12 @@ class Conocimiento {
   // The keyring, asked only where there is a password, and never waited for. Loading
   // an empty line 7 looks the password up (it fills clavepop when it arrives, unless
   // the password was changed meanwhile); a password on line 7 (a file from before the
-  // keyring, or from a session without one) is handed to the keyring. After the
-  // configuration panel stored its fields, guardaClavePop hands a changed password to
-  // the keyring, or removes it from there when there is no password any more. Where
-  // no keyring answers, the platform's notice says once where the password is kept.
+  // keyring, or from a session without one) stays there and is not asked about: a
+  // keyring may greet a first store with a dialog, which only the user's own change
+  // should bring. After the configuration panel stored its fields, guardaClavePop
+  // hands a changed password to the keyring, or removes it from there when there is
+  // no password any more. Where no keyring answers, the platform's notice says once
+  // where the password is kept.
   void guardaClavePop();
   // A password worth keeping: neither empty nor the fresh file's placeholder.
   static bool hayClave(std::string_view clave);
@@ -128,7 +130,7 @@ class Conocimiento {
   void aplicaValoresIniciales();
   // Reads the plain lines into the state and the grid; true when line 7 was reached.
   bool leeLineas(const std::vector<std::string>& lineas);
-  // After loading: asks the keyring for the password, or gives it the file's.
+  // After loading an empty line 7: asks the keyring for the password.
   void consultaLlavero();
   void entregaAlLlavero(const std::string& clave);
   void sinLlavero();

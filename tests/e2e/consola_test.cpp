@@ -367,11 +367,11 @@ void datosConClave(const std::string& datos, const std::string& clave) {
   ASSERT_TRUE(escribeFichero(datos + "/zuk.ini", unirLineas(ini)));
 }
 
-// A real keyring (gnome-keyring in a private D-Bus session). The placeholder password
-// never reaches it; a real one on line 7 is handed to it while the conversation goes
-// on, and line 7 is left empty once it took it; a later run that ends at once keeps
-// line 7 empty and the keyring's password where it is.
-TEST(Llavero, OnlyARealPasswordGoesToTheKeyringAndTheFileThenPointsThere) {
+// A real keyring (gnome-keyring in a private D-Bus session), holding the password of
+// one data directory. A run over a file whose line 7 is the placeholder or a password
+// stores nothing there; a run whose line 7 is empty looks the password up and ends at
+// once all the same, leaving line 7 empty and the keyring's password where it was.
+TEST(Llavero, TheKeyringIsOnlyReadAndTheFileKeepsWhatItHeld) {
   for (const char* programa : {"/usr/bin/dbus-run-session", "/usr/bin/gnome-keyring-daemon",
                                "/usr/bin/secret-tool"}) {
     if (!fs::exists(programa)) GTEST_SKIP() << programa << " is not installed";
@@ -379,69 +379,44 @@ TEST(Llavero, OnlyARealPasswordGoesToTheKeyringAndTheFileThenPointsThere) {
   DirectorioTemporal dir;
   const std::string sinClave = dir.fichero("sin-clave");
   const std::string conClave = dir.fichero("con-clave");
+  const std::string enLlavero = dir.fichero("en-llavero");
   ASSERT_EQ(ejecutaZuk({"--consola", "--datos", sinClave}).estado, 0);
   datosConClave(conClave, "s3cr3t");
+  datosConClave(enLlavero, "");
 
   const std::string d = dir.str();
+  const auto busca = [&](const std::string& datos) {
+    return "secret-tool lookup server zuk user 'pop3:" + datos + "'";
+  };
   const std::string guion = dir.fichero("llavero.sh");
-  const std::string busca = "secret-tool lookup server zuk user 'pop3:" + conClave + "'";
-  escribeFichero(guion,
-                 "set -e\n"
-                 "export HOME='" +
-                     d + "' XDG_RUNTIME_DIR='" + d +
-                     "/run'\n"
-                     "mkdir -p \"$XDG_RUNTIME_DIR\" && chmod 700 \"$XDG_RUNTIME_DIR\"\n"
-                     "eval \"$(printf x | gnome-keyring-daemon --unlock --components=secrets)\"\n"
-                     "\"$1\" --consola --datos '" +
-                     sinClave +
-                     "' </dev/null >/dev/null\n"
-                     "secret-tool lookup server zuk user 'pop3:" +
-                     sinClave + "' > '" + d +
-                     "/sin' || true\n"
-                     // Talks until the keyring holds the password, then once more, so that zuk has
-                     // handled the keyring's answer before its input ends. Bounded: 10 s each.
-                     "espera() { i=0; until eval \"$1\" >/dev/null 2>&1; do i=$((i+1)); "
-                     "[ $i -lt 200 ] || return 1; sleep 0.05; done; }\n"
-                     "{ espera \"" +
-                     busca +
-                     "\"; echo hola; "
-                     "espera \"[ \\$(wc -l < '" +
-                     d +
-                     "/salida') -ge 2 ]\"; } | "
-                     "\"$1\" --consola --datos '" +
-                     conClave + "' > '" + d + "/salida'\n" + busca + " > '" + d +
-                     "/primera'\n"
-                     "\"$1\" --consola --datos '" +
-                     conClave + "' </dev/null >/dev/null\n" + busca + " > '" + d + "/segunda'\n");
+  escribeFichero(
+      guion,
+      "set -e\n"
+      "export HOME='" +
+          d + "' XDG_RUNTIME_DIR='" + d +
+          "/run'\n"
+          "mkdir -p \"$XDG_RUNTIME_DIR\" && chmod 700 \"$XDG_RUNTIME_DIR\"\n"
+          "eval \"$(printf x | gnome-keyring-daemon --unlock --components=secrets)\"\n"
+          // Stored as zuk stores it (QtKeychain's schema): what a change in the panel leaves.
+          "printf guardada | secret-tool store --label=zuk server zuk user 'pop3:" +
+          enLlavero +
+          "' type plaintext\n"
+          "for datos in '" +
+          sinClave + "' '" + conClave + "' '" + enLlavero +
+          "'; do\n"
+          "  \"$1\" --consola --datos \"$datos\" </dev/null >/dev/null\n"
+          "done\n" +
+          busca(sinClave) + " > '" + d + "/sin' || true\n" + busca(conClave) + " > '" + d +
+          "/con' || true\n" + busca(enLlavero) + " > '" + d + "/en'\n");
   const std::string orden =
       "dbus-run-session -- sh '" + guion + "' " + ZUK_BINARIO + " 2>'" + d + "/errores'";
   ASSERT_EQ(std::system(orden.c_str()), 0) << leeFichero(dir.fichero("errores")).value_or("");
   EXPECT_EQ(leeFichero(dir.fichero("sin")), "");
+  EXPECT_EQ(leeFichero(dir.fichero("con")), "");
+  EXPECT_EQ(leeFichero(dir.fichero("en")), "guardada");
   EXPECT_EQ(leeIni(sinClave)[6], "clave");
-  EXPECT_EQ(leeFichero(dir.fichero("primera")), "s3cr3t");
-  EXPECT_EQ(leeFichero(dir.fichero("segunda")), "s3cr3t");
-  EXPECT_EQ(leeIni(conClave)[6], "");
-}
-
-// Without a keyring (no session bus) a password stays on line 7 of the owner's file,
-// and standard error says so once.
-TEST(Llavero, WithoutAKeyringThePasswordStaysOnLine7AndThatIsSaidOnce) {
-  DirectorioTemporal dir;
-  const std::string datos = dir.fichero("datos");
-  datosConClave(datos, "s3cr3t");
-  Proceso zuk({"--consola", "--datos", datos});
-  ASSERT_TRUE(zuk.esperaLineas(1, std::chrono::seconds(10))) << zuk.errores();
-  zuk.escribe("hola\n");
-  ASSERT_TRUE(zuk.esperaLineas(2, std::chrono::seconds(10))) << zuk.errores();
-  zuk.cierraEntrada();
-  ASSERT_EQ(zuk.espera(), 0) << zuk.errores();
-  const std::string aviso = "línea 7 de " + datos + "/zuk.ini";
-  const auto primero = zuk.errores().find(aviso);
-  ASSERT_NE(primero, std::string::npos) << zuk.errores();
-  EXPECT_EQ(zuk.errores().find(aviso, primero + 1), std::string::npos) << zuk.errores();
-  EXPECT_EQ(leeIni(datos)[6], "s3cr3t");
-  EXPECT_EQ(fs::status(datos + "/zuk.ini").permissions() & fs::perms::all,
-            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(leeIni(conClave)[6], "s3cr3t");
+  EXPECT_EQ(leeIni(enLlavero)[6], "");
 }
 
 TEST(Opciones, WrongOptionsAndValuesExitWithStatusTwo) {

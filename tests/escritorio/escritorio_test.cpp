@@ -18,6 +18,7 @@
 #include <map>
 #include <set>
 
+#include "engine/codificador.h"
 #include "engine/cp1252.h"
 #include "engine/lineas.h"
 #include "tests/escritorio/escritorio_prueba.h"
@@ -317,6 +318,59 @@ TEST(Escritorio, UnNombreSinExtensionSeGuardaConCnvYAbrirLoMuestra) {
     return listados.contains("mi charla.cnv") && listados.contains("notas.txt.cnv");
   })) << listados.join(", ").toStdString();
   abrir->reject();
+}
+
+// Without a session bus there is no keyring: a password typed in the panel stays on
+// line 7, and the transcript says so once, whatever the later changes. The name plate
+// follows the persona's name from the same "Aceptar".
+TEST(Escritorio, SinLlaveroLaClaveSeQuedaEnZukIniYSeDiceUnaVezEnLaCharla) {
+  const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+  EscritorioPrueba p;
+  qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(p.dir.str()));
+  EXPECT_EQ(p.f->lblnombrebot().text(), "VEXO");
+  Tfrmconfig& panel = p.e->config();
+  const auto cuenta = [&] {
+    std::size_t n = 0;
+    for (const auto& l : p.e->sesion().transcripcion().lineas()) {
+      if (l.rfind("#No encuentro el llavero", 0) == 0) ++n;
+    }
+    return n;
+  };
+  for (const char* clave : {"s3cr3t", "otra"}) {
+    panel.Label14Click();
+    panel.campo("txtpass").setText(QString::fromLatin1(clave));
+    panel.campo("txtnombrezuk").setText(QStringLiteral("Kira"));
+    QTest::mouseClick(&panel.boton("Button1"), Qt::LeftButton);
+    EXPECT_TRUE(esperaQue([&] {
+      QApplication::processEvents();
+      return cuenta() == 1;
+    })) << clave;
+  }
+  EXPECT_EQ(p.f->lblnombrebot().text(), "KIRA");
+  p.e->sesion().cierra();
+  qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+  qputenv("XDG_RUNTIME_DIR", runtime);
+  const auto ini = partirLineas(leeFichero(p.dir.fichero("zuk.ini")).value_or(""));
+  ASSERT_GT(ini.size(), 6u);
+  EXPECT_EQ(decodifica(ini[6]), "otra");
+}
+
+// The first start of a data directory says, once, where the data are kept.
+TEST(Escritorio, ElPrimerArranqueDiceEnLaCharlaDondeGuardaLosDatos) {
+  prueba::DirectorioTemporal dir;
+  escribeFichero(dir.fichero("bot.qzml"), "");
+  Aleatorio azar{5};
+  for (bool primera : {true, false}) {
+    Escritorio e(dir.str(), azar, ConfiguracionServicios{});
+    e.arranca(nullptr, {false, primera});
+    const auto& l = e.sesion().transcripcion().lineas();
+    const std::string nota =
+        "#Es la primera vez: guardo tus datos y lo que aprenda en " + dir.str() + ".";
+    EXPECT_EQ(std::count(l.begin(), l.end(), nota), primera ? 1 : 0);
+    e.sesion().cierra();
+  }
 }
 
 TEST(Escritorio, CancelarElGuardadoNoEscribeNada) {

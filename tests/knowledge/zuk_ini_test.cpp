@@ -684,17 +684,22 @@ TEST_F(FicheroIni, UnaRespuestaAtrasadaDelLlaveroNoPisaLaClaveCambiada) {
   EXPECT_EQ(plataforma.llavero[dir.ruta()], "otra");
 }
 
-// A file from before the keyring still loads its line 7, which is handed to the
-// keyring at start-up; only line 7 changes, and only once the keyring took it.
-TEST_F(FicheroIni, UnaClaveAntiguaEnLaLinea7PasaAlLlavero) {
+// A file from before the keyring still loads its line 7, which stays there, unasked
+// about, until the password changes; the change goes to the keyring.
+TEST_F(FicheroIni, UnaClaveEnLaLinea7SeQuedaHastaQueCambia) {
   escribe(bytesIni(lineasDeUnFicheroUsado()));
   plataforma.llaveroDisponible = true;
-  plataforma.llavero[dir.ruta()] = "vieja";
   auto s = arranca();
   EXPECT_EQ(s->ajustes.cuenta.clavepop, "s3cr3t") << "the file's password still loads";
-  EXPECT_EQ(plataforma.lecturasLlavero, 0);
+  s->c.guardaClavePop();
+  EXPECT_EQ(plataforma.peticionesLlavero(), 0);
+  ASSERT_EQ(s->c.descargadatos(), "");
+  EXPECT_EQ(lineasPlanas(ini), lineasDeUnFicheroUsado());
+
+  s->ajustes.cuenta.clavepop = "otra";
+  s->c.guardaClavePop();
   plataforma.responde();
-  EXPECT_EQ(plataforma.llavero[dir.ruta()], "s3cr3t");
+  EXPECT_EQ(plataforma.llavero[dir.ruta()], "otra");
   ASSERT_EQ(s->c.descargadatos(), "");
   auto esperadas = lineasDeUnFicheroUsado();
   esperadas[6] = "";
@@ -705,15 +710,16 @@ TEST_F(FicheroIni, UnaClaveAntiguaEnLaLinea7PasaAlLlavero) {
 TEST_F(FicheroIni, SinLlaveroLaClaveSigueEnLaLinea7YSeDiceUnaVez) {
   escribe(bytesIni(lineasDeUnFicheroUsado()));
   auto s = arranca();
-  plataforma.responde();
-  s->ajustes.cuenta.clavepop = "otra";
-  s->c.guardaClavePop();
-  plataforma.responde();
+  for (const char* clave : {"otra", "y otra"}) {
+    s->ajustes.cuenta.clavepop = clave;
+    s->c.guardaClavePop();
+    plataforma.responde();
+  }
   ASSERT_EQ(plataforma.avisos.size(), 1u);
   EXPECT_NE(plataforma.avisos[0].find("l\xEDnea 7 de " + ini), std::string::npos)
       << plataforma.avisos[0];
   ASSERT_EQ(s->c.descargadatos(), "");
-  EXPECT_EQ(lineasPlanas(ini).at(6), "otra");
+  EXPECT_EQ(lineasPlanas(ini).at(6), "y otra");
   EXPECT_EQ(modoDe(ini), 0600u);
 }
 
@@ -732,11 +738,14 @@ TEST_F(FicheroIni, UnLlaveroAusenteNoBorraLaClaveQueGuarda) {
 
 // An answer that arrives after the store is gone is dropped.
 TEST_F(FicheroIni, UnaRespuestaTrasElFinNoLlegaANadie) {
-  plataforma.llaveroDisponible = true;
   escribe(bytesIni(lineasDeUnFicheroUsado()));
-  arranca().reset();
+  {
+    auto s = arranca();
+    s->ajustes.cuenta.clavepop = "otra";
+    s->c.guardaClavePop();
+  }
   plataforma.responde();
-  EXPECT_EQ(plataforma.llavero[dir.ruta()], "s3cr3t");
+  EXPECT_TRUE(plataforma.avisos.empty());
 }
 
 }  // namespace
