@@ -121,8 +121,8 @@ int main(int argc, char** argv) {
     }
     zuk::limpiaTemporales(dir);
     zuk::dicDelArranque(dir + "/dic.zuk");
-    return zuk::ejecutaEscritorio({dir, opciones->motor, opciones->escucha}, *aleatorio,
-                                  std::move(servicios));
+    return zuk::ejecutaEscritorio({dir, opciones->motor, opciones->escucha, datos->primerArranque},
+                                  *aleatorio, std::move(servicios));
   }
 #endif
 

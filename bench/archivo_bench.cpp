@@ -35,9 +35,12 @@ class SinVoces final : public zuk::PlataformaConocimiento {
  public:
   std::vector<std::string> voces() override { return {}; }
   void seleccionaVoz(std::string_view) override {}
-  bool hayLlavero() override { return false; }
-  std::optional<std::string> leeClavePop(std::string_view) override { return std::nullopt; }
-  bool guardaClavePop(std::string_view, std::string_view) override { return false; }
+  // A keyring that never answers.
+  void leeClavePop(std::string_view,
+                   std::function<void(zuk::RespuestaLlavero, std::string)>) override {}
+  void guardaClavePop(std::string_view, std::string_view,
+                      std::function<void(zuk::RespuestaLlavero)>) override {}
+  void avisa(std::string_view) override {}
 };
 
 std::filesystem::path g_dir;

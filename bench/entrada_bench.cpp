@@ -146,9 +146,15 @@ class SinVoces final : public zuk::PlataformaConocimiento {
  public:
   std::vector<std::string> voces() override { return {}; }
   void seleccionaVoz(std::string_view) override {}
-  bool hayLlavero() override { return false; }
-  std::optional<std::string> leeClavePop(std::string_view) override { return std::nullopt; }
-  bool guardaClavePop(std::string_view, std::string_view) override { return false; }
+  void leeClavePop(std::string_view,
+                   std::function<void(zuk::RespuestaLlavero, std::string)> alLeer) override {
+    alLeer(zuk::RespuestaLlavero::sinLlavero, {});
+  }
+  void guardaClavePop(std::string_view, std::string_view,
+                      std::function<void(zuk::RespuestaLlavero)> alGuardar) override {
+    alGuardar(zuk::RespuestaLlavero::sinLlavero);
+  }
+  void avisa(std::string_view) override {}
 };
 
 // A zuk.ini in dir holding n concepts taught as the dispatcher teaches them.

@@ -178,8 +178,9 @@ void Conocimiento::aplicaValoresIniciales() {
 
 std::string Conocimiento::cargadatos(const std::function<void(int)>& progreso) {
   ficheroIlegible_ = false;
-  claveDelLlavero_ = false;
+  enLlavero_ = false;
   claveLlavero_.clear();
+  ++turno_;
   llenaDesdeTablas(grid_, progreso);
   aplicaValoresIniciales();
 
@@ -191,7 +192,7 @@ std::string Conocimiento::cargadatos(const std::function<void(int)>& progreso) {
         escribeFicheroAtomico(ruta, cifra(lineasIniciales()), "No se pudo crear");
     if (!error.empty()) {
       leeLineas(lineasIniciales());
-      recuperaClave(true);
+      claveConocida_ = ajustes_.cuenta.clavepop;
       return error + sigue;
     }
     lectura = leeFicheroEntero(ruta, kMaxAjustes);
@@ -199,13 +200,14 @@ std::string Conocimiento::cargadatos(const std::function<void(int)>& progreso) {
   if (!lectura.datos) {
     ficheroIlegible_ = true;
     leeLineas(lineasIniciales());
-    recuperaClave(true);
+    claveConocida_ = ajustes_.cuenta.clavepop;
     return "No se pudo leer " + desdeUtf8(ruta) + ": " + motivoError(lectura.error) + "." + sigue;
   }
 
   std::vector<std::string> lineas;
   for (const auto& l : partirLineas(*lectura.datos)) lineas.push_back(Decrypt(l));
-  recuperaClave(!leeLineas(lineas));
+  if (leeLineas(lineas)) consultaLlavero();
+  claveConocida_ = ajustes_.cuenta.clavepop;
   return {};
 }
 
@@ -266,27 +268,70 @@ bool Conocimiento::leeLineas(const std::vector<std::string>& lineas) {
   return claveLeida;
 }
 
-void Conocimiento::recuperaClave(bool siempre) {
-  if (!siempre && !ajustes_.cuenta.clavepop.empty()) return;
-  if (!plataforma_.hayLlavero()) return;
-  auto clave = plataforma_.leeClavePop(dirdatos_);
-  if (!clave) return;
-  ajustes_.cuenta.clavepop = *clave;
-  claveDelLlavero_ = true;
-  claveLlavero_ = std::move(*clave);
+bool Conocimiento::hayClave(std::string_view clave) {
+  return !clave.empty() && clave != kClavePopInicial;
+}
+
+void Conocimiento::consultaLlavero() {
+  // An empty line 7: the keyring holds the password, and keeps it while its answer is
+  // awaited. A password on line 7 stays there until it changes.
+  if (!ajustes_.cuenta.clavepop.empty()) return;
+  enLlavero_ = true;
+  plataforma_.leeClavePop(
+      dirdatos_, vida_.guarda([this, turno = turno_](RespuestaLlavero r, std::string leida) {
+        if (turno != turno_) return;
+        if (r == RespuestaLlavero::noEsta) enLlavero_ = false;
+        if (r != RespuestaLlavero::hecho) return;
+        claveLlavero_ = leida;
+        ajustes_.cuenta.clavepop = leida;
+        claveConocida_ = std::move(leida);
+      }));
+}
+
+void Conocimiento::entregaAlLlavero(const std::string& clave) {
+  auto alGuardar = [this, turno = turno_, clave](RespuestaLlavero r) {
+    if (turno != turno_) return;
+    if (r == RespuestaLlavero::hecho) {
+      enLlavero_ = !clave.empty();  // stored, or removed
+      claveLlavero_ = clave;
+    } else if (hayClave(clave)) {
+      sinLlavero();
+    }
+  };
+  plataforma_.guardaClavePop(dirdatos_, clave, vida_.guarda(std::move(alGuardar)));
+}
+
+void Conocimiento::sinLlavero() {
+  if (avisadoSinLlavero_) return;
+  avisadoSinLlavero_ = true;
+  const std::string donde = desdeUtf8(rutaIni());
+  plataforma_.avisa(
+      "No encuentro el llavero del escritorio: guardo la contrase\xF1"
+      "a del correo en la l\xEDnea 7 de " +
+      donde + ", que solo t\xFA puedes leer.");
+}
+
+void Conocimiento::guardaClavePop() {
+  const std::string& clave = ajustes_.cuenta.clavepop;
+  if (clave == claveConocida_) return;
+  claveConocida_ = clave;
+  ++turno_;
+  if (hayClave(clave)) {
+    enLlavero_ = false;
+    entregaAlLlavero(clave);
+  } else if (enLlavero_) {
+    enLlavero_ = false;
+    entregaAlLlavero("");
+  }
 }
 
 std::vector<std::string> Conocimiento::lineasParaGuardar() {
-  std::string lineaClave = ajustes_.cuenta.clavepop;
-  if (plataforma_.hayLlavero()) {
-    if (claveDelLlavero_ && claveLlavero_ == ajustes_.cuenta.clavepop) {
-      lineaClave.clear();
-    } else if (plataforma_.guardaClavePop(dirdatos_, ajustes_.cuenta.clavepop)) {
-      lineaClave.clear();
-      claveDelLlavero_ = true;
-      claveLlavero_ = ajustes_.cuenta.clavepop;
-    }
-  }
+  const std::string& clave = ajustes_.cuenta.clavepop;
+  // No password is kept as the fresh file's placeholder: an empty line 7 would send the
+  // next start to the keyring.
+  const std::string lineaClave = enLlavero_ && clave == claveLlavero_ ? std::string()
+                                 : clave.empty() ? std::string(kClavePopInicial)
+                                                 : clave;
 
   const std::string fin(kFinArchiv);
   std::vector<std::string> l;

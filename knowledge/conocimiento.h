@@ -22,6 +22,7 @@
 #include "engine/aleatorio.h"
 #include "engine/aprendizaje.h"
 #include "engine/lematizador.h"
+#include "engine/vida.h"
 #include "knowledge/ajustes.h"
 #include "knowledge/datafrase2.h"
 #include "knowledge/escritor.h"
@@ -93,11 +94,24 @@ class Conocimiento {
   // and does not replace a file that could not be read at start-up (which is reported).
   // On failure the old file stays and the sentence says why.
   //
-  // The POP3 password: where the platform has a keyring, the save stores clavepop there
-  // under dirdatos (unless it is the value the keyring already gave) and writes line 7
-  // empty; a keyring that refuses it leaves it on line 7. Loading takes a non-empty
-  // line 7 as the password (a file from before the keyring), else the keyring's.
+  //
+  // The POP3 password: line 7 is left empty while the keyring holds clavepop, and holds
+  // the password itself where no keyring took it (the file is the owner's alone). The
+  // save never asks the keyring anything.
   std::string descargadatos();
+
+  // The keyring, asked only where there is a password, and never waited for. Loading
+  // an empty line 7 looks the password up (it fills clavepop when it arrives, unless
+  // the password was changed meanwhile); a password on line 7 (a file from before the
+  // keyring, or from a session without one) stays there and is not asked about: a
+  // keyring may greet a first store with a dialog, which only the user's own change
+  // should bring. After the configuration panel stored its fields, guardaClavePop
+  // hands a changed password to the keyring, or removes it from there when there is
+  // no password any more. Where no keyring answers, the platform's notice says once
+  // where the password is kept.
+  void guardaClavePop();
+  // A password worth keeping: neither empty nor the fresh file's placeholder.
+  static bool hayClave(std::string_view clave);
 
   // The voice switch ("Voz"): set by the voice rule when loading, read by the output
   // writer, changed by the configuration panel.
@@ -120,8 +134,10 @@ class Conocimiento {
   void aplicaValoresIniciales();
   // Reads the plain lines into the state and the grid; true when line 7 was reached.
   bool leeLineas(const std::vector<std::string>& lineas);
-  // Takes the POP3 password from the keyring; unless siempre, only when clavepop is empty.
-  void recuperaClave(bool siempre);
+  // After loading an empty line 7: asks the keyring for the password.
+  void consultaLlavero();
+  void entregaAlLlavero(const std::string& clave);
+  void sinLlavero();
   std::vector<std::string> lineasParaGuardar();
 
   Ajustes& ajustes_;
@@ -135,13 +151,20 @@ class Conocimiento {
   std::vector<std::string> respuestas_;  // the reply-set table, line by line
   bool voz_ = false;
   bool ficheroIlegible_ = false;  // zuk.ini existed at start-up but could not be read
-  bool claveDelLlavero_ = false;  // clavepop came from the keyring, as claveLlavero_
-  std::string claveLlavero_;
   // The index of column 5 as it stood at versionIndice_: rebuilt only after a change
   // it was not told of; a taught concept is added to it in place.
   const IndiceConceptos& indiceAlDia();
   IndiceConceptos indice_;
   std::optional<std::uint64_t> versionIndice_;
+  // The keyring's side of the password: whether it holds claveLlavero_ for this data
+  // directory (line 7 is then written empty), the password the last change left, and a
+  // turn that every change advances, so that an answer about an older one is dropped.
+  bool enLlavero_ = false;
+  std::string claveLlavero_;
+  std::string claveConocida_;
+  unsigned turno_ = 0;
+  bool avisadoSinLlavero_ = false;
+  Vida vida_;  // declared last: answers after the store is gone are dropped
 };
 
 }  // namespace zuk

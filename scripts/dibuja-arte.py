@@ -517,11 +517,11 @@ def panel_derecho():
     e += [rect(236, 157, 112, 22, rx=6, fill=PANEL, stroke=TINTA, sw=2)]
     for i in range(9):
         e.append(circulo(246 + i * 11.5, 168, 1.5, fill=PANEL_CLARO))
-    # Top band: a ridge with the persona's name plate.
-    e += [rect(232, 22, 254, 28, rx=8, fill=CARCASA_SOMBRA, stroke=TINTA, sw=2),
-          texto("VEXO", 248, 30, 12, PANEL, 2.6)]
-    for i in range(12):
-        e.append(rect(312 + i * 14, 28, 6, 16, rx=3, fill=PANEL_CLARO, opacity=0.55))
+    # Top band: a ridge with the persona's name plate, left blank: the window writes
+    # the persona's name there (x 244 to 390), since the user may rename it.
+    e += [rect(232, 22, 254, 28, rx=8, fill=CARCASA_SOMBRA, stroke=TINTA, sw=2)]
+    for i in range(6):
+        e.append(rect(398 + i * 14, 28, 6, 16, rx=3, fill=PANEL_CLARO, opacity=0.55))
     # Round keys: close and statistics.
     e += boton_redondo(394, 154, 9.5, ROJO,
                        [trazo("M 390 150 L 398 158 M 398 150 L 390 158", stroke=BLANCO, sw=2.4)])

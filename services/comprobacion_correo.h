@@ -10,13 +10,13 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/vida.h"
 #include "knowledge/ajustes.h"
 #include "knowledge/escritor.h"
 #include "services/configuracion_servicios.h"
 #include "services/estado_correo.h"
 #include "services/plataforma_servicios.h"
 #include "services/transporte.h"
-#include "services/vida.h"
 
 namespace zuk {
 

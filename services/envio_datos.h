@@ -8,11 +8,11 @@
 #include <string>
 
 #include "dialogue/sistema.h"
+#include "engine/vida.h"
 #include "knowledge/escritor.h"
 #include "services/configuracion_servicios.h"
 #include "services/plataforma_servicios.h"
 #include "services/transporte.h"
-#include "services/vida.h"
 
 namespace zuk {
 

@@ -103,8 +103,6 @@ class Sesion : private PropietarioMotor {
   // Spanish morphology for the engine and the concept store; nullptr (the default) knows
   // a word only as written. Not owned: it must outlive the session.
   void ponLematizador(const Lematizador* lematizador);
-  // A line of the program's own in the transcript, such as a notice at start-up.
-  void anota(std::string_view linea) { transcripcion_.anadeLinea(linea); }
   // The engine's test window: one engine call on its own, traced like the others.
   ResultadoMotor Motor(std::string_view linea, std::string_view usuario);
   // Minimised mode: "segundo" on entering it, "primer" on returning.
@@ -119,6 +117,12 @@ class Sesion : private PropietarioMotor {
   // The settings of zuk.ini, which the configuration panel shows and changes; saved at
   // shutdown.
   Ajustes& ajustes() { return ajustes_; }
+  // After the configuration panel stored its fields: a changed POP3 password goes to
+  // the keyring now, without waiting for it (Conocimiento::guardaClavePop).
+  void guardaClavePop() { conocimiento_.guardaClavePop(); }
+  // A note of the program's own in the transcript, which the persona does not say: "#"
+  // and the text, typed out like the header line.
+  void anota(std::string_view texto) { transcripcion_.anadeLinea("#" + std::string(texto)); }
   // The knowledge grid, whose wallpapers (column 8) and shortcuts (column 9) the
   // configuration panel edits, and the generator the wallpaper rotation draws from.
   Datafrase2& datafrase2() { return conocimiento_.datafrase2(); }

@@ -3,8 +3,10 @@
 
 #include <qt6keychain/keychain.h>
 
-#include <QEventLoop>
+#include <QFileInfo>
+#include <QPointer>
 #include <QTimer>
+#include <memory>
 
 namespace zuk {
 namespace {
@@ -12,47 +14,87 @@ namespace {
 const QString kServicio = QStringLiteral("zuk");
 constexpr int kEsperaMs = 5000;
 
-// Runs the job to its end (or to the time limit) and returns its error.
-QKeychain::Error ejecuta(QKeychain::Job& job) {
-  job.setAutoDelete(false);
-  QEventLoop bucle;
-  bool terminado = false;
-  QObject::connect(&job, &QKeychain::Job::finished, &bucle, [&] {
-    terminado = true;
-    bucle.quit();
+QString qs(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Where the session bus would be found: without one, asking would make D-Bus launch a
+// bus and a keyring daemon of its own, which may greet the user with a dialog.
+bool hayBusDeSesion() {
+  if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return true;
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
+}
+
+RespuestaLlavero respuesta(QKeychain::Error error) {
+  switch (error) {
+    case QKeychain::NoError:
+      return RespuestaLlavero::hecho;
+    case QKeychain::EntryNotFound:
+      return RespuestaLlavero::noEsta;
+    default:
+      return RespuestaLlavero::sinLlavero;
+  }
+}
+
+// Starts the job on the next turn of the event loop and calls alTerminar once: with its
+// outcome, or with sinLlavero when the time is up first.
+void ejecuta(QObject& contexto, QKeychain::Job* job,
+             std::function<void(RespuestaLlavero, QKeychain::Job&)> alTerminar) {
+  auto respondido = std::make_shared<bool>(false);
+  auto alFin = std::make_shared<decltype(alTerminar)>(std::move(alTerminar));
+  job->setAutoDelete(true);
+  QObject::connect(job, &QKeychain::Job::finished, &contexto,
+                   [respondido, alFin](QKeychain::Job* j) {
+                     if (*respondido) return;
+                     *respondido = true;
+                     (*alFin)(respuesta(j->error()), *j);
+                   });
+  QTimer::singleShot(kEsperaMs, &contexto, [respondido, alFin, job = QPointer(job)] {
+    if (*respondido || !job) return;
+    *respondido = true;
+    (*alFin)(RespuestaLlavero::sinLlavero, *job);
   });
-  QTimer::singleShot(kEsperaMs, &bucle, &QEventLoop::quit);
-  job.start();
-  if (!terminado) bucle.exec();
-  return terminado ? job.error() : QKeychain::OtherError;
+  QTimer::singleShot(0, job, [job] { job->start(); });
 }
 
 }  // namespace
 
-bool Llavero::disponible() {
-  if (!disponible_) {
-    QKeychain::ReadPasswordJob job(kServicio);
-    job.setKey(QStringLiteral("prueba-de-llavero"));
-    const auto error = ejecuta(job);
-    disponible_ = error == QKeychain::NoError || error == QKeychain::EntryNotFound;
+void Llavero::lee(std::string_view clave,
+                  std::function<void(RespuestaLlavero, std::string)> alLeer) {
+  if (!hayBusDeSesion()) {
+    QTimer::singleShot(0, &contexto_,
+                       [alLeer = std::move(alLeer)] { alLeer(RespuestaLlavero::sinLlavero, {}); });
+    return;
   }
-  return *disponible_;
+  auto* job = new QKeychain::ReadPasswordJob(kServicio);
+  job->setKey(qs(clave));
+  ejecuta(contexto_, job, [alLeer = std::move(alLeer)](RespuestaLlavero r, QKeychain::Job& j) {
+    const auto& lectura = static_cast<QKeychain::ReadPasswordJob&>(j);
+    alLeer(r, r == RespuestaLlavero::hecho ? lectura.textData().toStdString() : std::string());
+  });
 }
 
-std::optional<std::string> Llavero::lee(std::string_view clave) {
-  if (!disponible()) return std::nullopt;
-  QKeychain::ReadPasswordJob job(kServicio);
-  job.setKey(QString::fromUtf8(clave.data(), static_cast<qsizetype>(clave.size())));
-  if (ejecuta(job) != QKeychain::NoError) return std::nullopt;
-  return job.textData().toStdString();
-}
-
-bool Llavero::guarda(std::string_view clave, std::string_view secreto) {
-  if (!disponible()) return false;
-  QKeychain::WritePasswordJob job(kServicio);
-  job.setKey(QString::fromUtf8(clave.data(), static_cast<qsizetype>(clave.size())));
-  job.setTextData(QString::fromUtf8(secreto.data(), static_cast<qsizetype>(secreto.size())));
-  return ejecuta(job) == QKeychain::NoError;
+void Llavero::guarda(std::string_view clave, std::string_view secreto,
+                     std::function<void(RespuestaLlavero)> alGuardar) {
+  if (!hayBusDeSesion()) {
+    QTimer::singleShot(0, &contexto_, [alGuardar = std::move(alGuardar)] {
+      alGuardar(RespuestaLlavero::sinLlavero);
+    });
+    return;
+  }
+  QKeychain::Job* job = nullptr;
+  if (secreto.empty()) {
+    job = new QKeychain::DeletePasswordJob(kServicio);
+  } else {
+    auto* escritura = new QKeychain::WritePasswordJob(kServicio);
+    escritura->setTextData(qs(secreto));
+    job = escritura;
+  }
+  job->setKey(qs(clave));
+  ejecuta(contexto_, job, [alGuardar = std::move(alGuardar)](RespuestaLlavero r, QKeychain::Job&) {
+    alGuardar(r);
+  });
 }
 
 }  // namespace zuk

@@ -32,14 +32,21 @@ std::string PlataformaConsola::horaLarga() { return fechaHora_.horaLarga(); }
 std::string PlataformaConsola::fechaCorta() { return fechaHora_.fechaCorta(); }
 
 // The password is keyed by the data directory, so two installs keep their own.
-std::optional<std::string> PlataformaConsola::leeClavePop(std::string_view dirdatos) {
-  const auto clave = llavero_.lee("pop3:" + aUtf8(dirdatos));
-  if (!clave) return std::nullopt;
-  return desdeUtf8(*clave);
+void PlataformaConsola::leeClavePop(std::string_view dirdatos,
+                                    std::function<void(RespuestaLlavero, std::string)> alLeer) {
+  llavero_.lee("pop3:" + aUtf8(dirdatos),
+               [alLeer = std::move(alLeer)](RespuestaLlavero r, const std::string& clave) {
+                 alLeer(r, desdeUtf8(clave));
+               });
 }
 
-bool PlataformaConsola::guardaClavePop(std::string_view dirdatos, std::string_view clave) {
-  return llavero_.guarda("pop3:" + aUtf8(dirdatos), aUtf8(clave));
+void PlataformaConsola::guardaClavePop(std::string_view dirdatos, std::string_view clave,
+                                       std::function<void(RespuestaLlavero)> alGuardar) {
+  llavero_.guarda("pop3:" + aUtf8(dirdatos), aUtf8(clave), std::move(alGuardar));
+}
+
+void PlataformaConsola::avisa(std::string_view mensaje) {
+  std::cerr << "zuk: " << aUtf8Visible(mensaje) << std::endl;
 }
 
 void PlataformaConsola::error(std::string_view mensaje) {

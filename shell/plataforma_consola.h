@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system of the terminal conversation: no clipboard, no speech, and no screen (the
-// session gets SinPantalla); the desktop's keyring when one answers. What it opens it
+// session gets SinPantalla); the desktop's keyring when one answers, asked without
+// waiting, and notices on standard error. What it opens it
 // starts directly (a program) or hands to the desktop's opener (addresses, documents,
 // mail links), never through a shell.
 #include <QObject>
@@ -33,9 +34,11 @@ class PlataformaConsola : public Sistema, public PlataformaServicios {
 
   std::vector<std::string> voces() override { return {}; }
   void seleccionaVoz(std::string_view) override {}
-  bool hayLlavero() override { return llavero_.disponible(); }
-  std::optional<std::string> leeClavePop(std::string_view dirdatos) override;
-  bool guardaClavePop(std::string_view dirdatos, std::string_view clave) override;
+  void leeClavePop(std::string_view dirdatos,
+                   std::function<void(RespuestaLlavero, std::string)> alLeer) override;
+  void guardaClavePop(std::string_view dirdatos, std::string_view clave,
+                      std::function<void(RespuestaLlavero)> alGuardar) override;
+  void avisa(std::string_view mensaje) override;
 
   // The network services' requests: deliveries through the event loop; a terminal has
   // no indicators, label, banner or information window. Nothing in the console asks

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QVBoxLayout>
@@ -253,11 +254,28 @@ void Tfrmconfig::closeEvent(QCloseEvent* evento) {
   evento->accept();
 }
 
+// A QWidget has no default button of its own: Enter and Escape are handled here, once
+// the focused control has let them pass (a line edit does).
+void Tfrmconfig::keyPressEvent(QKeyEvent* evento) {
+  switch (evento->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      Button1Click();
+      return;
+    case Qt::Key_Escape:
+      close();
+      return;
+    default:
+      QWidget::keyPressEvent(evento);
+  }
+}
+
 void Tfrmconfig::FormClose() {
   if (!abierto_) return;
   abierto_ = false;
   e_.Activarsntesisdevoz1.setChecked(casilla("Activarsntesisdevoz").isChecked());
   guarda();
+  if (e_.alGuardar) e_.alGuardar();
   listaaccesos_->clear();
   e_.principal.show();
   hide();

@@ -11,7 +11,9 @@
 //                 and the main window's voice switch; list emptied; main window back
 //
 // Nothing is written to disk here and nothing is trimmed or validated: the values
-// reach zuk.ini at shutdown, as typed.
+// reach zuk.ini at shutdown, as typed (a changed password reaches the keyring when the
+// panel closes, through alGuardar). Enter presses "Aceptar"; Escape closes the panel,
+// which applies the fields just as the close button does.
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -40,6 +42,7 @@ class Tfrmconfig : public QWidget {
     QWidget& principal;                 // the window the panel replaces
     QString web;                        // the maker's page, ending both messages
     std::function<void()> cambiafondo;  // "Rotar ahora"
+    std::function<void()> alGuardar;    // once the fields are stored, on every closing
   };
 
   explicit Tfrmconfig(Enlaces enlaces);
@@ -59,6 +62,7 @@ class Tfrmconfig : public QWidget {
  protected:
   void showEvent(QShowEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
+  void keyPressEvent(QKeyEvent* evento) override;
 
  private:
   QWidget* grupoNombres();

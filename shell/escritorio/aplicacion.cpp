@@ -92,7 +92,7 @@ int ejecutaEscritorio(const ArranqueEscritorio& arranque, Aleatorio& aleatorio,
   // Once the knowledge is in, and before a window shows that a session manager could
   // signal, a signal closes the program as the window's close does, saving.
   std::unique_ptr<SenalesDelBucle> senales;
-  escritorio.arranca(presentacion, arranque.motor, [&senales] {
+  escritorio.arranca(presentacion, {arranque.motor, arranque.primeraVez}, [&senales] {
     senales = std::make_unique<SenalesDelBucle>([] { QCoreApplication::quit(); });
   });
   const int estado = QApplication::exec();

@@ -26,6 +26,7 @@ struct ArranqueEscritorio {
   std::string dirdatos;
   bool motor = false;                    // the engine's test window too
   std::optional<std::uint16_t> escucha;  // the remote input path's port, when asked for
+  bool primeraVez = false;               // the data directory was made for this start
 };
 int ejecutaEscritorio(const ArranqueEscritorio& arranque, Aleatorio& aleatorio,
                       ConfiguracionServicios servicios);

@@ -20,6 +20,13 @@ QFileDialog* dialogo(QWidget* ventana, const char* nombre, const QString& titulo
   return d;
 }
 
+// A name typed without the extension gets it, or the open dialog, which lists "*.cnv"
+// only, would never show the conversation again.
+QString conExtension(const QString& ruta) {
+  const QString extension = QStringLiteral(".cnv");
+  return ruta.endsWith(extension, Qt::CaseInsensitive) ? ruta : ruta + extension;
+}
+
 }  // namespace
 
 DialogosConversacion::DialogosConversacion(QWidget* ventana, const QString& directorio)
@@ -29,7 +36,8 @@ QFileDialog& DialogosConversacion::Save() {
   if (!Save_) {
     Save_ = dialogo(ventana_, "Save", QStringLiteral("Salvar conversación con Zuk"), directorio_,
                     QFileDialog::AcceptSave);
-    QObject::connect(Save_, &QFileDialog::fileSelected, Save_, [this](const QString& ruta) {
+    QObject::connect(Save_, &QFileDialog::fileSelected, Save_, [this](const QString& elegida) {
+      const QString ruta = conExtension(elegida);
       ultimoNombre_ = QFileInfo(ruta).fileName();
       if (guarda_) guarda_(ruta);
     });

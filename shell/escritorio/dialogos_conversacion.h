@@ -2,8 +2,9 @@
 #pragma once
 // The main window's file dialogs for conversations: Save ("Salvar conversación con
 // Zuk") and open ("Abrir conversación con Zuk"), both filtered to "*.cnv". The save
-// dialog proposes "MiConversacion.cnv" the first time and the last name chosen after;
-// an existing file is replaced without a question. Neither waits: the choice arrives
+// dialog proposes "MiConversacion.cnv" the first time and the last name chosen after,
+// adds ".cnv" to a name that does not end in it, and replaces an existing file without
+// a question. Neither waits: the choice arrives
 // later, as the callbacks given. Each dialog is built when it is first needed, which
 // keeps its cost out of the start-up.
 #include <QFileDialog>

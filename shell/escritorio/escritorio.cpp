@@ -8,6 +8,7 @@
 #include "data/frases.h"
 #include "dialogue/ficheros_conversacion.h"
 #include "engine/cp1252.h"
+#include "shell/escritorio/gestor_ventanas.h"
 #include "shell/fondo/cambiafondo.h"
 #include "shell/ventanas/texto_qt.h"
 
@@ -20,6 +21,8 @@ constexpr int kCuentaSalida = 1000;  // tuno
 constexpr int kPortapapeles = 500;   // TPorta
 constexpr int kCorreo = 60000;       // correo
 constexpr int kInformacion = 200;    // timscrll
+// The main window's column of hot spots, Label9 down to Label18.
+constexpr QRect kColumnaZonas(384, 144, 116, 157);
 
 QTimer* temporizador(QWidget* ventana, const char* nombre, int intervalo) {
   auto* t = new QTimer(ventana);
@@ -47,7 +50,11 @@ Escritorio::Escritorio(const std::string& dirdatos, Aleatorio& aleatorio,
       fondo_(escritorioActual(), QFile::decodeName(dirdatos.c_str())),
       config_({sesion_.ajustes(), sesion_.datafrase2(), sesion_.opciones(), sistema_,
                form1_.Activarsntesisdevoz1(), form1_,
-               QString::fromStdString(servicios_.paginaAutor), [this] { cambiafondo(); }}),
+               QString::fromStdString(servicios_.paginaAutor), [this] { cambiafondo(); },
+               [this] {
+                 sesion_.guardaClavePop();
+                 muestraNombrebot();
+               }}),
       minimizado_({entrada_, form1_, [this](std::string_view plano) { sesion_.ponPlano(plano); },
                    [this] { est_.estadistica(); }}),
       bandeja_({[this] { abreEnlace(desdeUtf8(servicios_.paginaProducto)); },
@@ -64,6 +71,7 @@ Escritorio::Escritorio(const std::string& dirdatos, Aleatorio& aleatorio,
   sesion_.ponLematizador(&lematizador_);
   // The exit order arrives in the middle of a dispatch: the window closes once it ends.
   sistema_.conecta([this] { QTimer::singleShot(0, &form1_, [this] { form1_.close(); }); });
+  sistema_.alAvisar([this](std::string_view aviso) { sesion_.anota(aviso); });
   pantalla_.alRefrescar([this] { est_.estadistica(); });
   auto abre = [this](const QString& destino) { abreEnlace(desdeQString(destino)); };
   QObject::connect(&est_, &Test::abre, &form1_, abre);
@@ -98,7 +106,10 @@ void Escritorio::conectaZonas() {
   const auto paginaAutor = [this] { abreEnlace(desdeUtf8(servicios_.paginaAutor)); };
   form1_.zona("Label9").alPulsar([this] { form1_.close(); });
   form1_.zona("Label10").alPulsar([this] { Label10Click(); });
-  form1_.zona("Label15").alPulsar([this] { ayuda_.Label15Click(); });
+  form1_.zona("Label15").alPulsar([this] {
+    ayuda_.Label15Click();
+    apartaAyuda();
+  });
   form1_.zona("Label18").alPulsar([this] { acerca_.Label18Click(); });
   form1_.zona("Label13").alPulsar([this] { Label13Click(); });
   form1_.zona("Label16").alPulsar([this] { Label16Click(); });
@@ -130,7 +141,7 @@ void Escritorio::conectaTemporizadores() {
   QObject::connect(timscrll_, &QTimer::timeout, &form1_, [this] { sesion_.timscrllTimer(); });
 }
 
-void Escritorio::arranca(TSplashForm* presentacion, bool motor,
+void Escritorio::arranca(TSplashForm* presentacion, Arranque como,
                          const std::function<void()>& alCargar) {
   QPointer<TSplashForm> splash(presentacion);
   if (splash) {
@@ -138,6 +149,11 @@ void Escritorio::arranca(TSplashForm* presentacion, bool motor,
     QObject::connect(&tira_, &TForm2::terminada, splash, &QWidget::close);
   }
   sesion_.arranca([this](int avance) { tira_.avanza(avance); });
+  muestraNombrebot();
+  if (como.primeraVez) {
+    sesion_.anota("Es la primera vez: guardo tus datos y lo que aprenda en " +
+                  desdeUtf8(sesion_.dirdatos()) + ".");
+  }
   if (!lematizador_.disponible()) {
     sesion_.anota(frase(Frase::sinMorfologia, {desdeUtf8(kDirectorioHunspell)}));
   }
@@ -150,7 +166,7 @@ void Escritorio::arranca(TSplashForm* presentacion, bool motor,
   if (alCargar) alCargar();
   bandeja_.muestra();
   form1_.show();
-  if (motor) motor_.show();
+  if (como.motor) motor_.show();
   if (splash) splash->close();
   lematizador_.empiezaCarga();
 }
@@ -160,6 +176,18 @@ void Escritorio::tmrescribeTimer() {
 }
 
 void Escritorio::timercarasTimer() { timercaras_->setInterval(sesion_.timercarasTimer()); }
+
+void Escritorio::muestraNombrebot() {
+  form1_.ponNombrebot(aQString(sesion_.nombres().nombrebot));
+}
+
+// With no window manager a click on the main window does not bring it forward: the
+// help window is kept off the column of hot spots ("Salir" and the others) instead.
+void Escritorio::apartaAyuda() {
+  if (!ayuda_.isVisible() || hayGestorDeVentanas()) return;
+  QRect columna(kColumnaZonas.topLeft() + form1_.pos(), kColumnaZonas.size());
+  ayuda_.apartaDe(columna);
+}
 
 void Escritorio::Label10Click() {
   inf_.show();
@@ -178,6 +206,7 @@ void Escritorio::Label16Click() {
   dialogos_.Label16Click([this](const QString& ruta) {
     const QString error = ayuda_.abreCharla(ruta);
     if (!error.isEmpty()) sistema_.error(desdeQString(error));
+    apartaAyuda();
   });
 }
 

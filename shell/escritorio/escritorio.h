@@ -54,9 +54,14 @@ class Escritorio {
   // Start-up behind the splash (when there is one): the loading strip while the
   // knowledge loads, the greeting, the banner hidden, the wallpaper rotated when
   // "Rotar en el arranque" is on, the timers started, the tray icon and the main
-  // window shown; with motor, the engine's test window too. alCargar runs once the
-  // knowledge is in and before any window is shown.
-  void arranca(TSplashForm* presentacion, bool motor,
+  // window shown; with motor, the engine's test window too; with primeraVez, a note in
+  // the transcript says where the data are kept. alCargar runs once the knowledge is in
+  // and before any window is shown.
+  struct Arranque {
+    bool motor = false;
+    bool primeraVez = false;
+  };
+  void arranca(TSplashForm* presentacion, Arranque como,
                const std::function<void()>& alCargar = {});
 
   TForm1& form1() { return form1_; }
@@ -88,6 +93,9 @@ class Escritorio {
   void conectaSegundoPlano();
   // cambiafondo: one of the five wallpapers, drawn at random, to the desktop.
   void cambiafondo();
+  void apartaAyuda();
+  // The persona's name on the main window's name plate, as loaded or as the panel left it.
+  void muestraNombrebot();
   void Label10Click();
   void Label13Click();
   void Label16Click();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/escritorio/piel.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QWindow>
 
@@ -12,18 +13,29 @@ Piel::Piel(QWidget* ventana) : ImagenSvg(rutaArte(QStringLiteral("piel")), venta
 
 void Piel::mousePressEvent(QMouseEvent* evento) {
   if (evento->button() != Qt::LeftButton) return;
-  QWidget* ventana = window();
-  QWindow* ventanaSistema = ventana->windowHandle();
-  if (ventanaSistema && ventanaSistema->startSystemMove()) return;
-  arrastrando_ = true;
-  agarre_ = evento->globalPosition() - QPointF(ventana->frameGeometry().topLeft());
+  estado_ = Estado::pulsada;
+  pulsacion_ = evento->globalPosition();
+  agarre_ = pulsacion_ - QPointF(window()->frameGeometry().topLeft());
 }
 
 void Piel::mouseMoveEvent(QMouseEvent* evento) {
-  if (!arrastrando_) return;
+  if (estado_ == Estado::suelta || !(evento->buttons() & Qt::LeftButton)) {
+    estado_ = Estado::suelta;
+    return;
+  }
+  if (estado_ == Estado::pulsada) {
+    const QPointF recorrido = evento->globalPosition() - pulsacion_;
+    if (recorrido.manhattanLength() < QApplication::startDragDistance()) return;
+    QWindow* ventanaSistema = window()->windowHandle();
+    if (ventanaSistema && ventanaSistema->startSystemMove()) {
+      estado_ = Estado::suelta;  // the window manager moves it until the button goes up
+      return;
+    }
+    estado_ = Estado::arrastrando;
+  }
   window()->move((evento->globalPosition() - agarre_).toPoint());
 }
 
-void Piel::mouseReleaseEvent(QMouseEvent*) { arrastrando_ = false; }
+void Piel::mouseReleaseEvent(QMouseEvent*) { estado_ = Estado::suelta; }
 
 }  // namespace zuk

@@ -123,6 +123,14 @@ void SistemaEscritorio::seleccionaVoz(std::string_view nombre) {
   voz().seleccionaVoz(aUtf8(nombre));
 }
 
+void SistemaEscritorio::avisa(std::string_view mensaje) {
+  if (!alAvisar_) {
+    PlataformaConsola::avisa(mensaje);
+    return;
+  }
+  alAvisar_(mensaje);
+}
+
 void SistemaEscritorio::indicadorCorreo(bool conCorreo) {
   ventana_.estado().ponTexto(
       2, conCorreo ? QStringLiteral("Con correo") : QStringLiteral("Sin correo"));

@@ -38,6 +38,11 @@ class SistemaEscritorio : public PlataformaConsola {
   std::vector<std::string> voces() override;
   void seleccionaVoz(std::string_view nombre) override;
 
+  // A notice goes where the user reads: the transcript, through the hook the session's
+  // owner sets (standard error until then).
+  void avisa(std::string_view mensaje) override;
+  void alAvisar(std::function<void(std::string_view)> accion) { alAvisar_ = std::move(accion); }
+
   void indicadorCorreo(bool conCorreo) override;
   // Told the mail indicator too: the minimised input bar shows it.
   void alIndicarCorreo(std::function<void(bool)> accion) { alIndicarCorreo_ = std::move(accion); }
@@ -60,6 +65,7 @@ class SistemaEscritorio : public PlataformaConsola {
   QNetworkAccessManager red_;
   std::unique_ptr<VozEspeak> voz_;
   std::function<void(bool)> alIndicarCorreo_;
+  std::function<void(std::string_view)> alAvisar_;
 };
 
 }  // namespace zuk

@@ -16,6 +16,11 @@ constexpr QSize kTamano(503, 526);
 constexpr QPoint kLugar(177, 114);
 constexpr QRect kLugarCara(0, 0, 217, 185);
 const QColor kColorPantalla(1, 155, 214);
+// The blank name plate the skin leaves on its top band, and the plate's ink.
+constexpr QRect kPlacaNombre(244, 25, 146, 22);
+const QColor kTintaPlaca(0x2c, 0x3e, 0x6b);
+constexpr int kLetraPlaca = 17;  // pixels: capitals about 12 tall, as drawn on the skin
+constexpr int kLetraPlacaMinima = 10;
 
 constexpr std::array kNombresCaras{"cara1",      "cara2",      "cara3", "cara4",
                                    "carapalmeo", "caraenfado", "xd"};
@@ -119,6 +124,16 @@ void TForm1::creaTextos() {
   estado_->move(0, 281);
   estado_->hide();
 
+  lblnombrebot_ = new QLabel(this);
+  lblnombrebot_->setObjectName(QStringLiteral("lblnombrebot"));
+  lblnombrebot_->setGeometry(kPlacaNombre);
+  lblnombrebot_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  // The plate is part of the skin: pressing it drags the window.
+  lblnombrebot_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  QPalette tinta = lblnombrebot_->palette();
+  tinta.setColor(QPalette::WindowText, kTintaPlaca);
+  lblnombrebot_->setPalette(tinta);
+
   auto* image1 = new ImagenSvg(rutaArte(QStringLiteral("image1")), this);
   image1->setObjectName(QStringLiteral("Image1"));
   image1->setGeometry(8, 309, 473, 68);
@@ -148,6 +163,25 @@ void TForm1::creaZonas() {
   p.setColor(QPalette::WindowText, Qt::white);
   lblnueva_->setPalette(p);
   lblnueva_->hide();
+}
+
+void TForm1::ponNombrebot(const QString& nombre) {
+  const QString texto = nombre.simplified().toUpper();
+  QFont letra = fuentePantalla();
+  letra.setBold(true);
+  letra.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+  int tamano = kLetraPlaca;
+  for (;; --tamano) {
+    letra.setPixelSize(tamano);
+    if (tamano == kLetraPlacaMinima ||
+        QFontMetrics(letra).horizontalAdvance(texto) <= kPlacaNombre.width()) {
+      break;
+    }
+  }
+  lblnombrebot_->setFont(letra);
+  lblnombrebot_->setText(
+      QFontMetrics(letra).elidedText(texto, Qt::ElideRight, kPlacaNombre.width()));
+  lblnombrebot_->setAccessibleName(nombre);
 }
 
 ZonaActiva& TForm1::zona(const QString& nombre) {

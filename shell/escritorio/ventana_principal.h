@@ -37,6 +37,10 @@ class TForm1 : public QWidget {
   QCheckBox& Activarsntesisdevoz1() { return *voz_; }
   QTextBrowser& banner() { return *banner_; }
   QLabel& lblnueva() { return *lblnueva_; }
+  // The name plate on the skin's top band, lblnombrebot: the persona's name in
+  // capitals, made smaller to fit and cut short with "…" where it still does not.
+  void ponNombrebot(const QString& nombre);
+  QLabel& lblnombrebot() { return *lblnombrebot_; }
   // The hot spot of that name (Label9, Label10, ..., lblnueva); REQUIRES: it exists.
   ZonaActiva& zona(const QString& nombre);
 
@@ -66,6 +70,7 @@ class TForm1 : public QWidget {
   LineaEstado* estado_ = nullptr;
   QTextBrowser* banner_ = nullptr;
   ZonaActiva* lblnueva_ = nullptr;
+  QLabel* lblnombrebot_ = nullptr;
   std::function<void(const QString&)> alEntrar_;
   std::function<void()> alCerrar_;
   bool cerrada_ = false;

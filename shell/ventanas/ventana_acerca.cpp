@@ -6,6 +6,7 @@
 #include "knowledge/estadisticas.h"
 #include "shell/arte/arte.h"
 #include "shell/arte/imagen_svg.h"
+#include "shell/ventanas/cierre_escape.h"
 #include "shell/ventanas/etiqueta_pulsable.h"
 #include "shell/ventanas/fuente_ventanas.h"
 #include "shell/ventanas/texto_qt.h"
@@ -17,6 +18,7 @@ Tfrmacerca::Tfrmacerca(const QString& contacto, QWidget* padre)
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                          Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("Tfrmacerca"));
+  cierraConEscape(*this);
   setWindowTitle(QStringLiteral("Acerca de Zuk"));
   setFixedSize(257, 119);
   move(322, 157);

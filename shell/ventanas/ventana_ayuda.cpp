@@ -2,10 +2,13 @@
 #include "shell/ventanas/ventana_ayuda.h"
 
 #include <QFile>
+#include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 
 #include "dialogue/ficheros_conversacion.h"
+#include "shell/ventanas/cierre_escape.h"
 #include "shell/ventanas/fuente_ventanas.h"
 #include "shell/ventanas/texto_qt.h"
 
@@ -46,8 +49,9 @@ Tfrmayuda::Tfrmayuda(QWidget* padre)
     : QWidget(padre, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("Tfrmayuda"));
+  cierraConEscape(*this);
   setWindowTitle(QStringLiteral("Ayuda Zuk 2001"));
-  setFixedSize(423, 368);
+  setFixedSize(423, 400);
   move(242, 110);
 
   txtayuda_ = panel("txtayuda", this);
@@ -56,6 +60,22 @@ Tfrmayuda::Tfrmayuda(QWidget* padre)
   resaltaPreguntas(txtayuda_);
   txtcharlas_ = panel("txtcharlas", this);
   txtcharlas_->hide();
+
+  auto* cerrar = new QPushButton(QStringLiteral("Cerrar"), this);
+  cerrar->setObjectName(QStringLiteral("btncerrar"));
+  cerrar->setFont(fuentePixeles(kFuenteVentanas, 11));
+  cerrar->setGeometry(337, 368, 80, 25);
+  connect(cerrar, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void Tfrmayuda::apartaDe(const QRect& zona) {
+  QRect lugar = frameGeometry();
+  if (!lugar.intersects(zona)) return;
+  const QScreen* pantalla = screen();
+  const QRect disponible = pantalla ? pantalla->availableGeometry() : QRect();
+  lugar.moveRight(zona.left() - 1);
+  if (lugar.left() < disponible.left()) lugar.moveLeft(zona.right() + 1);
+  move(lugar.topLeft());
 }
 
 void Tfrmayuda::muestraPanel(QPlainTextEdit* panel, const QString& titulo) {

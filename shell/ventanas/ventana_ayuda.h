@@ -6,6 +6,9 @@
 //
 //   "Como usar Zuk 2001" -> Label15Click -> txtayuda, caption "F.A.Q."
 //   "Abrir conversación" -> open dialog -> abreCharla(file) -> txtcharlas, "Charla cargada"
+//
+// Below the panes, "Cerrar" closes it (Escape too): where no window manager draws a
+// close button, that is the way out.
 #include <QPlainTextEdit>
 #include <QWidget>
 
@@ -21,6 +24,9 @@ class Tfrmayuda : public QWidget {
   // of the file but the last. Returns the empty text, or the Spanish sentence of the
   // error box when the file could not be read (the window then stays as it was).
   QString abreCharla(const QString& ruta);
+  // Moves the window, if it covers zona (screen coordinates), beside it: to its left,
+  // or to its right where the left has no room on the screen.
+  void apartaDe(const QRect& zona);
 
  private:
   void muestraPanel(QPlainTextEdit* panel, const QString& titulo);

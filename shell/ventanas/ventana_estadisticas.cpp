@@ -3,6 +3,7 @@
 
 #include "shell/arte/arte.h"
 #include "shell/arte/imagen_svg.h"
+#include "shell/ventanas/cierre_escape.h"
 #include "shell/ventanas/etiqueta_pulsable.h"
 #include "shell/ventanas/fuente_ventanas.h"
 #include "shell/ventanas/texto_qt.h"
@@ -29,6 +30,7 @@ QString nombreSitio(QString direccion) {
 Test::Test(const Sesion& sesion, const QString& paginaWeb, QWidget* padre)
     : QWidget(padre, Qt::Tool), sesion_(sesion) {
   setObjectName(QStringLiteral("Test"));
+  cierraConEscape(*this);
   setWindowTitle(QStringLiteral("Estadísticas"));
   setFixedSize(kAncho, kAlto);
   move(688, 114);

@@ -5,6 +5,7 @@
 
 #include "shell/arte/arte.h"
 #include "shell/arte/imagen_svg.h"
+#include "shell/ventanas/cierre_escape.h"
 #include "shell/ventanas/fuente_ventanas.h"
 
 namespace zuk {
@@ -15,6 +16,7 @@ const QRect kMarco{8, 4, 473, 37};
 
 Tinf::Tinf(QWidget* padre) : QWidget(padre, Qt::Tool) {
   setObjectName(QStringLiteral("Tinf"));
+  cierraConEscape(*this);
   setWindowTitle(QStringLiteral("Información desde Ferrovane"));
   setFixedSize(485, 45);
   move(151, 491);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "engine/fichero_patrones.h"
+#include "shell/ventanas/cierre_escape.h"
 #include "shell/ventanas/fuente_ventanas.h"
 #include "shell/ventanas/texto_qt.h"
 
@@ -24,6 +25,7 @@ QPushButton* boton(const char* nombre, const QString& texto, const QRect& lugar,
 VentanaMotor::VentanaMotor(Sesion& sesion, QWidget* padre)
     : QWidget(padre, Qt::Window), sesion_(sesion) {
   setObjectName(QStringLiteral("TFormmotor"));
+  cierraConEscape(*this);
   setWindowTitle(QStringLiteral("Formmotor"));
   setFixedSize(336, 600);
   // Beside the main window, whose display shows the replies it asks for.

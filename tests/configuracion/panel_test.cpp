@@ -25,9 +25,11 @@ class VocesPrueba : public PlataformaConocimiento {
  public:
   std::vector<std::string> voces() override { return instaladas; }
   void seleccionaVoz(std::string_view nombre) override { elegidas.emplace_back(nombre); }
-  bool hayLlavero() override { return false; }
-  std::optional<std::string> leeClavePop(std::string_view) override { return std::nullopt; }
-  bool guardaClavePop(std::string_view, std::string_view) override { return false; }
+  // A keyring that never answers.
+  void leeClavePop(std::string_view, std::function<void(RespuestaLlavero, std::string)>) override {}
+  void guardaClavePop(std::string_view, std::string_view,
+                      std::function<void(RespuestaLlavero)>) override {}
+  void avisa(std::string_view) override {}
 
   std::vector<std::string> instaladas{"Spanish (Spain)", "Spanish (Latin America)"};
   std::vector<std::string> elegidas;
@@ -51,7 +53,8 @@ class Panel : public testing::Test {
  protected:
   Panel()
       : panel({s.sesion->ajustes(), grid(), s.sesion->opciones(), voces, voz1, principal,
-               QStringLiteral("https://zuk.example/"), [this] { ++rotaciones; }}) {
+               QStringLiteral("https://zuk.example/"), [this] { ++rotaciones; },
+               [this] { ++guardados; }}) {
     principal.resize(503, 526);
     principal.show();
   }
@@ -80,6 +83,7 @@ class Panel : public testing::Test {
   QCheckBox voz1;  // the main window's hidden "Voz"
   QWidget principal;
   int rotaciones = 0;
+  int guardados = 0;  // closings that stored the fields
   Tfrmconfig panel;
 };
 
@@ -154,6 +158,24 @@ TEST_F(Panel, CerrarConAceptarOConElBotonDeCierreGuardaCadaCampoTalCual) {
   campo("txtnombrezuk").setText(QStringLiteral("Otro"));
   panel.close();
   EXPECT_EQ(s.sesion->ajustes().nombres.nombrebot, "Zuki");
+}
+
+// Enter in a field presses "Aceptar"; Escape closes the panel, storing as the close
+// button does. Each closing tells the owner once (the password goes to the keyring).
+TEST_F(Panel, EnterPulsaAceptarYEscapeCierraGuardandoLoEscrito) {
+  panel.show();  // a key reaches a visible window only
+  panel.hide();
+  for (const auto tecla : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+    SCOPED_TRACE(tecla);
+    panel.Label14Click();
+    QLineEdit& nombre = campo("txtnombrezuk");
+    nombre.setText(QStringLiteral("Zuki %1").arg(tecla));
+    QTest::keyClick(&nombre, tecla);
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_TRUE(principal.isVisible());
+    EXPECT_EQ(s.sesion->ajustes().nombres.nombrebot, "Zuki " + std::to_string(tecla));
+  }
+  EXPECT_EQ(guardados, 3);
 }
 
 TEST_F(Panel, UnaBanderaQueNoEsSiSeMuestraSinMarcarYVuelveComoNo) {

@@ -44,9 +44,11 @@ class PlataformaGrabadora : public Sistema, public Pantalla, public PlataformaSe
   void error(std::string_view m) override { errores.emplace_back(m); }
   std::vector<std::string> voces() override { return {}; }
   void seleccionaVoz(std::string_view) override {}
-  bool hayLlavero() override { return false; }
-  std::optional<std::string> leeClavePop(std::string_view) override { return std::nullopt; }
-  bool guardaClavePop(std::string_view, std::string_view) override { return false; }
+  // A keyring that never answers.
+  void leeClavePop(std::string_view, std::function<void(RespuestaLlavero, std::string)>) override {}
+  void guardaClavePop(std::string_view, std::string_view,
+                      std::function<void(RespuestaLlavero)>) override {}
+  void avisa(std::string_view) override {}
 
   // Deliveries wait until the test runs them, as events wait for the event loop; a
   // worker thread may deliver.

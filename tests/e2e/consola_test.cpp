@@ -361,43 +361,66 @@ TEST_F(Consola, TraceNamesTheStepOfEveryEngineCall) {
   EXPECT_EQ(r.errores, "traza: saludos\t\ntraza: nohaescritonada\t\n");
 }
 
-// The POP3 password moves from line 7 of zuk.ini into a real keyring (gnome-keyring in a
-// private D-Bus session) at the first save, and stays there across runs.
-TEST(Llavero, ThePasswordMovesFromTheFileIntoTheKeyring) {
-  for (const char* programa :
-       {"/usr/bin/dbus-run-session", "/usr/bin/gnome-keyring-daemon", "/usr/bin/secret-tool"}) {
+// A data directory of a first start whose line 7 (the POP3 password) is then set.
+void datosConClave(const std::string& datos, const std::string& clave) {
+  ASSERT_EQ(ejecutaZuk({"--consola", "--datos", datos}).estado, 0);
+  auto ini = leeIni(datos);
+  ASSERT_EQ(ini.at(6), "clave") << "the fresh file's placeholder";
+  ini[6] = clave;
+  for (auto& l : ini) l = codifica(desdeUtf8(l));
+  ASSERT_TRUE(escribeFichero(datos + "/zuk.ini", unirLineas(ini)));
+}
+
+// A real keyring (gnome-keyring in a private D-Bus session), holding the password of
+// one data directory. A run over a file whose line 7 is the placeholder or a password
+// stores nothing there; a run whose line 7 is empty looks the password up and ends at
+// once all the same, leaving line 7 empty and the keyring's password where it was.
+TEST(Llavero, TheKeyringIsOnlyReadAndTheFileKeepsWhatItHeld) {
+  for (const char* programa : {"/usr/bin/dbus-run-session", "/usr/bin/gnome-keyring-daemon",
+                               "/usr/bin/secret-tool"}) {
     if (!fs::exists(programa)) GTEST_SKIP() << programa << " is not installed";
   }
   DirectorioTemporal dir;
-  const std::string datos = dir.fichero("datos");
-  // Without a keyring the default password stays on line 7.
-  ASSERT_EQ(ejecutaZuk({"--consola", "--datos", datos}).estado, 0);
-  ASSERT_EQ(leeIni(datos)[6], "clave");
+  const std::string sinClave = dir.fichero("sin-clave");
+  const std::string conClave = dir.fichero("con-clave");
+  const std::string enLlavero = dir.fichero("en-llavero");
+  ASSERT_EQ(ejecutaZuk({"--consola", "--datos", sinClave}).estado, 0);
+  datosConClave(conClave, "s3cr3t");
+  datosConClave(enLlavero, "");
 
+  const std::string d = dir.str();
+  const auto busca = [&](const std::string& datos) {
+    return "secret-tool lookup server zuk user 'pop3:" + datos + "'";
+  };
   const std::string guion = dir.fichero("llavero.sh");
-  escribeFichero(guion,
-                 "set -e\n"
-                 "export HOME='" +
-                     dir.str() + "' XDG_RUNTIME_DIR='" + dir.str() +
-                     "/run'\n"
-                     "mkdir -p \"$XDG_RUNTIME_DIR\" && chmod 700 \"$XDG_RUNTIME_DIR\"\n"
-                     "eval \"$(printf x | gnome-keyring-daemon --unlock --components=secrets)\"\n"
-                     "\"$1\" --consola --datos '" +
-                     datos +
-                     "' </dev/null >/dev/null\n"
-                     "secret-tool lookup server zuk user 'pop3:" +
-                     datos + "' > '" + dir.str() +
-                     "/primera'\n"
-                     "\"$1\" --consola --datos '" +
-                     datos +
-                     "' </dev/null >/dev/null\n"
-                     "secret-tool lookup server zuk user 'pop3:" +
-                     datos + "' > '" + dir.str() + "/segunda'\n");
-  std::string orden = "dbus-run-session -- sh '" + guion + "' " + ZUK_BINARIO + " 2>/dev/null";
-  ASSERT_EQ(std::system(orden.c_str()), 0);
-  EXPECT_EQ(leeFichero(dir.fichero("primera")), "clave");
-  EXPECT_EQ(leeFichero(dir.fichero("segunda")), "clave");
-  EXPECT_EQ(leeIni(datos)[6], "");
+  escribeFichero(
+      guion,
+      "set -e\n"
+      "export HOME='" +
+          d + "' XDG_RUNTIME_DIR='" + d +
+          "/run'\n"
+          "mkdir -p \"$XDG_RUNTIME_DIR\" && chmod 700 \"$XDG_RUNTIME_DIR\"\n"
+          "eval \"$(printf x | gnome-keyring-daemon --unlock --components=secrets)\"\n"
+          // Stored as zuk stores it (QtKeychain's schema): what a change in the panel leaves.
+          "printf guardada | secret-tool store --label=zuk server zuk user 'pop3:" +
+          enLlavero +
+          "' type plaintext\n"
+          "for datos in '" +
+          sinClave + "' '" + conClave + "' '" + enLlavero +
+          "'; do\n"
+          "  \"$1\" --consola --datos \"$datos\" </dev/null >/dev/null\n"
+          "done\n" +
+          busca(sinClave) + " > '" + d + "/sin' || true\n" + busca(conClave) + " > '" + d +
+          "/con' || true\n" + busca(enLlavero) + " > '" + d + "/en'\n");
+  const std::string orden =
+      "dbus-run-session -- sh '" + guion + "' " + ZUK_BINARIO + " 2>'" + d + "/errores'";
+  ASSERT_EQ(std::system(orden.c_str()), 0) << leeFichero(dir.fichero("errores")).value_or("");
+  EXPECT_EQ(leeFichero(dir.fichero("sin")), "");
+  EXPECT_EQ(leeFichero(dir.fichero("con")), "");
+  EXPECT_EQ(leeFichero(dir.fichero("en")), "guardada");
+  EXPECT_EQ(leeIni(sinClave)[6], "clave");
+  EXPECT_EQ(leeIni(conClave)[6], "s3cr3t");
+  EXPECT_EQ(leeIni(enLlavero)[6], "");
 }
 
 TEST(Opciones, WrongOptionsAndValuesExitWithStatusTwo) {

@@ -17,9 +17,6 @@ namespace {
 TEST(ArranqueX11, ABareDisplayStartsQuietly) {
   PantallaVirtual pantalla;
   ASSERT_TRUE(pantalla.lista()) << "no X server";
-  // A session has some client besides zuk; with none, Xvfb resets whenever the last
-  // connection closes, which is no part of what is checked here.
-  Programa otro({"xev", "-root", "-event", "property"}, pantalla.display());
   DirectorioTemporal datos;
   const char* antes = std::getenv("XDG_RUNTIME_DIR");
   const std::string guardado = antes ? antes : "";
@@ -30,8 +27,7 @@ TEST(ArranqueX11, ABareDisplayStartsQuietly) {
   const std::string fugasAntes = fugas ? fugas : "";
   ::setenv("LSAN_OPTIONS", (fugasAntes + ":print_suppressions=0").c_str(), 1);
   const std::string salida = datos.fichero("zuk.out");
-  Programa zuk({ZUK_BINARIO, "--datos", datos.fichero("d"), "--semilla", "1"}, pantalla.display(),
-               salida);
+  Programa zuk({ZUK_BINARIO, "--datos", datos.fichero("d"), "--semilla", "1"}, pantalla, salida);
   if (antes) ::setenv("XDG_RUNTIME_DIR", guardado.c_str(), 1);
   fugas ? ::setenv("LSAN_OPTIONS", fugasAntes.c_str(), 1) : ::unsetenv("LSAN_OPTIONS");
 
@@ -39,7 +35,7 @@ TEST(ArranqueX11, ABareDisplayStartsQuietly) {
   EXPECT_TRUE(esperaQue([&] { return leeFichero(datos.fichero("d/log.zuk")).has_value(); }));
   zuk.senal(SIGTERM);
   EXPECT_EQ(zuk.espera(std::chrono::seconds(30)), 0);
-  EXPECT_EQ(leeFichero(salida + ".err").value_or("?"),
+  EXPECT_EQ(zuk.errores(),
             "zuk: es la primera vez: guardo tus datos y lo que aprenda en " + datos.fichero("d") +
                 ".\n");
 }

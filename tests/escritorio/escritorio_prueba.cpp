@@ -51,7 +51,7 @@ EscritorioPrueba::EscritorioPrueba(ConfiguracionServicios servicios) {
   escribePatrones(dir.fichero("bot.qzml"), patrones());
   e = std::make_unique<Escritorio>(dir.str(), aleatorio, std::move(servicios));
   f = &e->form1();
-  e->arranca(nullptr, false);
+  e->arranca(nullptr, {});
   // The tests tick by hand; one test lets the real timer type.
   f->findChild<QTimer*>("tmrescribe")->stop();
 }

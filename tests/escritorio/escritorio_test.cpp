@@ -3,9 +3,11 @@
 // hot spots, saving and opening a conversation. Real session, real files.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,14 +19,17 @@
 #include <map>
 #include <set>
 
+#include "engine/codificador.h"
 #include "engine/cp1252.h"
 #include "engine/lineas.h"
 #include "tests/escritorio/escritorio_prueba.h"
+#include "tests/escritorio/x11.h"
 
 namespace zuk {
 namespace {
 
 using prueba::EscritorioPrueba;
+using prueba::esperaQue;
 using prueba::w;
 
 std::string transcripcionUtf8(const Sesion& s) {
@@ -267,6 +272,106 @@ TEST(Escritorio, GuardarYAbrirUnaConversacion) {
   EXPECT_EQ(visor->toPlainText().toStdString() + "\n", transcripcionUtf8(p.e->sesion()));
   // Opening shows only: the conversation goes on untouched.
   EXPECT_EQ(ultimaLinea(p.e->sesion()), "Vexo > te doy un palmeo");
+}
+
+// A name typed without ".cnv" is saved with it, so that "Abrir", which lists "*.cnv",
+// shows it; a name that ends in it, in any case, is kept.
+TEST(Escritorio, UnNombreSinExtensionSeGuardaConCnvYAbrirLoMuestra) {
+  EscritorioPrueba p;
+  const struct {
+    const char* escrito;
+    const char* guardado;
+  } casos[] = {{"mi charla", "mi charla.cnv"},
+               {"notas.txt", "notas.txt.cnv"},
+               {"Vieja.CNV", "Vieja.CNV"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.escrito);
+    QTest::mouseClick(&p.f->zona("Label13"), Qt::LeftButton);
+    QFileDialog* guardar = dialogoAbierto(*p.f, "Save");
+    ASSERT_NE(guardar, nullptr);
+    auto* nombre = guardar->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(nombre, nullptr);
+    guardar->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(guardar));
+    nombre->setFocus();
+    nombre->selectAll();
+    QTest::keyClicks(nombre, QString::fromUtf8(c.escrito));  // typed, as the user does
+    QTest::keyClick(nombre, Qt::Key_Return);
+    EXPECT_FALSE(guardar->isVisible());
+    EXPECT_TRUE(std::filesystem::exists(p.dir.fichero(c.guardado)));
+    EXPECT_EQ(std::filesystem::exists(p.dir.fichero(c.escrito)),
+              std::string(c.escrito) == c.guardado);
+  }
+
+  QTest::mouseClick(&p.f->zona("Label16"), Qt::LeftButton);
+  QFileDialog* abrir = dialogoAbierto(*p.f, "open");
+  ASSERT_NE(abrir, nullptr);
+  auto* vista = abrir->findChild<QAbstractItemView*>("listView");
+  ASSERT_NE(vista, nullptr);
+  QStringList listados;
+  ASSERT_TRUE(esperaQue([&] {
+    QApplication::processEvents();
+    listados.clear();
+    const QModelIndex raiz = vista->rootIndex();
+    for (int i = 0; i < vista->model()->rowCount(raiz); ++i) {
+      listados << vista->model()->index(i, 0, raiz).data().toString();
+    }
+    return listados.contains("mi charla.cnv") && listados.contains("notas.txt.cnv");
+  })) << listados.join(", ").toStdString();
+  abrir->reject();
+}
+
+// Without a session bus there is no keyring: a password typed in the panel stays on
+// line 7, and the transcript says so once, whatever the later changes. The name plate
+// follows the persona's name from the same "Aceptar".
+TEST(Escritorio, SinLlaveroLaClaveSeQuedaEnZukIniYSeDiceUnaVezEnLaCharla) {
+  const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+  EscritorioPrueba p;
+  qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(p.dir.str()));
+  EXPECT_EQ(p.f->lblnombrebot().text(), "VEXO");
+  Tfrmconfig& panel = p.e->config();
+  const auto cuenta = [&] {
+    std::size_t n = 0;
+    for (const auto& l : p.e->sesion().transcripcion().lineas()) {
+      if (l.rfind("#No encuentro el llavero", 0) == 0) ++n;
+    }
+    return n;
+  };
+  for (const char* clave : {"s3cr3t", "otra"}) {
+    panel.Label14Click();
+    panel.campo("txtpass").setText(QString::fromLatin1(clave));
+    panel.campo("txtnombrezuk").setText(QStringLiteral("Kira"));
+    QTest::mouseClick(&panel.boton("Button1"), Qt::LeftButton);
+    EXPECT_TRUE(esperaQue([&] {
+      QApplication::processEvents();
+      return cuenta() == 1;
+    })) << clave;
+  }
+  EXPECT_EQ(p.f->lblnombrebot().text(), "KIRA");
+  p.e->sesion().cierra();
+  qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+  qputenv("XDG_RUNTIME_DIR", runtime);
+  const auto ini = partirLineas(leeFichero(p.dir.fichero("zuk.ini")).value_or(""));
+  ASSERT_GT(ini.size(), 6u);
+  EXPECT_EQ(decodifica(ini[6]), "otra");
+}
+
+// The first start of a data directory says, once, where the data are kept.
+TEST(Escritorio, ElPrimerArranqueDiceEnLaCharlaDondeGuardaLosDatos) {
+  prueba::DirectorioTemporal dir;
+  escribeFichero(dir.fichero("bot.qzml"), "");
+  Aleatorio azar{5};
+  for (bool primera : {true, false}) {
+    Escritorio e(dir.str(), azar, ConfiguracionServicios{});
+    e.arranca(nullptr, {false, primera});
+    const auto& l = e.sesion().transcripcion().lineas();
+    const std::string nota =
+        "#Es la primera vez: guardo tus datos y lo que aprenda en " + dir.str() + ".";
+    EXPECT_EQ(std::count(l.begin(), l.end(), nota), primera ? 1 : 0);
+    e.sesion().cierra();
+  }
 }
 
 TEST(Escritorio, CancelarElGuardadoNoEscribeNada) {

@@ -81,6 +81,29 @@ class EscritorioX11 : public ::testing::TestWithParam<bool> {
 
   std::string log() { return aUtf8(leeFichero(datos_.fichero("log.zuk")).value_or("")); }
 
+  // For a failure message: what zuk said on standard error.
+  static std::string errores(const Programa& zuk) {
+    return "\nzuk's standard error:\n" + zuk.errores();
+  }
+
+  // Waits until the conversation display shows the same picture twice, 300 ms apart:
+  // the reply is typed out (a character every 30 ms while it types).
+  bool pantallaQuieta() {
+    const auto imagen = [&] {
+      return x({"import", "-window", "root", "-crop", "361x73+193+298", "ppm:-"});
+    };
+    std::string antes = imagen();
+    return esperaQue(
+        [&] {
+          esperaQue([] { return false; }, std::chrono::milliseconds(300));
+          std::string ahora = imagen();
+          const bool quieta = !ahora.empty() && ahora == antes;
+          antes = std::move(ahora);
+          return quieta;
+        },
+        seconds(10));
+  }
+
   PantallaVirtual pantalla_;
   DirectorioTemporal datos_;
 };
@@ -89,19 +112,18 @@ TEST_P(EscritorioX11, UnaCharlaEnLaVentanaDeVerdad) {
   ASSERT_TRUE(pantalla_.lista()) << "no X server";
   // A window behind the transparent lower part of ours.
   const std::string eventos = datos_.fichero("xev.txt");
-  Programa detras({"xev", "-geometry", "300x200+300+520", "-event", "button"}, pantalla_.display(),
-                  eventos);
+  Programa detras({"xev", "-geometry", "300x200+300+520", "-event", "button"}, pantalla_, eventos);
   const std::string ventanaDetras = ventana("Event Tester");
   ASSERT_FALSE(ventanaDetras.empty());
   if (GetParam()) {
     ASSERT_TRUE(pantalla_.arrancaGestor(ventanaDetras)) << "openbox did not start";
   }
 
-  Programa zuk({ZUK_BINARIO, "--datos", datos_.str(), "--semilla", "3", "--motor"},
-               pantalla_.display(), datos_.fichero("zuk.out"));
+  Programa zuk({ZUK_BINARIO, "--datos", datos_.str(), "--semilla", "3", "--motor"}, pantalla_);
   const std::string id = ventana("Zuk 2001");
-  ASSERT_FALSE(id.empty()) << leeFichero(datos_.fichero("zuk.out.err")).value_or("");
-  ASSERT_TRUE(esperaQue([&] { return log().rfind("Vexo > ", 0) == 0; })) << "no greeting";
+  ASSERT_FALSE(id.empty()) << errores(zuk);
+  ASSERT_TRUE(esperaQue([&] { return log().rfind("Vexo > ", 0) == 0; }))
+      << "no greeting" << errores(zuk);
 
   const auto g = geometria(x({"xwininfo", "-id", id}), "");
   ASSERT_TRUE(g);
@@ -139,8 +161,7 @@ TEST_P(EscritorioX11, UnaCharlaEnLaVentanaDeVerdad) {
   EXPECT_TRUE(esperaQue([&] {
     return log().find("me llamo lucia\r\nVexo > lo apunto lucia\r\n") != std::string::npos;
   })) << log();
-  // Long enough for the display to type the reply out before the picture is taken.
-  esperaQue([] { return false; }, seconds(5));
+  EXPECT_TRUE(pantallaQuieta()) << "the display kept typing";
   x({"import", "-window", "root", "-crop", "503x526+177+114", captura("principal-charla")});
 
   const std::pair<std::pair<int, int>, std::vector<std::pair<const char*, const char*>>> zonas[] = {
@@ -164,7 +185,7 @@ TEST_P(EscritorioX11, UnaCharlaEnLaVentanaDeVerdad) {
   activa(id);
   pulsa(g->x + 394, g->y + 154);  // "Salir"
   const auto estado = zuk.espera(seconds(10));
-  ASSERT_TRUE(estado) << "still running after Salir";
+  ASSERT_TRUE(estado) << "still running after Salir" << errores(zuk);
   EXPECT_EQ(*estado, 0);
   EXPECT_TRUE(fs::exists(datos_.fichero("zuk.ini")));
   EXPECT_FALSE(fs::exists(datos_.fichero("dic.zuk")));
@@ -178,19 +199,200 @@ TEST_P(EscritorioX11, UnaSenalDeFinCierraComoSalir) {
   ASSERT_TRUE(pantalla_.lista()) << "no X server";
   for (int senal : {SIGTERM, SIGHUP}) {
     SCOPED_TRACE(senal);
-    Programa zuk({ZUK_BINARIO, "--datos", datos_.str()}, pantalla_.display());
-    ASSERT_FALSE(ventana("Zuk 2001").empty());
-    ASSERT_TRUE(esperaQue([&] { return fs::exists(datos_.fichero("dic.zuk")); }));
+    Programa zuk({ZUK_BINARIO, "--datos", datos_.str()}, pantalla_);
+    ASSERT_FALSE(ventana("Zuk 2001").empty()) << errores(zuk);
+    ASSERT_TRUE(esperaQue([&] { return fs::exists(datos_.fichero("dic.zuk")); })) << errores(zuk);
     // Read at start: only the shutdown's save can put the knowledge back.
     escribeFichero(datos_.fichero("zuk.ini"), "borrado");
     zuk.senal(senal);
     const auto estado = zuk.espera(seconds(10));
-    ASSERT_TRUE(estado) << "still running";
-    EXPECT_EQ(*estado, 0);
+    ASSERT_TRUE(estado) << "still running" << errores(zuk);
+    EXPECT_EQ(*estado, 0) << errores(zuk);
     EXPECT_FALSE(fs::exists(datos_.fichero("dic.zuk")));
     const auto ini = leeFichero(datos_.fichero("zuk.ini"));
     EXPECT_TRUE(ini && ini->size() > 100) << "zuk.ini was not saved";
   }
+}
+
+// The window's place on the screen and its size, from xwininfo's description of it
+// (its "-geometry" counts from the bottom once the window hangs below the screen).
+std::optional<Geometria> lugarDe(const std::string& info) {
+  const auto valor = [&](const std::string& etiqueta) -> std::optional<int> {
+    const auto p = info.find(etiqueta + ":");
+    if (p == std::string::npos) return std::nullopt;
+    try {
+      return std::stoi(info.substr(p + etiqueta.size() + 1));
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+  };
+  const auto x = valor("Absolute upper-left X"), y = valor("Absolute upper-left Y");
+  const auto ancho = valor("Width"), alto = valor("Height");
+  if (!x || !y || !ancho || !alto) return std::nullopt;
+  return Geometria{*x, *y, *ancho, *alto};
+}
+
+// Every secondary window closes with Escape; the help window also has a button for it
+// and, with no window manager, keeps off the column of hot spots where "Salir" is. The
+// panel's Enter presses "Aceptar": the persona's new name is then on the skin's name
+// plate, and still there at the next start. The first start says in the conversation
+// where the data are kept, and a conversation saved under a name without ".cnv" is
+// saved with it.
+TEST_P(EscritorioX11, EscapeYEnterEnLasVentanasYElNombreEnLaPlaca) {
+  ASSERT_TRUE(pantalla_.lista()) << "no X server";
+  if (GetParam()) {
+    Programa xev({"xev", "-geometry", "100x100+800+600"}, pantalla_);
+    const std::string otra = ventana("Event Tester");
+    ASSERT_FALSE(otra.empty());
+    ASSERT_TRUE(pantalla_.arrancaGestor(otra)) << "openbox did not start";
+  }
+  auto zuk = std::make_unique<Programa>(
+      std::vector<std::string>{ZUK_BINARIO, "--datos", datos_.str() + "/nuevo", "--semilla", "3"},
+      pantalla_);
+  std::string id = ventana("Zuk 2001");
+  ASSERT_FALSE(id.empty()) << errores(*zuk);
+  auto g = lugarDe(x({"xwininfo", "-id", id}));
+  ASSERT_TRUE(g);
+  const auto cerrada = [&](const std::string& titulo) {
+    return esperaQue([&] {
+      return x({"xdotool", "search", "--onlyvisible", "--name", "^" + titulo + "$"}).empty();
+    });
+  };
+  const auto escape = [&](const std::string& titulo) {
+    const std::string otra = ventana(titulo);
+    EXPECT_FALSE(otra.empty()) << titulo << errores(*zuk);
+    if (otra.empty()) return;
+    activa(otra);
+    x({"xdotool", "key", "Escape"});
+    EXPECT_TRUE(cerrada(titulo)) << titulo << " stayed after Escape";
+  };
+
+  // The help window: Escape, then its "Cerrar".
+  activa(id);
+  pulsa(g->x + 419, g->y + 258);
+  const std::string ayuda = ventana("F.A.Q.");
+  ASSERT_FALSE(ayuda.empty()) << errores(*zuk);
+  const auto lugarAyuda = lugarDe(x({"xwininfo", "-id", ayuda}));
+  ASSERT_TRUE(lugarAyuda);
+  if (!GetParam()) {
+    EXPECT_LE(lugarAyuda->x + lugarAyuda->ancho, g->x + 384) << "the help window covers Salir";
+  }
+  x({"import", "-window", "root", captura("ayuda-pantalla")});
+  escape("F.A.Q.");
+  activa(id);
+  pulsa(g->x + 415, g->y + 262);  // elsewhere on the hot spot: the pointer moves to it
+  const auto cerrar = lugarDe(x({"xwininfo", "-id", ventana("F.A.Q.")}));
+  ASSERT_TRUE(cerrar) << errores(*zuk);
+  pulsa(cerrar->x + 377, cerrar->y + 380);  // "Cerrar", at the bottom right
+  EXPECT_TRUE(cerrada("F.A.Q.")) << "Cerrar left the help window open";
+
+  activa(id);
+  pulsa(g->x + 419, g->y + 282);
+  escape("Acerca de Zuk");
+  activa(id);
+  pulsa(g->x + 394, g->y + 178);
+  escape("Estadísticas");
+  escape("Información desde Ferrovane");
+
+  // The panel opens with its first field, the persona's name, ready to type in.
+  const auto placa = [&] {
+    return x({"import", "-window", "root", "-crop",
+              "146x22+" + std::to_string(g->x + 244) + "+" + std::to_string(g->y + 25), "ppm:-"});
+  };
+  activa(id);
+  const std::string placaAntes = placa();
+  pulsa(g->x + 394, g->y + 202);
+  const std::string panel = ventana("Panel de configuración de Zuk");
+  ASSERT_FALSE(panel.empty()) << errores(*zuk);
+  activa(panel);
+  x({"xdotool", "key", "ctrl+a"});
+  x({"xdotool", "type", "--delay", "20", "Kira Montoya"});
+  x({"xdotool", "key", "Return"});
+  ASSERT_TRUE(cerrada("Panel de configuración de Zuk")) << "Enter did not press Aceptar";
+  ASSERT_FALSE(ventana("Zuk 2001").empty());
+  std::string placaNueva;
+  EXPECT_TRUE(esperaQue([&] { return (placaNueva = placa()) != placaAntes; }))
+      << "the name plate did not change";
+  x({"import", "-window", "root", "-crop", "503x526+177+114", captura("placa-nombre")});
+
+  // Saved under a name typed without ".cnv".
+  activa(id);
+  pulsa(g->x + 43, g->y + 106);
+  const std::string guardar = ventana("Salvar conversación con Zuk");
+  ASSERT_FALSE(guardar.empty()) << errores(*zuk);
+  activa(guardar);
+  x({"xdotool", "key", "ctrl+a"});
+  x({"xdotool", "type", "--delay", "20", "primera charla"});
+  x({"xdotool", "key", "Return"});
+  const std::string charla = datos_.str() + "/nuevo/primera charla.cnv";
+  ASSERT_TRUE(esperaQue([&] { return fs::exists(charla); })) << errores(*zuk);
+  EXPECT_FALSE(fs::exists(datos_.str() + "/nuevo/primera charla"));
+  const std::string transcripcion = aUtf8(leeFichero(charla).value_or(""));
+  const std::string nota =
+      "#Es la primera vez: guardo tus datos y lo que aprenda en " + datos_.str() + "/nuevo.";
+  const auto donde = transcripcion.find(nota);
+  EXPECT_NE(donde, std::string::npos) << transcripcion;
+  EXPECT_EQ(transcripcion.find(nota, donde + 1), std::string::npos) << "said twice";
+
+  activa(id);
+  pulsa(g->x + 394, g->y + 154);  // "Salir"
+  ASSERT_TRUE(zuk->espera(seconds(10))) << errores(*zuk);
+
+  // The next start reads the name back onto the plate, and says nothing of a first time.
+  zuk = std::make_unique<Programa>(
+      std::vector<std::string>{ZUK_BINARIO, "--datos", datos_.str() + "/nuevo", "--semilla", "3"},
+      pantalla_);
+  id = ventana("Zuk 2001");
+  ASSERT_FALSE(id.empty()) << errores(*zuk);
+  g = lugarDe(x({"xwininfo", "-id", id}));
+  ASSERT_TRUE(g);
+  activa(id);
+  EXPECT_TRUE(esperaQue([&] { return placa() == placaNueva; })) << "the plate lost the name";
+}
+
+// A click on the skin that is no drag leaves the window where it is, with a window
+// manager (the bug: the window then followed the pointer until the next click) and
+// without; a press held and moved past the drag distance moves it.
+TEST_P(EscritorioX11, UnClicEnLaPielNoMueveLaVentanaYArrastrarLaMueve) {
+  ASSERT_TRUE(pantalla_.lista()) << "no X server";
+  Programa xev({"xev", "-geometry", "100x100+800+600"}, pantalla_);
+  const std::string otra = ventana("Event Tester");
+  ASSERT_FALSE(otra.empty());
+  if (GetParam()) {
+    ASSERT_TRUE(pantalla_.arrancaGestor(otra)) << "openbox did not start";
+  }
+  Programa zuk({ZUK_BINARIO, "--datos", datos_.str(), "--semilla", "3"}, pantalla_);
+  const std::string id = ventana("Zuk 2001");
+  ASSERT_FALSE(id.empty()) << errores(zuk);
+  const auto g = lugarDe(x({"xwininfo", "-id", id}));
+  ASSERT_TRUE(g);
+  const auto dondeEsta = [&] { return lugarDe(x({"xwininfo", "-id", id})); };
+
+  // The loudspeaker: skin, no hot spot.
+  activa(id);
+  pulsa(g->x + 300, g->y + 127);
+  x({"xdotool", "mousemove", "--sync", std::to_string(g->x + 420),
+     std::to_string(g->y + 260)});
+  x({"xdotool", "mousemove", "--sync", "700", "600"});
+  EXPECT_FALSE(esperaQue(
+      [&] {
+        const auto ahora = dondeEsta();
+        return ahora && (ahora->x != g->x || ahora->y != g->y);
+      },
+      std::chrono::seconds(1)))
+      << "a click glued the window to the pointer" << errores(zuk);
+
+  x({"xdotool", "mousemove", "--sync", std::to_string(g->x + 300), std::to_string(g->y + 127)});
+  x({"xdotool", "mousedown", "1"});
+  for (int paso = 1; paso <= 10; ++paso) {
+    x({"xdotool", "mousemove", "--sync", std::to_string(g->x + 300 + 6 * paso),
+       std::to_string(g->y + 127 + 4 * paso)});
+  }
+  x({"xdotool", "mouseup", "1"});
+  EXPECT_TRUE(esperaQue([&] {
+    const auto ahora = dondeEsta();
+    return ahora && ahora->x > g->x + 30 && ahora->y > g->y + 20;
+  })) << "the drag did not move the window" << errores(zuk);
 }
 
 // A DISPLAY where no X server answers is no screen: the conversation goes to the

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test helpers for the real program on a real X server: a private Xvfb (its display
-// number chosen by the server), optionally a window manager, programs started on it
-// and stopped with the test, and one-shot tools whose output is read back.
+// number chosen by the server) with a private D-Bus session bus beside it, optionally a
+// window manager, programs started on them and stopped with the test (their standard
+// error kept for the failure messages), and one-shot tools whose output is read back.
 #include <sys/types.h>
 
 #include <chrono>
@@ -12,11 +13,14 @@
 
 namespace zuk::prueba {
 
-// A program started directly (no shell) with DISPLAY set; its standard output and
-// error go to the file salida. Killed when the object goes, unless it ended before.
+class PantallaVirtual;
+
+// A program started directly (no shell) on the screen's display and session bus; its
+// standard output goes to the file salida, its standard error to a file of its own.
+// Killed when the object goes, unless it ended before.
 class Programa {
  public:
-  Programa(const std::vector<std::string>& args, const std::string& display,
+  Programa(const std::vector<std::string>& args, const PantallaVirtual& pantalla,
            const std::string& salida = "/dev/null");
   ~Programa();
   Programa(const Programa&) = delete;
@@ -26,8 +30,11 @@ class Programa {
   std::optional<int> espera(std::chrono::milliseconds limite);
   bool vivo();
   void senal(int numero);
+  // What it wrote on standard error so far.
+  std::string errores() const;
 
  private:
+  std::string errores_;  // the file that holds its standard error
   pid_t pid_ = -1;
   std::optional<int> estado_;
 };
@@ -37,12 +44,14 @@ class Programa {
 std::string salidaDe(const std::vector<std::string>& args, const std::string& display);
 
 // The visible window with exactly this title, as xdotool numbers it, once it shows (at
-// most 10 s); "" when none did.
+// most 30 s, room for a start on a busy machine); "" when none did.
 std::string ventanaVisible(const std::string& titulo, const std::string& display);
 
 class PantallaVirtual {
  public:
-  // A 1024 x 768 screen, with no window manager yet.
+  // A 1024 x 768 screen, with no window manager yet, and a session bus of its own (the
+  // desktop's services a program asks for, such as the keyring or the accessibility
+  // bus, start on it and go with it).
   PantallaVirtual();
   ~PantallaVirtual();
 
@@ -50,12 +59,18 @@ class PantallaVirtual {
   // which tells that it has taken over the screen. False when it did not in time.
   bool arrancaGestor(const std::string& ventanaGestionada);
 
-  bool lista() const { return !display_.empty(); }
+  bool lista() const { return !display_.empty() && !bus_.empty(); }
   const std::string& display() const { return display_; }
+  // The bus's address, for DBUS_SESSION_BUS_ADDRESS.
+  const std::string& bus() const { return bus_; }
 
  private:
+  void arrancaBus();
+
   pid_t xvfb_ = -1;
+  pid_t dbus_ = -1;
   std::string display_;
+  std::string bus_;
   std::optional<Programa> gestor_;
 };
 

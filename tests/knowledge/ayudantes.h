@@ -59,25 +59,44 @@ class PlataformaDePrueba : public PlataformaConocimiento {
  public:
   std::vector<std::string> voces() override { return vocesInstaladas; }
   void seleccionaVoz(std::string_view nombre) override { vozElegida = nombre; }
-  bool hayLlavero() override { return llaveroDisponible; }
-  std::optional<std::string> leeClavePop(std::string_view dirdatos) override {
-    const auto it = llavero.find(std::string(dirdatos));
-    if (it == llavero.end()) return std::nullopt;
-    return it->second;
+  // The keyring's requests wait, as a real keyring's do, until responde().
+  void leeClavePop(std::string_view dirdatos,
+                   std::function<void(RespuestaLlavero, std::string)> alLeer) override {
+    ++lecturasLlavero;
+    pendientes.push_back([this, d = std::string(dirdatos), alLeer = std::move(alLeer)] {
+      if (!llaveroDisponible) return alLeer(RespuestaLlavero::sinLlavero, {});
+      const auto it = llavero.find(d);
+      if (it == llavero.end()) return alLeer(RespuestaLlavero::noEsta, {});
+      alLeer(RespuestaLlavero::hecho, it->second);
+    });
   }
-  bool guardaClavePop(std::string_view dirdatos, std::string_view clave) override {
+  void guardaClavePop(std::string_view dirdatos, std::string_view clave,
+                      std::function<void(RespuestaLlavero)> alGuardar) override {
     ++escriturasLlavero;
-    if (!llaveroAceptaEscrituras) return false;
-    llavero[std::string(dirdatos)] = clave;
-    return true;
+    pendientes.push_back([this, d = std::string(dirdatos), c = std::string(clave),
+                          alGuardar = std::move(alGuardar)] {
+      if (!llaveroDisponible) return alGuardar(RespuestaLlavero::sinLlavero);
+      c.empty() ? void(llavero.erase(d)) : void(llavero[d] = c);
+      alGuardar(RespuestaLlavero::hecho);
+    });
   }
+  void avisa(std::string_view mensaje) override { avisos.emplace_back(mensaje); }
+  // Answers every request made so far, in order.
+  void responde() {
+    auto ahora = std::move(pendientes);
+    pendientes.clear();
+    for (auto& r : ahora) r();
+  }
+  int peticionesLlavero() const { return lecturasLlavero + escriturasLlavero; }
 
   std::vector<std::string> vocesInstaladas;
   std::string vozElegida;
   bool llaveroDisponible = false;
-  bool llaveroAceptaEscrituras = true;
+  int lecturasLlavero = 0;
   int escriturasLlavero = 0;
   std::map<std::string, std::string> llavero;
+  std::vector<std::function<void()>> pendientes;
+  std::vector<std::string> avisos;
 };
 
 // The plain lines of a zuk.ini on disk.

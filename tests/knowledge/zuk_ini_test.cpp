@@ -615,49 +615,138 @@ INSTANTIATE_TEST_SUITE_P(Conocimiento, ModosDeFichero, testing::Values(0, 022, 0
                            return std::string(nombre);
                          });
 
-TEST_F(FicheroIni, ConLlaveroLaClaveVaAlLlaveroYLaLinea7QuedaVacia) {
+// Without a password (the fresh file's placeholder, or none) nothing asks the keyring,
+// at start-up, in the panel or on the way out.
+TEST_F(FicheroIni, SinClaveNadaPreguntaAlLlavero) {
+  plataforma.llaveroDisponible = true;
+  auto s = arranca();
+  EXPECT_EQ(s->ajustes.cuenta.clavepop, "clave");
+  s->c.guardaClavePop();
+  ASSERT_EQ(s->c.descargadatos(), "");
+  s->ajustes.cuenta.clavepop = "";
+  s->c.guardaClavePop();
+  ASSERT_EQ(s->c.descargadatos(), "");
+  EXPECT_EQ(plataforma.peticionesLlavero(), 0);
+  EXPECT_EQ(lineasPlanas(ini).at(6), "clave") << "no password is kept as the placeholder";
+  auto otra = arranca();
+  EXPECT_EQ(plataforma.peticionesLlavero(), 0);
+}
+
+// A password typed in the panel goes to the keyring when the panel closes; the save
+// writes line 7 empty once the keyring took it, and never asks the keyring itself.
+TEST_F(FicheroIni, LaClaveNuevaVaAlLlaveroAlCerrarElPanelNuncaAlSalir) {
   plataforma.llaveroDisponible = true;
   {
     auto s = arranca();
-    EXPECT_EQ(s->ajustes.cuenta.clavepop, "clave");
+    s->ajustes.cuenta.clavepop = "nueva";
+    s->c.guardaClavePop();
+    EXPECT_EQ(plataforma.escriturasLlavero, 1);
+    s->c.guardaClavePop();
+    EXPECT_EQ(plataforma.escriturasLlavero, 1) << "an unchanged password is not stored again";
     ASSERT_EQ(s->c.descargadatos(), "");
+    EXPECT_EQ(lineasPlanas(ini).at(6), "nueva") << "not yet in the keyring: kept on line 7";
+    plataforma.responde();
+    EXPECT_EQ(plataforma.llavero[dir.ruta()], "nueva");
+    const int peticiones = plataforma.peticionesLlavero();
+    ASSERT_EQ(s->c.descargadatos(), "");
+    EXPECT_EQ(plataforma.peticionesLlavero(), peticiones);
+    EXPECT_EQ(lineasPlanas(ini).at(6), "");
   }
-  EXPECT_EQ(plataforma.llavero[dir.ruta()], "clave");
-  EXPECT_EQ(lineasPlanas(ini).at(6), "");
-  const std::string guardado = contenido();
 
+  // The next start reads it back without waiting: clavepop fills once it arrives.
   auto s = arranca();
-  EXPECT_EQ(s->ajustes.cuenta.clavepop, "clave") << "read back from the keyring";
-  const int escrituras = plataforma.escriturasLlavero;
+  EXPECT_EQ(s->ajustes.cuenta.clavepop, "");
   ASSERT_EQ(s->c.descargadatos(), "");
-  EXPECT_EQ(contenido(), guardado);
-  EXPECT_EQ(plataforma.escriturasLlavero, escrituras) << "an unchanged password is not rewritten";
+  EXPECT_EQ(lineasPlanas(ini).at(6), "") << "a save before the answer keeps the keyring's";
+  plataforma.responde();
+  EXPECT_EQ(s->ajustes.cuenta.clavepop, "nueva");
 
-  s->ajustes.cuenta.clavepop = "nueva";
+  // Emptied in the panel: removed from the keyring, and the file says there is none.
+  s->ajustes.cuenta.clavepop = "";
+  s->c.guardaClavePop();
+  plataforma.responde();
+  EXPECT_EQ(plataforma.llavero.count(dir.ruta()), 0u);
   ASSERT_EQ(s->c.descargadatos(), "");
-  EXPECT_EQ(plataforma.llavero[dir.ruta()], "nueva");
-  EXPECT_EQ(lineasPlanas(ini).at(6), "");
+  EXPECT_EQ(lineasPlanas(ini).at(6), "clave");
 }
 
-TEST_F(FicheroIni, UnaClaveAntiguaEnLaLinea7PasaAlLlavero) {
-  escribe(bytesIni(lineasDeUnFicheroUsado()));
+// A change in the panel while the start-up's lookup is awaited wins over its answer.
+TEST_F(FicheroIni, UnaRespuestaAtrasadaDelLlaveroNoPisaLaClaveCambiada) {
   plataforma.llaveroDisponible = true;
   plataforma.llavero[dir.ruta()] = "vieja";
+  auto lineas = lineasDeUnFicheroUsado();
+  lineas[6] = "";
+  escribe(bytesIni(lineas));
+  auto s = arranca();
+  s->ajustes.cuenta.clavepop = "otra";
+  s->c.guardaClavePop();
+  plataforma.responde();
+  EXPECT_EQ(s->ajustes.cuenta.clavepop, "otra");
+  EXPECT_EQ(plataforma.llavero[dir.ruta()], "otra");
+}
+
+// A file from before the keyring still loads its line 7, which stays there, unasked
+// about, until the password changes; the change goes to the keyring.
+TEST_F(FicheroIni, UnaClaveEnLaLinea7SeQuedaHastaQueCambia) {
+  escribe(bytesIni(lineasDeUnFicheroUsado()));
+  plataforma.llaveroDisponible = true;
   auto s = arranca();
   EXPECT_EQ(s->ajustes.cuenta.clavepop, "s3cr3t") << "the file's password still loads";
+  s->c.guardaClavePop();
+  EXPECT_EQ(plataforma.peticionesLlavero(), 0);
   ASSERT_EQ(s->c.descargadatos(), "");
-  EXPECT_EQ(plataforma.llavero[dir.ruta()], "s3cr3t");
+  EXPECT_EQ(lineasPlanas(ini), lineasDeUnFicheroUsado());
+
+  s->ajustes.cuenta.clavepop = "otra";
+  s->c.guardaClavePop();
+  plataforma.responde();
+  EXPECT_EQ(plataforma.llavero[dir.ruta()], "otra");
+  ASSERT_EQ(s->c.descargadatos(), "");
   auto esperadas = lineasDeUnFicheroUsado();
   esperadas[6] = "";
   EXPECT_EQ(lineasPlanas(ini), esperadas) << "only line 7 changes";
 }
 
-TEST_F(FicheroIni, SiElLlaveroNoGuardaLaClaveSigueEnLaLinea7) {
-  plataforma.llaveroDisponible = true;
-  plataforma.llaveroAceptaEscrituras = false;
+// Where no keyring answers the password stays on line 7, and the user is told so once.
+TEST_F(FicheroIni, SinLlaveroLaClaveSigueEnLaLinea7YSeDiceUnaVez) {
+  escribe(bytesIni(lineasDeUnFicheroUsado()));
   auto s = arranca();
+  for (const char* clave : {"otra", "y otra"}) {
+    s->ajustes.cuenta.clavepop = clave;
+    s->c.guardaClavePop();
+    plataforma.responde();
+  }
+  ASSERT_EQ(plataforma.avisos.size(), 1u);
+  EXPECT_NE(plataforma.avisos[0].find("l\xEDnea 7 de " + ini), std::string::npos)
+      << plataforma.avisos[0];
   ASSERT_EQ(s->c.descargadatos(), "");
-  EXPECT_EQ(lineasPlanas(ini).at(6), "clave");
+  EXPECT_EQ(lineasPlanas(ini).at(6), "y otra");
+  EXPECT_EQ(modoDe(ini), 0600u);
+}
+
+// An empty line 7 whose keyring does not answer stays empty: the password is still
+// there for a start where the keyring answers.
+TEST_F(FicheroIni, UnLlaveroAusenteNoBorraLaClaveQueGuarda) {
+  auto lineas = lineasDeUnFicheroUsado();
+  lineas[6] = "";
+  escribe(bytesIni(lineas));
+  auto s = arranca();
+  plataforma.responde();
+  ASSERT_EQ(s->c.descargadatos(), "");
+  EXPECT_EQ(lineasPlanas(ini), lineas);
+  EXPECT_TRUE(plataforma.avisos.empty()) << "nothing is kept elsewhere";
+}
+
+// An answer that arrives after the store is gone is dropped.
+TEST_F(FicheroIni, UnaRespuestaTrasElFinNoLlegaANadie) {
+  escribe(bytesIni(lineasDeUnFicheroUsado()));
+  {
+    auto s = arranca();
+    s->ajustes.cuenta.clavepop = "otra";
+    s->c.guardaClavePop();
+  }
+  plataforma.responde();
+  EXPECT_TRUE(plataforma.avisos.empty());
 }
 
 }  // namespace

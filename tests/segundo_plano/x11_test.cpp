@@ -72,7 +72,7 @@ class EscritorioX11 : public testing::Test {
   EscritorioX11() {
     escribeFichero(dir.fichero("bot.qzml"), recursos::patrones());
     e = std::make_unique<Escritorio>(dir.str(), aleatorio, ConfiguracionServicios{});
-    e->arranca(nullptr, false);
+    e->arranca(nullptr, {});
   }
   std::size_t veces(const std::string& linea) const {
     const auto& l = e->sesion().transcripcion().lineas();
@@ -190,7 +190,7 @@ TEST_F(EscritorioX11, LaVozElegidaEnElPanelVuelveEnElSiguienteArranque) {
   ASSERT_GE(ini.size(), 10u);
   EXPECT_EQ(decodifica(ini[9]), "habla");
   e = std::make_unique<Escritorio>(dir.str(), aleatorio, ConfiguracionServicios{});
-  e->arranca(nullptr, false);
+  e->arranca(nullptr, {});
   EXPECT_TRUE(e->form1().Activarsntesisdevoz1().isChecked());
 }
 
@@ -214,7 +214,7 @@ TEST_F(EscritorioX11, RotarEnElArranqueYRotarAhoraLlamanAlEscritorio) {
 
   e.reset();  // the desktop is read at start
   e = std::make_unique<Escritorio>(dir.str(), aleatorio, ConfiguracionServicios{});
-  e->arranca(nullptr, false);
+  e->arranca(nullptr, {});
 
   e->config().Label14Click();
   for (int i = 1; i <= 5; ++i) {
@@ -232,7 +232,7 @@ TEST_F(EscritorioX11, RotarEnElArranqueYRotarAhoraLlamanAlEscritorio) {
   e.reset();
 
   e = std::make_unique<Escritorio>(dir.str(), aleatorio, ConfiguracionServicios{});
-  e->arranca(nullptr, false);
+  e->arranca(nullptr, {});
   EXPECT_TRUE(hasta([&] { return lineas() == 4; }));
   const auto registrado = partirLineas(*leeFichero(registro));
   EXPECT_EQ((std::set<std::string>{registrado[2], registrado[3]}),
@@ -252,7 +252,7 @@ TEST(BandejaX11, SinAnfitrionNoSeQuejaYCuandoLlegaUnoElIconoEntraConSuMenu) {
 
   prueba::Programa trayer({"trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel",
                            "--width", "200", "--heighttype", "pixel", "--height", "30"},
-                          pantalla->display());
+                          *pantalla);
   ASSERT_TRUE(hasta([&] {
     return QSystemTrayIcon::isSystemTrayAvailable() && bandeja.tray().geometry().width() > 0;
   }));
@@ -326,7 +326,8 @@ TEST_F(EscritorioX11, BajoOpenboxLaBarraVuelveEncimaDeUnaVentanaQueSeSubioEnCada
 }  // namespace
 }  // namespace zuk
 
-// One private X server per run of this program, up before the application.
+// One private X server and session bus per run of this program, up before the
+// application.
 int main(int argc, char** argv) {
   zuk::prueba::PantallaVirtual pantalla;
   if (!pantalla.lista()) {
@@ -335,6 +336,7 @@ int main(int argc, char** argv) {
   }
   zuk::pantalla = &pantalla;
   setenv("DISPLAY", pantalla.display().c_str(), 1);
+  setenv("DBUS_SESSION_BUS_ADDRESS", pantalla.bus().c_str(), 1);
   setenv("QT_QPA_PLATFORM", "xcb", 1);
   unsetenv("WAYLAND_DISPLAY");
   QApplication app(argc, argv);

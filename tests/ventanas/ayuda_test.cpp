@@ -36,7 +36,7 @@ struct Ayuda : testing::Test {
 TEST_F(Ayuda, StartsHiddenWithItsOwnCaptionSizeAndPlace) {
   EXPECT_FALSE(ventana.isVisible());
   EXPECT_EQ(ventana.windowTitle(), "Ayuda Zuk 2001");
-  EXPECT_EQ(ventana.size(), QSize(423, 368));
+  EXPECT_EQ(ventana.size(), QSize(423, 400));
   EXPECT_EQ(ventana.pos(), QPoint(242, 110));
   for (const char* n : {"txtayuda", "txtcharlas"}) {
     ASSERT_NE(panel(n), nullptr) << n;

@@ -53,15 +53,14 @@ class VentanasX11 : public ::testing::Test {
 
 TEST_F(VentanasX11, WhatTheWindowManagerIsToldAboutTheSecondaryWindows) {
   ASSERT_TRUE(pantalla_.lista()) << "no X server";
-  Programa otra({"xev", "-geometry", "300x200+600+300"}, pantalla_.display());
+  Programa otra({"xev", "-geometry", "300x200+600+300"}, pantalla_);
   const std::string idOtra = ventana("Event Tester");
   ASSERT_FALSE(idOtra.empty());
   ASSERT_TRUE(pantalla_.arrancaGestor(idOtra)) << "openbox did not start";
 
-  Programa zuk({ZUK_BINARIO, "--datos", datos_.str(), "--semilla", "3"}, pantalla_.display(),
-               datos_.fichero("zuk.out"));
+  Programa zuk({ZUK_BINARIO, "--datos", datos_.str(), "--semilla", "3"}, pantalla_);
   const std::string principal = ventana("Zuk 2001");
-  ASSERT_FALSE(principal.empty()) << leeFichero(datos_.fichero("zuk.out.err")).value_or("");
+  ASSERT_FALSE(principal.empty()) << "zuk's standard error:\n" << zuk.errores();
 
   // The hot spots of the main window at 177, 114: about, help, statistics.
   activa(principal);
@@ -97,8 +96,8 @@ TEST_F(VentanasX11, WhatTheWindowManagerIsToldAboutTheSecondaryWindows) {
   const std::string ayuda = ventana("F.A.Q.");
   ASSERT_FALSE(ayuda.empty());
   const std::string tamanos = propiedad(ayuda, "WM_NORMAL_HINTS");
-  EXPECT_NE(tamanos.find("minimum size: 423 by 368"), std::string::npos) << tamanos;
-  EXPECT_NE(tamanos.find("maximum size: 423 by 368"), std::string::npos) << tamanos;
+  EXPECT_NE(tamanos.find("minimum size: 423 by 400"), std::string::npos) << tamanos;
+  EXPECT_NE(tamanos.find("maximum size: 423 by 400"), std::string::npos) << tamanos;
 }
 
 }  // namespace
