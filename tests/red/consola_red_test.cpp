@@ -12,27 +12,27 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(ConsolaRed, TheMailCommandIsAnsweredWhileTheConsoleWaitsForALine) {
-  Dovecot dovecot(false);
-  ASSERT_TRUE(dovecot.listo());
-  dovecot.buzon({"Subject: uno\n\nhola\n", "Subject: dos\n\nadios\n", "Subject: tres\n\nya\n"});
-  DirectorioPar dir;
-  {
-    Proceso primera({"--consola", "--datos", dir.str()});
-    primera.cierraEntrada();
-    ASSERT_EQ(primera.espera(), 0);
-  }
-  // The account as the configuration panel leaves it in zuk.ini (lines 5 to 7, no keyring
-  // here), and the mail port in servicios.conf.
+// A data directory of a first start with the account as the configuration panel leaves
+// it in zuk.ini (lines 5 to 7, no keyring here), and the mail port of a plain server in
+// servicios.conf.
+void cuentaEn(const DirectorioPar& dir, std::uint16_t puerto) {
+  ASSERT_EQ(ejecutaZuk({"--consola", "--datos", dir.str()}).estado, 0);
   auto planas = lineasPlanas(dir.fichero("zuk.ini"));
   ASSERT_GE(planas.size(), 9u);
   planas[4] = "127.0.0.1";
   planas[5] = "ana";
   planas[6] = "secreta";
   escribe(dir.fichero("zuk.ini"), bytesIni(planas));
-  escribe(dir.fichero("servicios.conf"),
-          lee(dir.fichero("servicios.conf")) +
-              "\n[correo]\npuerto = " + std::to_string(dovecot.puerto()) + "\ncifrado = ninguno\n");
+  escribe(dir.fichero("servicios.conf"), lee(dir.fichero("servicios.conf")) + "\n[correo]\npuerto = " +
+                                             std::to_string(puerto) + "\ncifrado = ninguno\n");
+}
+
+TEST(ConsolaRed, TheMailCommandIsAnsweredWhileTheConsoleWaitsForALine) {
+  Dovecot dovecot(false);
+  ASSERT_TRUE(dovecot.listo());
+  dovecot.buzon({"Subject: uno\n\nhola\n", "Subject: dos\n\nadios\n", "Subject: tres\n\nya\n"});
+  DirectorioPar dir;
+  cuentaEn(dir, dovecot.puerto());
   Proceso zuk({"--consola", "--datos", dir.str(), "--semilla", "3"});
   zuk.escribe("vexo\nmira el correo\n");
   ASSERT_TRUE(zuk.esperaLineas(3, 15s)) << zuk.salida() << zuk.errores();
@@ -57,16 +57,7 @@ TEST(ConsolaRed, InputThatEndsEarlyStillHearsTheOutcome) {
     }
   });
   DirectorioPar dir;
-  ASSERT_EQ(ejecutaZuk({"--consola", "--datos", dir.str()}).estado, 0);
-  auto planas = lineasPlanas(dir.fichero("zuk.ini"));
-  ASSERT_GE(planas.size(), 9u);
-  planas[4] = "127.0.0.1";
-  planas[5] = "ana";
-  planas[6] = "secreta";
-  escribe(dir.fichero("zuk.ini"), bytesIni(planas));
-  escribe(dir.fichero("servicios.conf"),
-          lee(dir.fichero("servicios.conf")) + "\n[correo]\npuerto = " +
-              std::to_string(lento.puerto()) + "\ncifrado = ninguno\n");
+  cuentaEn(dir, lento.puerto());
   // The input ends right after the order, long before the server greets.
   const auto r = ejecutaZuk({"--consola", "--datos", dir.str(), "--semilla", "3"},
                             "vexo\nmira el correo\n");

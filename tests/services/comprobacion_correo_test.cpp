@@ -144,6 +144,7 @@ TEST(ComprobacionCorreo, TheTimerChecksOnlyWhenWatchingIsExactlySi) {
 TEST(ComprobacionCorreo, TheWorkerGetsACopyOfTheAccountAndTheSettings) {
   ConfiguracionServicios config;
   config.puertoBuzon = "1995";
+  config.cifradoBuzon = "tls";
   config.certificados = "/tmp/ca.pem";
   config.espera = "5";
   SesionPrueba s(11, config);
@@ -156,7 +157,8 @@ TEST(ComprobacionCorreo, TheWorkerGetsACopyOfTheAccountAndTheSettings) {
   ASSERT_EQ(s.transporte.pops.size(), 1u);
   const PeticionPop& cuenta = s.transporte.pops[0].cuenta;
   EXPECT_EQ(cuenta.servidor, "pop.example");
-  EXPECT_EQ(cuenta.puerto, 1995);
+  EXPECT_EQ(cuenta.puerto, 1995) << "a port of its own stays, TLS or not";
+  EXPECT_EQ(cuenta.cifrado, Cifrado::tls);
   EXPECT_EQ(cuenta.usuario, "ana");
   EXPECT_EQ(cuenta.clave, "secreta");
   EXPECT_EQ(cuenta.certificados, "/tmp/ca.pem");
@@ -187,18 +189,6 @@ TEST(ComprobacionCorreo, TheEncryptionSettingPicksTheModeAndTheDefaultPort) {
     EXPECT_EQ(config.puertoPop(), c.puertoPop) << c.cifrado << " " << c.puerto;
     EXPECT_EQ(config.puertoEnvio(), c.puertoEnvio) << c.cifrado << " " << c.puerto;
   }
-  // The check carries the mode to the worker.
-  ConfiguracionServicios config;
-  config.cifradoBuzon = "tls";
-  SesionPrueba s(11, config);
-  auto& e = s.sesion->partes().ajustes.cuenta;
-  e.servidorpop = "pop.example";
-  e.usuariopop = "ana";
-  e.clavepop = "secreta";
-  s.sesion->partes().miracorreo.miracorreo(Origen::orden);
-  ASSERT_EQ(s.transporte.pops.size(), 1u);
-  EXPECT_EQ(s.transporte.pops[0].cuenta.cifrado, Cifrado::tls);
-  EXPECT_EQ(s.transporte.pops[0].cuenta.puerto, 995);
 }
 
 TEST(ComprobacionCorreo, AnOutcomeThatArrivesAfterTheSessionIsDropped) {
