@@ -22,26 +22,11 @@
 #include "engine/aleatorio.h"
 #include "engine/aprendizaje.h"
 #include "knowledge/ajustes.h"
+#include "bench/sin_plataforma.h"
 #include "knowledge/conocimiento.h"
 
 namespace {
 
-class Mudo final : public zuk::Escritor {
- public:
-  void escribecad(std::string_view) override {}
-};
-
-class SinVoces final : public zuk::PlataformaConocimiento {
- public:
-  std::vector<std::string> voces() override { return {}; }
-  void seleccionaVoz(std::string_view) override {}
-  // A keyring that never answers.
-  void leeClavePop(std::string_view,
-                   std::function<void(zuk::RespuestaLlavero, std::string)>) override {}
-  void guardaClavePop(std::string_view, std::string_view,
-                      std::function<void(zuk::RespuestaLlavero)>) override {}
-  void avisa(std::string_view) override {}
-};
 
 std::filesystem::path g_dir;
 
@@ -51,8 +36,8 @@ struct Almacen {
   zuk::Ajustes ajustes;
   zuk::Aprendizaje aprendizaje;
   zuk::Aleatorio azar{1};
-  Mudo mudo;
-  SinVoces plataforma;
+  zuk::banco::Mudo mudo;
+  zuk::banco::SinVoces plataforma;
   zuk::Conocimiento c{ajustes, aprendizaje, azar, mudo, plataforma, g_dir.string()};
   int ensenados = 0;
 
@@ -106,8 +91,8 @@ void BM_ArchivaPalabras(benchmark::State& state) {
     zuk::Ajustes ajustes;
     zuk::Aprendizaje aprendizaje;
     zuk::Aleatorio azar(1);
-    Mudo mudo;
-    SinVoces plataforma;
+    zuk::banco::Mudo mudo;
+    zuk::banco::SinVoces plataforma;
     zuk::Conocimiento c(ajustes, aprendizaje, azar, mudo, plataforma, g_dir.string());
     std::filesystem::remove(g_dir / "zuk.ini");
     if (!c.cargadatos().empty()) {

@@ -31,6 +31,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/sin_plataforma.h"
 #include "engine/aleatorio.h"
 #include "engine/aprendizaje.h"
 #include "knowledge/ajustes.h"
@@ -137,33 +138,14 @@ std::string palabrasNuevas(int n, int desde = 0) {
   return bloque;
 }
 
-class Mudo final : public zuk::Escritor {
- public:
-  void escribecad(std::string_view) override {}
-};
-
-class SinVoces final : public zuk::PlataformaConocimiento {
- public:
-  std::vector<std::string> voces() override { return {}; }
-  void seleccionaVoz(std::string_view) override {}
-  void leeClavePop(std::string_view,
-                   std::function<void(zuk::RespuestaLlavero, std::string)> alLeer) override {
-    alLeer(zuk::RespuestaLlavero::sinLlavero, {});
-  }
-  void guardaClavePop(std::string_view, std::string_view,
-                      std::function<void(zuk::RespuestaLlavero)> alGuardar) override {
-    alGuardar(zuk::RespuestaLlavero::sinLlavero);
-  }
-  void avisa(std::string_view) override {}
-};
 
 // A zuk.ini in dir holding n concepts taught as the dispatcher teaches them.
 bool ensenaConceptos(const fs::path& dir, int n) {
   zuk::Ajustes ajustes;
   zuk::Aprendizaje aprendizaje;
   zuk::Aleatorio azar(1);
-  Mudo mudo;
-  SinVoces plataforma;
+  zuk::banco::Mudo mudo;
+  zuk::banco::SinVoces plataforma;
   zuk::Conocimiento c(ajustes, aprendizaje, azar, mudo, plataforma, dir.string());
   if (!c.cargadatos().empty()) return false;
   for (int i = 0; i < n; ++i) {
