@@ -23,7 +23,8 @@
 #include "shell/arte/imagen_svg.h"
 #include "shell/escritorio/linea_estado.h"
 #include "shell/escritorio/pantalla_salida.h"
-#include "shell/escritorio/zona_activa.h"
+#include "shell/ventanas/aviso_lector.h"
+#include "shell/ventanas/zona_activa.h"
 
 namespace zuk {
 
@@ -36,7 +37,9 @@ class TForm1 : public QWidget {
   LineaEstado& estado() { return *estado_; }
   QCheckBox& Activarsntesisdevoz1() { return *voz_; }
   QTextBrowser& banner() { return *banner_; }
-  QLabel& lblnueva() { return *lblnueva_; }
+  ZonaActiva& lblnueva() { return *lblnueva_; }
+  // Tells a screen reader a reply, once and whole.
+  AvisoLector& aviso() { return *aviso_; }
   // The hot spot of that name (Label9, Label10, ..., lblnueva); REQUIRES: it exists.
   ZonaActiva& zona(const QString& nombre);
 
@@ -58,6 +61,7 @@ class TForm1 : public QWidget {
   void creaCaras();
   void creaTextos();
   void creaZonas();
+  void ordenaTabulacion();
 
   std::array<ImagenSvg*, 7> caras_{};  // indexed by Cara
   PantallaSalida* salidareal_ = nullptr;
@@ -66,6 +70,7 @@ class TForm1 : public QWidget {
   LineaEstado* estado_ = nullptr;
   QTextBrowser* banner_ = nullptr;
   ZonaActiva* lblnueva_ = nullptr;
+  AvisoLector* aviso_ = nullptr;
   std::function<void(const QString&)> alEntrar_;
   std::function<void()> alCerrar_;
   bool cerrada_ = false;

@@ -162,7 +162,7 @@ TEST_F(EscritorioX11, SinBandejaTodoLoDemasFuncionaYLosHotSpotsLlevanAlPanelYAlS
   // tuno hides it again within a few seconds.
   EXPECT_TRUE(hasta([&] { return !e->salida().isVisible(); }, 8000));
 
-  QTest::mouseClick(&barra.Image2(), Qt::LeftButton);
+  QTest::mouseClick(&barra.restaurar(), Qt::LeftButton);
   EXPECT_TRUE(hasta([&] { return f.isVisible() && !barra.isVisible(); }));
 }
 
