@@ -149,6 +149,7 @@ void TForm1::creaTextos() {
   // Shows the maker's news; runs no scripts and follows no link by itself.
   banner_ = new QTextBrowser(this);
   banner_->setObjectName(QStringLiteral("banner"));
+  banner_->setAccessibleName(QStringLiteral("Noticias"));
   banner_->setGeometry(8, 304, 473, 65);
   banner_->setOpenLinks(false);
   banner_->setOpenExternalLinks(false);
