@@ -24,21 +24,23 @@ struct Zona {
   const char* nombre;
   QRect lugar;
   const char* pista;
-  char tecla;  // with Alt
+  char tecla;      // with Alt
+  QRectF dibujo;   // the key the skin draws there, which the focus ring goes round
+  qreal radio;     // its corners
 };
 
 // The hot spots over the skin picture, in the order Tab reaches them after the input box.
 const Zona kZonas[] = {
-    {"Label9", {384, 144, 20, 20}, "Salir", 'S'},
-    {"Label10", {384, 168, 20, 20}, "Estadísticas", 'E'},
-    {"Label14", {384, 192, 116, 20}, "Panel de configuración", 'C'},
-    {"Label17", {384, 216, 108, 16}, "Pasar a segundo plano", 'P'},
-    {"Label15", {392, 240, 54, 37}, "Como usar Zuk 2001", 'U'},
-    {"Label18", {392, 264, 54, 37}, "Acerca de Zuk2001", 'A'},
-    {"Label16", {80, 40, 54, 37}, "Abrir conversación", 'B'},
-    {"Label13", {16, 88, 54, 37}, "Guardar esta conversación", 'G'},
-    {"Label1", {256, 64, 165, 24}, "", 0},
-    {"Label12", {144, 304, 198, 13}, "", 0},
+    {"Label9", {384, 144, 20, 20}, "Salir", 'S', {384.5, 144.5, 19, 19}, 9.5},
+    {"Label10", {384, 168, 20, 20}, "Estadísticas", 'E', {384.5, 168.5, 19, 19}, 9.5},
+    {"Label14", {384, 192, 116, 20}, "Panel de configuración", 'C', {384, 192, 111, 19}, 9.5},
+    {"Label17", {384, 216, 108, 16}, "Pasar a segundo plano", 'P', {384, 216, 108, 15}, 7.5},
+    {"Label15", {392, 240, 54, 37}, "Como usar Zuk 2001", 'U', {392, 240, 54, 23}, 7},
+    {"Label18", {392, 264, 54, 37}, "Acerca de Zuk2001", 'A', {392, 266, 54, 27}, 7},
+    {"Label16", {80, 40, 54, 37}, "Abrir conversación", 'B', {81.5, 41.5, 51, 33}, 8},
+    {"Label13", {16, 88, 54, 37}, "Guardar esta conversación", 'G', {17.5, 89.5, 51, 33}, 8},
+    {"Label1", {256, 64, 165, 24}, "", 0, {256, 64, 165, 24}, 12},
+    {"Label12", {144, 304, 198, 13}, "", 0, {}, 0},
 };
 
 // What Label1 and Label12, which have no hint, are to a screen reader.
@@ -158,10 +160,12 @@ void TForm1::creaTextos() {
 }
 
 void TForm1::creaZonas() {
+  anillo_ = new AnilloFoco(this);
   for (const Zona& z : kZonas) {
     auto* zona = new ZonaActiva(QString::fromLatin1(z.nombre), z.lugar, QString::fromUtf8(z.pista),
                                 this, QChar::fromLatin1(z.tecla));
     if (z.tecla == 0) zona->setAccessibleName(kPaginaAutor);
+    anillo_->ponForma(zona, z.dibujo, z.radio);
   }
   // One of the two links to the same page is enough for Tab.
   zona(QStringLiteral("Label1")).setFocusPolicy(Qt::TabFocus);
@@ -176,6 +180,7 @@ void TForm1::creaZonas() {
   p.setColor(QPalette::WindowText, Qt::white);
   lblnueva_->setPalette(p);
   lblnueva_->hide();
+  anillo_->ponForma(lblnueva_, lblnueva_->geometry(), 4);
   aviso_ = new AvisoLector(this);
 }
 

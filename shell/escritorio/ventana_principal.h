@@ -23,6 +23,7 @@
 #include "shell/arte/imagen_svg.h"
 #include "shell/escritorio/linea_estado.h"
 #include "shell/escritorio/pantalla_salida.h"
+#include "shell/ventanas/anillo_foco.h"
 #include "shell/ventanas/aviso_lector.h"
 #include "shell/ventanas/zona_activa.h"
 
@@ -71,6 +72,7 @@ class TForm1 : public QWidget {
   QTextBrowser* banner_ = nullptr;
   ZonaActiva* lblnueva_ = nullptr;
   AvisoLector* aviso_ = nullptr;
+  AnilloFoco* anillo_ = nullptr;
   std::function<void(const QString&)> alEntrar_;
   std::function<void()> alCerrar_;
   bool cerrada_ = false;

@@ -6,6 +6,7 @@
 
 #include "shell/arte/arte.h"
 #include "shell/segundo_plano/sin_boton_tareas.h"
+#include "shell/ventanas/anillo_foco.h"
 #include "shell/ventanas/fuente_ventanas.h"
 
 namespace zuk {
@@ -60,6 +61,7 @@ Tfrmentrada::Tfrmentrada()
   restaurar_ = new ZonaActiva(QStringLiteral("Restaurar"), Image2_->geometry(),
                               QStringLiteral("Restaurar"), this, u'R');
   restaurar_->alPulsar([this] { Image2Click(); });
+  (new AnilloFoco(this))->ponForma(restaurar_, QRectF(restaurar_->geometry()).adjusted(4, 4, -4, -4), 2);
   muestraCorreo(false);
   aviso_ = new AvisoLector(this);
 

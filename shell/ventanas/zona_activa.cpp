@@ -5,13 +5,6 @@
 #include <QPainter>
 
 namespace zuk {
-namespace {
-
-// The ring: the display's blue inside a thin white edge, as the skin's buttons are drawn.
-const QColor kAnillo(1, 155, 214);
-
-}  // namespace
-
 ZonaActiva::ZonaActiva(const QString& nombre, QRect lugar, const QString& pista, QWidget* padre,
                        QChar tecla)
     : QAbstractButton(padre) {
@@ -57,20 +50,10 @@ void ZonaActiva::keyPressEvent(QKeyEvent* evento) {
 }
 
 void ZonaActiva::paintEvent(QPaintEvent*) {
+  if (text().isEmpty()) return;
   QPainter pintor(this);
-  if (!text().isEmpty()) {
-    pintor.setPen(palette().color(QPalette::WindowText));
-    pintor.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, text());
-  }
-  if (!hasFocus()) return;
-  pintor.setRenderHint(QPainter::Antialiasing);
-  pintor.setBrush(Qt::NoBrush);
-  const QRectF borde = QRectF(rect()).adjusted(1, 1, -1, -1);
-  const qreal radio = qMin(4.0, qMin(borde.width(), borde.height()) / 3);
-  pintor.setPen(QPen(Qt::white, 2));
-  pintor.drawRoundedRect(borde, radio, radio);
-  pintor.setPen(QPen(kAnillo, 1));
-  pintor.drawRoundedRect(borde.adjusted(1.5, 1.5, -1.5, -1.5), radio - 1, radio - 1);
+  pintor.setPen(palette().color(QPalette::WindowText));
+  pintor.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 
 }  // namespace zuk

@@ -4,7 +4,8 @@
 // tool-tip hint, that acts when clicked (pressed and released inside it with the left
 // button), when its Alt+letter is pressed, or, once Tab has reached it, with Space or
 // Enter. A screen reader sees a button named by the hint, with a press action. It draws
-// nothing but its text, if it has one, and a ring while it has the keyboard.
+// nothing but its text, if it has one: the window's AnilloFoco rings it while it has the
+// keyboard.
 #include <QAbstractButton>
 #include <functional>
 

@@ -195,7 +195,9 @@ TEST(VentanaPrincipal, ElTecladoPulsaLasZonasYElAnilloSoloSeVeConElFoco) {
   int pulsaciones = 0;
   ZonaActiva& salir = f.zona("Label9");
   salir.alPulsar([&] { ++pulsaciones; });
-  const QImage sinFoco = f.grab(salir.geometry()).toImage();
+  // Round Salir, short of where the ring of Estadísticas, below it, reaches.
+  const QRect alrededor = salir.geometry().adjusted(-6, -6, 6, -2);
+  const QImage sinFoco = f.grab(alrededor).toImage();
 
   QTest::keyClick(&f.txtentrada(), Qt::Key_S, Qt::AltModifier);
   EXPECT_EQ(pulsaciones, 1);
@@ -205,14 +207,14 @@ TEST(VentanaPrincipal, ElTecladoPulsaLasZonasYElAnilloSoloSeVeConElFoco) {
   EXPECT_TRUE(f.salidareal().hasFocus());
   QTest::keyClick(&f.salidareal(), Qt::Key_Tab);
   ASSERT_TRUE(salir.hasFocus());
-  EXPECT_NE(f.grab(salir.geometry()).toImage(), sinFoco);
+  EXPECT_NE(f.grab(alrededor).toImage(), sinFoco);
   QTest::keyClick(&salir, Qt::Key_Space);
   QTest::keyClick(&salir, Qt::Key_Return);
   EXPECT_EQ(pulsaciones, 3);
 
   QTest::keyClick(&salir, Qt::Key_Tab);
   EXPECT_TRUE(f.zona("Label10").hasFocus());
-  EXPECT_EQ(f.grab(salir.geometry()).toImage(), sinFoco);
+  EXPECT_EQ(f.grab(alrededor).toImage(), sinFoco);
   QTest::keyClick(&f.zona("Label10"), Qt::Key_Backtab);
   QTest::keyClick(&salir, Qt::Key_Backtab);
   QTest::keyClick(&f.salidareal(), Qt::Key_Backtab);
