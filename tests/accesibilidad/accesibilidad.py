@@ -243,28 +243,27 @@ class Accesibilidad(unittest.TestCase):
         self.assertTrue(itera(lambda: self.s.ventana("Zuk 2001")), "la ventana no volvió")
 
     def testTabulacion(self):
-        escucha = Escucha("object:state-changed:focused")
-        self.addCleanup(escucha.cierra)
         self.s.activa("Zuk 2001")
-        entrada = uno(self.s.principal, "Entrada de texto")
-        self.assertTrue(itera(lambda: entrada.getState().contains(pyatspi.STATE_FOCUSED)))
+        ventana = self.s.principal
+
+        def enfocado():
+            hallados = todos(ventana, lambda o: o.getState().contains(pyatspi.STATE_FOCUSED) and
+                             o.getState().contains(pyatspi.STATE_FOCUSABLE))
+            return [o.name for o in hallados]
+
+        def llega(nombre, tecla):
+            self.assertTrue(itera(lambda: enfocado() == [nombre]),
+                            f"tras {tecla} el teclado está en {enfocado()}, no en «{nombre}»")
+
+        llega("Entrada de texto", "el arranque")
         vuelta = ["Conversación"] + [n for n, _ in ZONAS] + ["Página del autor",
                                                             "Entrada de texto"]
-
-        def enfocados():
-            return [n for _, n, _, d in escucha.eventos if d == 1]
-
-        for i, nombre in enumerate(vuelta):
+        for nombre in vuelta:
             self.s.teclas("Tab")
-            self.assertTrue(itera(lambda: len(enfocados()) > i),
-                            f"Tab no movió el teclado tras {enfocados()}")
-            self.assertEqual(enfocados()[i], nombre, enfocados())
-        atras = list(reversed(vuelta[:-1])) + ["Entrada de texto"]
-        for i, nombre in enumerate(atras, start=len(vuelta)):
+            llega(nombre, "Tab")
+        for nombre in list(reversed(vuelta[:-1])) + ["Entrada de texto"]:
             self.s.teclas("shift+Tab")
-            self.assertTrue(itera(lambda: len(enfocados()) > i),
-                            f"Mayúsculas+Tab no movió el teclado tras {enfocados()}")
-            self.assertEqual(enfocados()[i], nombre, enfocados())
+            llega(nombre, "Mayúsculas+Tab")
 
     def testAnuncio(self):
         escucha = Escucha("object:state-changed:showing", "object:announcement")
