@@ -54,7 +54,7 @@ EtiquetaPulsable* enlace(const QString& texto, const QFont& fuente, QWidget* pad
   f.setUnderline(true);
   e->setFont(f);
   QPalette p = e->palette();
-  p.setColor(QPalette::WindowText, kAzulMarino);
+  p.setColor(QPalette::WindowText, azulMarino(p));
   e->setPalette(p);
   e->setCursor(Qt::PointingHandCursor);
   e->adjustSize();

@@ -15,8 +15,10 @@ ZonaActiva::ZonaActiva(const QString& nombre, QRect lugar, const QString& pista,
     setToolTip(pista);
   } else {
     setShortcut(QKeySequence(Qt::ALT | QKeySequence(QString(tecla))[0].key()));
-    setToolTip(pista + QStringLiteral(" (") + shortcut().toString(QKeySequence::NativeText) +
-               u')');
+    const QString atajo = shortcut().toString(QKeySequence::NativeText);
+    setToolTip(pista + QStringLiteral(" (") + atajo + u')');
+    // A screen reader says the name, then this, rather than the name twice.
+    setAccessibleDescription(atajo);
   }
   setCursor(Qt::PointingHandCursor);
   // Tab reaches it; a click leaves the keyboard where it was.

@@ -198,7 +198,7 @@ class Accesibilidad(unittest.TestCase):
                 nombres = [acciones.getName(i) for i in range(acciones.nActions)]
                 self.assertIn("Press", nombres)
                 self.assertEqual(acciones.getKeyBinding(nombres.index("Press")), tecla)
-                self.assertEqual(b.description, f"{nombre} ({tecla})")
+                self.assertEqual(b.description, tecla)
         for nombre, rol in [("Entrada de texto", pyatspi.ROLE_TEXT),
                             ("Conversación", pyatspi.ROLE_TEXT)]:
             with self.subTest(nombre):
