@@ -24,9 +24,9 @@ struct Zona {
   const char* nombre;
   QRect lugar;
   const char* pista;
-  char tecla;      // with Alt
-  QRectF dibujo;   // the key the skin draws there, which the focus ring goes round
-  qreal radio;     // its corners
+  char tecla;     // with Alt
+  QRectF dibujo;  // the key the skin draws there, which the focus ring goes round
+  qreal radio;    // its corners
 };
 
 // The hot spots over the skin picture, in the order Tab reaches them after the input box.

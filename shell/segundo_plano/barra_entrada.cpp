@@ -61,7 +61,8 @@ Tfrmentrada::Tfrmentrada()
   restaurar_ = new ZonaActiva(QStringLiteral("Restaurar"), Image2_->geometry(),
                               QStringLiteral("Restaurar"), this, u'R');
   restaurar_->alPulsar([this] { Image2Click(); });
-  (new AnilloFoco(this))->ponForma(restaurar_, QRectF(restaurar_->geometry()).adjusted(4, 4, -4, -4), 2);
+  auto* anillo = new AnilloFoco(this);
+  anillo->ponForma(restaurar_, QRectF(restaurar_->geometry()).adjusted(4, 4, -4, -4), 2);
   muestraCorreo(false);
   aviso_ = new AvisoLector(this);
 

@@ -11,7 +11,7 @@ const QColor kAmarillo(0xff, 0xc9, 0x3c);  // the skin's yellow keys
 const QColor kTinta(0x1e, 0x2a, 0x4a);     // every outline of the skin
 constexpr qreal kHueco = 2.5;              // between the key's outline and the ring
 constexpr qreal kGrosor = 3;
-constexpr int kMargen = 7;                 // room for the ring round the key
+constexpr int kMargen = 7;  // room for the ring round the key
 
 }  // namespace
 

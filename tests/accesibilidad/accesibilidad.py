@@ -324,11 +324,18 @@ class Accesibilidad(unittest.TestCase):
         self.assertIsNotNone(entrada)
         self.assertTrue(itera(lambda: entrada.getState().contains(pyatspi.STATE_FOCUSED)),
                         "la barra no tiene el teclado")
+        escucha = Escucha("object:state-changed:showing")
+        self.addCleanup(escucha.cierra)
         antes = len(self.s.log())
         self.s.escribe("que tal")
         self.s.teclas("Return")
         self.assertTrue(itera(lambda: len(self.s.log()) >= antes + 2),
                         "la línea escrita en la barra se perdió")
+        # With the main window away, the bar announces the reply.
+        dicho = "Vexo: " + self.s.log()[antes + 1][len("Vexo > "):]
+        self.assertTrue(itera(lambda: (dicho, pyatspi.ROLE_NOTIFICATION) in
+                              [(n, r) for _, n, r, d in escucha.eventos if d == 1]),
+                        f"{dicho!r} no se anunció: {escucha.eventos}")
         acciones = uno(barra, "Restaurar").queryAction()
         self.assertEqual(acciones.getKeyBinding(0), "Alt+R")
         self.s.teclas("alt+r")
