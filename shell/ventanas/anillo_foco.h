@@ -5,7 +5,6 @@
 // skin's own yellow and ink. Hot spots reach the keyboard only through Tab, so the ring
 // shows only when the keyboard is in use.
 #include <QHash>
-#include <QPointer>
 #include <QRectF>
 #include <QWidget>
 

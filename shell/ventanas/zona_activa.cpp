@@ -5,6 +5,7 @@
 #include <QPainter>
 
 namespace zuk {
+
 ZonaActiva::ZonaActiva(const QString& nombre, QRect lugar, const QString& pista, QWidget* padre,
                        QChar tecla)
     : QAbstractButton(padre) {

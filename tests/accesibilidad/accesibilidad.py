@@ -16,6 +16,7 @@ from gi.repository import Gio, GLib
 ZUK = os.environ["ZUK"]
 TMP = os.environ["ZUK_TMP"]
 PLAZO = 15.0
+ARRANQUE = 40.0  # a start under the sanitizers on a busy machine is slow
 # pyatspi's own calls of deprecated Atspi functions are not ours to report.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 warnings.filterwarnings("ignore", category=ImportWarning)
@@ -75,10 +76,10 @@ class Sesion:
         self.zuk = subprocess.Popen([ZUK, "--datos", self.datos, "--semilla", "3"],
                                     stdout=subprocess.DEVNULL, stderr=self.err, env=entorno)
         self.procesos.append(self.zuk)
-        self.app = itera(self.aplicacion)
+        self.app = itera(self.aplicacion, ARRANQUE)
         if not self.app:
             raise RuntimeError("zuk no aparece en el bus de accesibilidad")
-        self.principal = itera(lambda: self.ventana("Zuk 2001"))
+        self.principal = itera(lambda: self.ventana("Zuk 2001"), ARRANQUE)
         if not self.principal:
             raise RuntimeError("no se ve la ventana Zuk 2001")
 
