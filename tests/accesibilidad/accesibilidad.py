@@ -17,9 +17,6 @@ ZUK = os.environ["ZUK"]
 TMP = os.environ["ZUK_TMP"]
 PLAZO = 15.0
 ARRANQUE = 40.0  # a start under the sanitizers on a busy machine is slow
-# pyatspi's own calls of deprecated Atspi functions are not ours to report.
-warnings.filterwarnings("ignore", category=DeprecationWarning)
-warnings.filterwarnings("ignore", category=ImportWarning)
 
 # The hot spots in the order Tab reaches them after the input box and the display,
 # with their Alt+letter.
@@ -63,6 +60,14 @@ class Sesion:
 
     def __init__(self):
         self.procesos = []
+        self.err = open(os.path.join(TMP, "zuk.err"), "w")
+        try:
+            self.arranca()
+        except BaseException:
+            self.cierra()
+            raise
+
+    def arranca(self):
         self.lanza(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
         if not itera(lambda: nombre_en_bus("org.a11y.Bus"), 10):
             raise RuntimeError("el bus de accesibilidad no arrancó")
@@ -72,7 +77,6 @@ class Sesion:
         self.datos = os.path.join(TMP, "datos")
         os.makedirs(self.datos, exist_ok=True)
         entorno = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        self.err = open(os.path.join(TMP, "zuk.err"), "w")
         self.zuk = subprocess.Popen([ZUK, "--datos", self.datos, "--semilla", "3"],
                                     stdout=subprocess.DEVNULL, stderr=self.err, env=entorno)
         self.procesos.append(self.zuk)
@@ -180,6 +184,9 @@ class Escucha:
 
 class Accesibilidad(unittest.TestCase):
     def setUp(self):
+        # pyatspi's own calls of deprecated Atspi functions are not ours to report.
+        warnings.filterwarnings("ignore", category=DeprecationWarning)
+        warnings.filterwarnings("ignore", category=ImportWarning)
         self.s = Sesion()
         self.addCleanup(self.s.cierra)
 
