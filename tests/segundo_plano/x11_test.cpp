@@ -298,6 +298,8 @@ TEST_F(EscritorioX11, BajoOpenboxLaBarraVuelveEncimaDeUnaVentanaQueSeSubioEnCada
   Tfrmentrada& barra = e->entrada();
   QTest::mouseClick(&f.zona("Label17"), Qt::LeftButton);
   ASSERT_TRUE(hasta([&] { return barra.isVisible(); }));
+  // The bar takes the keyboard, and is raised for it, before the other window comes.
+  ASSERT_TRUE(hasta([&] { return barra.isActiveWindow(); }));
 
   // Bottom to top, as the window manager stacks the windows it manages.
   const auto encima = [&](const QWidget& arriba, const QWidget& abajo) {
