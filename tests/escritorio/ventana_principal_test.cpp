@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 
 namespace zuk {
 namespace {
@@ -203,8 +204,12 @@ TEST(VentanaPrincipal, ElTecladoPulsaLasZonasYElAnilloSoloSeVeConElFoco) {
   EXPECT_EQ(pulsaciones, 1);
   EXPECT_TRUE(f.txtentrada().hasFocus());
 
+  for (char c : std::string_view("Vexo > hola\n")) f.salidareal().escribeCaracter(c);
   QTest::keyClick(&f.txtentrada(), Qt::Key_Tab);
   EXPECT_TRUE(f.salidareal().hasFocus());
+  // The display is read from its latest line on, and still shows what it typed.
+  EXPECT_EQ(f.salidareal().textCursor().block().text(), "Vexo > hola");
+  EXPECT_EQ(f.salidareal().toPlainText(), " \nVexo > hola\n");
   QTest::keyClick(&f.salidareal(), Qt::Key_Tab);
   ASSERT_TRUE(salir.hasFocus());
   EXPECT_NE(f.grab(alrededor).toImage(), sinFoco);
