@@ -95,6 +95,18 @@ QFileDialog& Tfrmconfig::dlgbuscar() {
   return *dlgbuscar_;
 }
 
+// A field's label, tied to it: a screen reader names the field after it.
+QLabel* Tfrmconfig::rotulo(const QString& texto, QWidget* campo) {
+  auto* r = normal(new QLabel(texto, this));
+  r->setBuddy(campo);
+  return r;
+}
+
+void Tfrmconfig::fila(QGridLayout* rejilla, int y, const QString& texto, QLineEdit* campo) {
+  rejilla->addWidget(rotulo(texto, campo), y, 0);
+  rejilla->addWidget(campo, y, 1);
+}
+
 QLineEdit* Tfrmconfig::edita(const char* nombre) {
   auto* e = normal(new QLineEdit(this));
   e->setObjectName(QString::fromLatin1(nombre));
@@ -126,25 +138,20 @@ QPushButton* Tfrmconfig::buscar(QLineEdit* destino, const char* nombre) {
 QWidget* Tfrmconfig::grupoNombres() {
   auto* g = grupo(QStringLiteral("Nombres"), "grpnombres", this);
   auto* r = new QGridLayout(g);
-  r->addWidget(normal(new QLabel(QStringLiteral("Nombre de Zuk:"))), 0, 0);
-  r->addWidget(edita("txtnombrezuk"), 0, 1);
-  r->addWidget(normal(new QLabel(QStringLiteral("Nombre usuario:"))), 1, 0);
-  r->addWidget(edita("txtnombre"), 1, 1);
+  fila(r, 0, QStringLiteral("Nombre de Zuk:"), edita("txtnombrezuk"));
+  fila(r, 1, QStringLiteral("Nombre usuario:"), edita("txtnombre"));
   return g;
 }
 
 QWidget* Tfrmconfig::grupoCorreo() {
   auto* g = grupo(QStringLiteral("Correo"), "grpcorreo", this);
   auto* r = new QGridLayout(g);
-  r->addWidget(normal(new QLabel(QStringLiteral("Cuenta pop:"))), 0, 0);
-  r->addWidget(edita("txtpop"), 0, 1);
-  r->addWidget(normal(new QLabel(QStringLiteral("Nombre usuario:"))), 1, 0);
-  r->addWidget(edita("txtnombreus"), 1, 1);
-  r->addWidget(normal(new QLabel(QStringLiteral("Contraseña"))), 2, 0);
+  fila(r, 0, QStringLiteral("Cuenta pop:"), edita("txtpop"));
+  fila(r, 1, QStringLiteral("Nombre usuario:"), edita("txtnombreus"));
   QLineEdit* txtpass = edita("txtpass");
   txtpass->setEchoMode(QLineEdit::Password);
   txtpass->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));  // "*"
-  r->addWidget(txtpass, 2, 1);
+  fila(r, 2, QStringLiteral("Contraseña"), txtpass);
   r->addWidget(marca("chkestaratento", QStringLiteral("Permanecer atento")), 3, 0, 1, 2);
   return g;
 }
@@ -159,6 +166,7 @@ QWidget* Tfrmconfig::grupoVoz() {
   arrsegundo->hide();
   QPushButton* Button14 = pulsador("Button14", QStringLiteral("i"));
   Button14->setFixedWidth(24);
+  Button14->setAccessibleName(QStringLiteral("Información sobre la voz"));
   connect(Button14, &QPushButton::clicked, this, [this] { Button14Click(); });
   r->addWidget(Button14);
   return g;
@@ -179,9 +187,13 @@ QWidget* Tfrmconfig::grupoFondos() {
   auto* r = new QGridLayout(g);
   for (int i = 0; i < 5; ++i) {
     fondos_[i] = edita(kFondos[i]);
+    const QString nombre = QStringLiteral("Fondo %1").arg(i + 1);
+    fondos_[i]->setAccessibleName(nombre);
     r->addWidget(fondos_[i], i, 0, 1, 2);
     const std::string boton = std::string("btnbuscafondo") + std::to_string(i + 1);
-    r->addWidget(buscar(fondos_[i], boton.c_str()), i, 2);
+    QPushButton* busca = buscar(fondos_[i], boton.c_str());
+    busca->setAccessibleName(QStringLiteral("Buscar ") + nombre.toLower());
+    r->addWidget(busca, i, 2);
   }
   r->addWidget(marca("chkrotarfondo", QStringLiteral("Rotar en el arranque")), 5, 0);
   QPushButton* rotar = pulsador("btnrotar", QStringLiteral("Rotar ahora"));
@@ -198,13 +210,17 @@ QWidget* Tfrmconfig::grupoAccesos() {
   listaaccesos_ = normal(new QListWidget(this));
   listaaccesos_->setObjectName(QStringLiteral("listaaccesos"));
   listaaccesos_->setMinimumHeight(90);
+  listaaccesos_->setAccessibleName(g->title());
   r->addWidget(listaaccesos_, 0, 0, 1, 3);
-  r->addWidget(normal(new QLabel(QStringLiteral("Acceso directo / Página web"))), 1, 0, 1, 3);
   QLineEdit* txtacceso = edita("txtacceso");
+  r->addWidget(rotulo(QStringLiteral("Acceso directo / Página web"), txtacceso), 1, 0, 1, 3);
   r->addWidget(txtacceso, 2, 0, 1, 2);
-  r->addWidget(buscar(txtacceso, "btnbuscaacceso"), 2, 2);
-  r->addWidget(normal(new QLabel(QStringLiteral("Palabra clave"))), 3, 0, 1, 3);
-  r->addWidget(edita("txtclave"), 4, 0, 1, 3);
+  QPushButton* busca = buscar(txtacceso, "btnbuscaacceso");
+  busca->setAccessibleName(QStringLiteral("Buscar acceso directo"));
+  r->addWidget(busca, 2, 2);
+  QLineEdit* txtclave = edita("txtclave");
+  r->addWidget(rotulo(QStringLiteral("Palabra clave"), txtclave), 3, 0, 1, 3);
+  r->addWidget(txtclave, 4, 0, 1, 3);
   QPushButton* agrega = pulsador("btnagregar", QStringLiteral("Agregar este acceso directo"));
   connect(agrega, &QPushButton::clicked, this, [this] { agregaAcceso(); });
   QPushButton* elimina = pulsador("btneliminar", QStringLiteral("Eliminar selección"));

@@ -16,6 +16,8 @@
 // which applies the fields just as the close button does.
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -71,6 +73,9 @@ class Tfrmconfig : public QWidget {
   QWidget* grupoPortapapeles();
   QWidget* grupoFondos();
   QWidget* grupoAccesos();
+  QLabel* rotulo(const QString& texto, QWidget* campo);
+  // A labelled field on row y of a group's grid.
+  void fila(QGridLayout* rejilla, int y, const QString& texto, QLineEdit* campo);
   QLineEdit* edita(const char* nombre);
   QCheckBox* marca(const char* nombre, const QString& texto);
   QPushButton* pulsador(const char* nombre, const QString& texto);

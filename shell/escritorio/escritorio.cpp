@@ -24,6 +24,14 @@ constexpr int kInformacion = 200;    // timscrll
 // The main window's column of hot spots, Label9 down to Label18.
 constexpr QRect kColumnaZonas(384, 144, 116, 157);
 
+// A transcript line as a screen reader should say it: "Vexo: ..." rather than "Vexo > ...".
+QString paraLeer(const std::string& linea) {
+  QString texto = aQString(linea);
+  const qsizetype flecha = texto.indexOf(QLatin1String(" > "));
+  if (flecha > 0) texto.replace(flecha, 3, QStringLiteral(": "));
+  return texto;
+}
+
 QTimer* temporizador(QWidget* ventana, const char* nombre, int intervalo) {
   auto* t = new QTimer(ventana);
   t->setObjectName(QString::fromLatin1(nombre));
@@ -97,6 +105,11 @@ void Escritorio::conectaVentana() {
     sesion_.cierra();
     bandeja_.retira();
     QCoreApplication::quit();
+  });
+  // Each reply, whole, to the screen reader of whichever window is up.
+  sesion_.escrituras().suscribe([this](const std::string& linea) {
+    AvisoLector& aviso = entrada_.isVisible() ? entrada_.aviso() : form1_.aviso();
+    aviso.anuncia(paraLeer(linea));
   });
   QObject::connect(&form1_.Activarsntesisdevoz1(), &QCheckBox::toggled, &form1_,
                    [this](bool activa) { sesion_.opciones().Activarsntesisdevoz1 = activa; });

@@ -2,6 +2,7 @@
 #include "shell/escritorio/pantalla_salida.h"
 
 #include <QScrollBar>
+#include <QTextBlock>
 
 #include "engine/cp1252.h"
 
@@ -26,6 +27,15 @@ void PantallaSalida::escribeCaracter(char cp1252) {
   }
   QScrollBar* barra = verticalScrollBar();
   barra->setValue(barra->maximum());
+}
+
+void PantallaSalida::focusInEvent(QFocusEvent* evento) {
+  QPlainTextEdit::focusInEvent(evento);
+  QTextCursor ultima(document());
+  ultima.movePosition(QTextCursor::End);
+  ultima.movePosition(QTextCursor::StartOfBlock);
+  if (ultima.block().text().isEmpty()) ultima.movePosition(QTextCursor::PreviousBlock);
+  setTextCursor(ultima);
 }
 
 }  // namespace zuk

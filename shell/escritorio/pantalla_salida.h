@@ -18,6 +18,11 @@ class PantallaSalida : public QPlainTextEdit {
   // follows the end.
   void escribeCaracter(char cp1252);
 
+ protected:
+  // Tab brings the keyboard to the start of the latest line written, where a reader
+  // goes on from.
+  void focusInEvent(QFocusEvent* evento) override;
+
  private:
   QTextCursor final_;
 };

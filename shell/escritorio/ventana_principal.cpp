@@ -29,21 +29,27 @@ struct Zona {
   const char* nombre;
   QRect lugar;
   const char* pista;
+  char tecla;     // with Alt
+  QRectF dibujo;  // the key the skin draws there, which the focus ring goes round
+  qreal radio;    // its corners
 };
 
-// The hot spots over the skin picture.
+// The hot spots over the skin picture, in the order Tab reaches them after the input box.
 const Zona kZonas[] = {
-    {"Label9", {384, 144, 20, 20}, "Salir"},
-    {"Label10", {384, 168, 20, 20}, "Estadísticas"},
-    {"Label14", {384, 192, 116, 20}, "Panel de configuración"},
-    {"Label17", {384, 216, 108, 16}, "Pasar a segundo plano"},
-    {"Label15", {392, 240, 54, 37}, "Como usar Zuk 2001"},
-    {"Label18", {392, 264, 54, 37}, "Acerca de Zuk2001"},
-    {"Label13", {16, 88, 54, 37}, "Guardar esta conversación"},
-    {"Label16", {80, 40, 54, 37}, "Abrir conversación"},
-    {"Label1", {256, 64, 165, 24}, ""},
-    {"Label12", {144, 304, 198, 13}, ""},
+    {"Label9", {384, 144, 20, 20}, "Salir", 'S', {384.5, 144.5, 19, 19}, 9.5},
+    {"Label10", {384, 168, 20, 20}, "Estadísticas", 'E', {384.5, 168.5, 19, 19}, 9.5},
+    {"Label14", {384, 192, 116, 20}, "Panel de configuración", 'C', {384, 192, 111, 19}, 9.5},
+    {"Label17", {384, 216, 108, 16}, "Pasar a segundo plano", 'P', {384, 216, 108, 15}, 7.5},
+    {"Label15", {392, 240, 54, 37}, "Como usar Zuk 2001", 'U', {392, 240, 54, 23}, 7},
+    {"Label18", {392, 264, 54, 37}, "Acerca de Zuk2001", 'A', {392, 266, 54, 27}, 7},
+    {"Label16", {80, 40, 54, 37}, "Abrir conversación", 'B', {81.5, 41.5, 51, 33}, 8},
+    {"Label13", {16, 88, 54, 37}, "Guardar esta conversación", 'G', {17.5, 89.5, 51, 33}, 8},
+    {"Label1", {256, 64, 165, 24}, "", 0, {256, 64, 165, 24}, 12},
+    {"Label12", {144, 304, 198, 13}, "", 0, {}, 0},
 };
+
+// What Label1 and Label12, which have no hint, are to a screen reader.
+const QString kPaginaAutor = QStringLiteral("Página del autor");
 
 void pintaComoPantalla(QWidget& w) {
   w.setFont(fuentePantalla());
@@ -65,6 +71,20 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
   creaCaras();
   creaTextos();
   creaZonas();
+  ordenaTabulacion();
+}
+
+// Tab goes from the input box to the display, then round the hot spots as the table
+// lists them, and back to the input box.
+void TForm1::ordenaTabulacion() {
+  QWidget* anterior = salidareal_;
+  setTabOrder(txtentrada_, salidareal_);
+  for (const Zona& z : kZonas) {
+    ZonaActiva* siguiente = &zona(QString::fromLatin1(z.nombre));
+    setTabOrder(anterior, siguiente);
+    anterior = siguiente;
+  }
+  setTabOrder(anterior, lblnueva_);
 }
 
 // Bottom to top: xd (beneath the skin, so not seen), the skin, caraenfado, cara1 to
@@ -88,9 +108,12 @@ void TForm1::creaCaras() {
 void TForm1::creaTextos() {
   salidareal_ = new PantallaSalida(this);
   salidareal_->setObjectName(QStringLiteral("salidareal"));
+  salidareal_->setAccessibleName(QStringLiteral("Conversación"));
   salidareal_->setGeometry(16, 184, 361, 73);
-  // Clicking the display to select text leaves the keyboard in the input box.
-  salidareal_->setFocusPolicy(Qt::NoFocus);
+  // Clicking the display to select text leaves the keyboard in the input box; Tab
+  // reaches it, to read the conversation back line by line.
+  salidareal_->setFocusPolicy(Qt::TabFocus);
+  salidareal_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   pintaComoPantalla(*salidareal_);
   // A slim bar in the display's own blue, rather than the desktop's grey one.
   salidareal_->verticalScrollBar()->setStyleSheet(QStringLiteral(
@@ -102,6 +125,7 @@ void TForm1::creaTextos() {
 
   txtentrada_ = new QLineEdit(this);
   txtentrada_->setObjectName(QStringLiteral("txtentrada"));
+  txtentrada_->setAccessibleName(QStringLiteral("Entrada de texto"));
   txtentrada_->setGeometry(16, 272, 361, 17);
   txtentrada_->setFrame(false);
   txtentrada_->setTextMargins(0, 0, 0, 0);
@@ -142,6 +166,7 @@ void TForm1::creaTextos() {
   // Shows the maker's news; runs no scripts and follows no link by itself.
   banner_ = new QTextBrowser(this);
   banner_->setObjectName(QStringLiteral("banner"));
+  banner_->setAccessibleName(QStringLiteral("Noticias"));
   banner_->setGeometry(8, 304, 473, 65);
   banner_->setOpenLinks(false);
   banner_->setOpenExternalLinks(false);
@@ -150,12 +175,19 @@ void TForm1::creaTextos() {
 }
 
 void TForm1::creaZonas() {
+  anillo_ = new AnilloFoco(this);
   for (const Zona& z : kZonas) {
-    new ZonaActiva(QString::fromLatin1(z.nombre), z.lugar, QString::fromUtf8(z.pista), this);
+    auto* zona = new ZonaActiva(QString::fromLatin1(z.nombre), z.lugar, QString::fromUtf8(z.pista),
+                                this, QChar::fromLatin1(z.tecla));
+    if (z.tecla == 0) zona->setAccessibleName(kPaginaAutor);
+    anillo_->ponForma(zona, z.dibujo, z.radio);
   }
+  // One of the two links to the same page is enough for Tab.
+  zona(QStringLiteral("Label1")).setFocusPolicy(Qt::TabFocus);
   lblnueva_ = new ZonaActiva(QStringLiteral("lblnueva"), QRect(240, 160, 105, 16),
-                             QStringLiteral("Nueva versión disponible (pincha aquí)"), this);
-  lblnueva_->setText(QStringLiteral("Nueva versión!"));
+                             QStringLiteral("Nueva versión disponible (pincha aquí)"), this,
+                             u'N');
+  lblnueva_->ponTexto(QStringLiteral("Nueva versión!"));
   QFont negrita = lblnueva_->font();
   negrita.setBold(true);
   lblnueva_->setFont(negrita);
@@ -163,6 +195,8 @@ void TForm1::creaZonas() {
   p.setColor(QPalette::WindowText, Qt::white);
   lblnueva_->setPalette(p);
   lblnueva_->hide();
+  anillo_->ponForma(lblnueva_, lblnueva_->geometry(), 4);
+  aviso_ = new AvisoLector(this);
 }
 
 void TForm1::ponNombrebot(const QString& nombre) {

@@ -23,7 +23,9 @@
 #include "shell/arte/imagen_svg.h"
 #include "shell/escritorio/linea_estado.h"
 #include "shell/escritorio/pantalla_salida.h"
-#include "shell/escritorio/zona_activa.h"
+#include "shell/ventanas/anillo_foco.h"
+#include "shell/ventanas/aviso_lector.h"
+#include "shell/ventanas/zona_activa.h"
 
 namespace zuk {
 
@@ -36,7 +38,9 @@ class TForm1 : public QWidget {
   LineaEstado& estado() { return *estado_; }
   QCheckBox& Activarsntesisdevoz1() { return *voz_; }
   QTextBrowser& banner() { return *banner_; }
-  QLabel& lblnueva() { return *lblnueva_; }
+  ZonaActiva& lblnueva() { return *lblnueva_; }
+  // Tells a screen reader a reply, once and whole.
+  AvisoLector& aviso() { return *aviso_; }
   // The name plate on the skin's top band, lblnombrebot: the persona's name in
   // capitals, made smaller to fit and cut short with "…" where it still does not.
   void ponNombrebot(const QString& nombre);
@@ -62,6 +66,7 @@ class TForm1 : public QWidget {
   void creaCaras();
   void creaTextos();
   void creaZonas();
+  void ordenaTabulacion();
 
   std::array<ImagenSvg*, 7> caras_{};  // indexed by Cara
   PantallaSalida* salidareal_ = nullptr;
@@ -71,6 +76,8 @@ class TForm1 : public QWidget {
   QTextBrowser* banner_ = nullptr;
   ZonaActiva* lblnueva_ = nullptr;
   QLabel* lblnombrebot_ = nullptr;
+  AvisoLector* aviso_ = nullptr;
+  AnilloFoco* anillo_ = nullptr;
   std::function<void(const QString&)> alEntrar_;
   std::function<void()> alCerrar_;
   bool cerrada_ = false;

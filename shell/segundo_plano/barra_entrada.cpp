@@ -3,10 +3,10 @@
 
 #include <QContextMenuEvent>
 #include <QLabel>
-#include <QMouseEvent>
 
 #include "shell/arte/arte.h"
 #include "shell/segundo_plano/sin_boton_tareas.h"
+#include "shell/ventanas/anillo_foco.h"
 #include "shell/ventanas/fuente_ventanas.h"
 
 namespace zuk {
@@ -45,6 +45,7 @@ Tfrmentrada::Tfrmentrada()
 
   txtentradamin_ = new QLineEdit(this);
   txtentradamin_->setObjectName(QStringLiteral("txtentradamin"));
+  etiqueta->setBuddy(txtentradamin_);
   txtentradamin_->setGeometry(56, 0, 457, kAlto);
   txtentradamin_->setFrame(false);
   txtentradamin_->setFont(fuentePixeles(kFuenteVentanas, 13));
@@ -54,10 +55,16 @@ Tfrmentrada::Tfrmentrada()
   sicorr_ =
       dibujo("sicorr", "sicorr", QStringLiteral("Correo esperando"), {512, 0, 40, kAlto}, this);
   nocorr_ = dibujo("nocorr", "nocorr", QStringLiteral("Sin correo"), {512, 0, 40, kAlto}, this);
-  Image2_ = dibujo("image2", "Image2", QStringLiteral("Restaurar"), {552, 0, 39, kAlto}, this);
-  Image2_->setCursor(Qt::PointingHandCursor);
-  Image2_->installEventFilter(this);
+  Image2_ = dibujo("image2", "Image2", QString(), {552, 0, 39, kAlto}, this);
+  Image2_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  // Over the picture, what the mouse, the keyboard and a screen reader restore with.
+  restaurar_ = new ZonaActiva(QStringLiteral("Restaurar"), Image2_->geometry(),
+                              QStringLiteral("Restaurar"), this, u'R');
+  restaurar_->alPulsar([this] { Image2Click(); });
+  auto* anillo = new AnilloFoco(this);
+  anillo->ponForma(restaurar_, QRectF(restaurar_->geometry()).adjusted(4, 4, -4, -4), 2);
   muestraCorreo(false);
+  aviso_ = new AvisoLector(this);
 
   popmin_ = new QMenu(this);
   popmin_->setObjectName(QStringLiteral("popmin"));
@@ -85,15 +92,9 @@ void Tfrmentrada::muestra() {
   show();
   raise();
   sinBotonEnLaBarraDeTareas(*this);
-}
-
-bool Tfrmentrada::eventFilter(QObject* objeto, QEvent* evento) {
-  if (objeto == Image2_ && evento->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
-    Image2Click();
-    return true;
-  }
-  return QWidget::eventFilter(objeto, evento);
+  // Lines typed after "Pasar a segundo plano" land in the bar.
+  activateWindow();
+  txtentradamin_->setFocus();
 }
 
 void Tfrmentrada::contextMenuEvent(QContextMenuEvent* evento) {

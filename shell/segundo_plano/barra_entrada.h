@@ -14,6 +14,8 @@
 #include <functional>
 
 #include "shell/arte/imagen_svg.h"
+#include "shell/ventanas/aviso_lector.h"
+#include "shell/ventanas/zona_activa.h"
 
 namespace zuk {
 
@@ -27,10 +29,14 @@ class Tfrmentrada : public QWidget {
   ImagenSvg& sicorr() { return *sicorr_; }
   ImagenSvg& nocorr() { return *nocorr_; }
   ImagenSvg& Image2() { return *Image2_; }
+  // Image2 for the keyboard (Alt+R) and a screen reader.
+  ZonaActiva& restaurar() { return *restaurar_; }
+  // Tells a screen reader a reply while minimised.
+  AvisoLector& aviso() { return *aviso_; }
 
   // Shows sicorr ("Correo esperando") or nocorr ("Sin correo").
   void muestraCorreo(bool esperando);
-  // Shown at its place, above every window, without a taskbar button.
+  // Shown at its place, above every window, without a taskbar button, with the keyboard.
   void muestra();
 
   // Called with the box's text when Enter is pressed in it; the box is emptied.
@@ -43,7 +49,6 @@ class Tfrmentrada : public QWidget {
   void Timer1Timer() { raise(); }
 
  protected:
-  bool eventFilter(QObject* objeto, QEvent* evento) override;
   void contextMenuEvent(QContextMenuEvent* evento) override;
 
  private:
@@ -56,6 +61,8 @@ class Tfrmentrada : public QWidget {
   ImagenSvg* sicorr_;
   ImagenSvg* nocorr_;
   ImagenSvg* Image2_;
+  ZonaActiva* restaurar_;
+  AvisoLector* aviso_;
   QMenu* popmin_;
   QTimer* Timer1_;
   std::function<void(const QString&)> alEntrar_;

@@ -24,6 +24,7 @@ void ModoMinimizado::Image2Click() {
   e_.barra.hide();
   e_.principal.show();
   e_.principal.raise();
+  e_.principal.activateWindow();
 }
 
 }  // namespace zuk

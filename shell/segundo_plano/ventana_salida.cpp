@@ -23,10 +23,7 @@ Tfrmsalida::Tfrmsalida()
   txtsalidamin_->setFocusPolicy(Qt::NoFocus);
   txtsalidamin_->setFont(fuentePixeles(kFuenteVentanas, 13));
   txtsalidamin_->setFrameShape(QFrame::Box);
-  QPalette p = txtsalidamin_->palette();
-  p.setColor(QPalette::Base, Qt::white);
-  p.setColor(QPalette::Text, Qt::black);
-  txtsalidamin_->setPalette(p);
+  txtsalidamin_->setAccessibleName(QStringLiteral("Respuesta"));
   auto* capa = new QVBoxLayout(this);
   capa->setContentsMargins(0, 0, 0, 0);
   capa->addWidget(txtsalidamin_);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A label that reacts to a click, as the windows' links and hot spots do.
+// A label that reacts to a click, as the windows' links do; Tab reaches it, Space and
+// Enter follow it, and a screen reader sees a link it can press.
 #include <QLabel>
 
 namespace zuk {
@@ -15,6 +16,8 @@ class EtiquetaPulsable : public QLabel {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* evento) override;
+  void keyPressEvent(QKeyEvent* evento) override;
+  void paintEvent(QPaintEvent* evento) override;
 };
 
 // A navy, underlined link label with a pointing hand.

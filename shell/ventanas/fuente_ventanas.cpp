@@ -11,4 +11,17 @@ QFont fuentePixeles(const QString& familia, int pixeles, bool negrita) {
   return f;
 }
 
+QColor azulMarino(const QPalette& paleta) {
+  return paleta.color(QPalette::Base).lightness() >= 128 ? kAzulMarino
+                                                         : paleta.color(QPalette::Link);
+}
+
+void coloresDelEscritorio(QWidget& ventana) {
+  QPalette p = ventana.palette();
+  p.setColor(QPalette::Window, p.color(QPalette::Base));
+  p.setColor(QPalette::WindowText, p.color(QPalette::Text));
+  ventana.setPalette(p);
+  ventana.setAutoFillBackground(true);
+}
+
 }  // namespace zuk

@@ -19,6 +19,7 @@ TForm2::TForm2(QWidget* padre)
 
   pcarga_ = new QProgressBar(this);
   pcarga_->setObjectName(QStringLiteral("pcarga"));
+  pcarga_->setAccessibleName(QStringLiteral("Cargando lo que sé"));
   pcarga_->setRange(0, 100);
   pcarga_->setValue(0);
   pcarga_->setTextVisible(false);

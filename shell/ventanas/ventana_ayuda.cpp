@@ -28,7 +28,7 @@ QPlainTextEdit* panel(const char* nombre, QWidget* padre) {
 // The question lines ("> ...") stand out in navy.
 void resaltaPreguntas(QPlainTextEdit* p) {
   QTextCharFormat pregunta;
-  pregunta.setForeground(kAzulMarino);
+  pregunta.setForeground(azulMarino(p->palette()));
   for (QTextBlock b = p->document()->begin(); b.isValid(); b = b.next()) {
     if (!b.text().startsWith(QLatin1String("> "))) continue;
     QTextCursor c(b);
@@ -55,10 +55,12 @@ Tfrmayuda::Tfrmayuda(QWidget* padre)
   move(242, 110);
 
   txtayuda_ = panel("txtayuda", this);
+  txtayuda_->setAccessibleName(QStringLiteral("Preguntas y respuestas"));
   txtayuda_->setReadOnly(true);
   txtayuda_->setPlainText(textoAyuda());
   resaltaPreguntas(txtayuda_);
   txtcharlas_ = panel("txtcharlas", this);
+  txtcharlas_->setAccessibleName(QStringLiteral("Charla cargada"));
   txtcharlas_->hide();
 
   auto* cerrar = new QPushButton(QStringLiteral("Cerrar"), this);

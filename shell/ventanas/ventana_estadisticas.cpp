@@ -34,11 +34,7 @@ Test::Test(const Sesion& sesion, const QString& paginaWeb, QWidget* padre)
   setWindowTitle(QStringLiteral("Estadísticas"));
   setFixedSize(kAncho, kAlto);
   move(688, 114);
-  setAutoFillBackground(true);
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::white);
-  p.setColor(QPalette::WindowText, Qt::black);
-  setPalette(p);
+  coloresDelEscritorio(*this);
   setFont(fuentePixeles(kFuenteVentanas, 11));
 
   auto* logo = new ImagenSvg(rutaArte(QStringLiteral("logo")), this);
@@ -70,6 +66,8 @@ QLabel* Test::fila(const QString& rotulo, const char* nombre, int y) {
   auto* r = new QLabel(rotulo, this);
   r->setGeometry(12, y, kColumnaValor - 16, 16);
   auto* valor = new QLabel(QStringLiteral("0"), this);
+  // The figure is read with its caption.
+  r->setBuddy(valor);
   valor->setObjectName(QString::fromLatin1(nombre));
   valor->setGeometry(kColumnaValor, y, kAncho - kColumnaValor - 12, 16);
   return valor;

@@ -20,10 +20,7 @@ Tinf::Tinf(QWidget* padre) : QWidget(padre, Qt::Tool) {
   setWindowTitle(QStringLiteral("Información desde Ferrovane"));
   setFixedSize(485, 45);
   move(151, 491);
-  setAutoFillBackground(true);
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::white);
-  setPalette(p);
+  coloresDelEscritorio(*this);
 
   lblinf_ = new QLabel(QStringLiteral("Información del servidor..."), this);
   lblinf_->setObjectName(QStringLiteral("lblinf"));
@@ -31,7 +28,7 @@ Tinf::Tinf(QWidget* padre) : QWidget(padre, Qt::Tool) {
   lblinf_->setFont(fuentePixeles(QStringLiteral("Verdana"), 13));
   lblinf_->setAttribute(Qt::WA_TranslucentBackground);
   QPalette pl = lblinf_->palette();
-  pl.setColor(QPalette::WindowText, kAzulMarino);
+  pl.setColor(QPalette::WindowText, azulMarino(pl));
   lblinf_->setPalette(pl);
 
   auto* dibujo = new ImagenSvg(rutaArte(QStringLiteral("inf")), this);
@@ -44,8 +41,8 @@ void Tinf::ponTexto(const QString& texto) { lblinf_->setText(texto); }
 void Tinf::paintEvent(QPaintEvent*) {
   QPainter pintor(this);
   pintor.setRenderHint(QPainter::Antialiasing);
-  pintor.setPen(QPen(kAzulMarino, 1));
-  pintor.setBrush(Qt::white);
+  pintor.setPen(QPen(azulMarino(palette()), 1));
+  pintor.setBrush(palette().color(QPalette::Base));
   pintor.drawRoundedRect(QRectF(kMarco).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
 }
 

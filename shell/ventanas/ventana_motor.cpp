@@ -35,6 +35,7 @@ VentanaMotor::VentanaMotor(Sesion& sesion, QWidget* padre)
   Edit1_ = new QLineEdit(this);
   Edit1_->setObjectName(QStringLiteral("Edit1"));
   Edit1_->setToolTip(QStringLiteral("escribe algo"));
+  Edit1_->setAccessibleName(QStringLiteral("Línea para el motor"));
   Edit1_->setGeometry(8, 8, 260, 23);
   auto* Button1 = boton("Button1", QStringLiteral("Ok"), {276, 8, 52, 23}, this);
   auto* Button3 = boton("Button3", QStringLiteral("Cod"), {8, 569, 60, 23}, this);
@@ -43,11 +44,14 @@ VentanaMotor::VentanaMotor(Sesion& sesion, QWidget* padre)
   Memo1_ = new QPlainTextEdit(this);
   Memo1_->setObjectName(QStringLiteral("Memo1"));
   Memo1_->setGeometry(8, 39, 320, 140);
+  Memo1_->setAccessibleName(QStringLiteral("Respuestas del motor"));
 
   auto* rotulo = new QLabel(QStringLiteral("Traza de cada llamada al motor"), this);
   rotulo->setGeometry(8, 185, 320, 20);
   trazas_ = new QTableWidget(0, 2, this);
   trazas_->setObjectName(QStringLiteral("trazas"));
+  rotulo->setBuddy(trazas_);
+  trazas_->setAccessibleName(rotulo->text());
   trazas_->setGeometry(8, 207, 320, 354);
   trazas_->setHorizontalHeaderLabels({QStringLiteral("Paso"), QStringLiteral("Detalle")});
   trazas_->horizontalHeader()->setStretchLastSection(true);

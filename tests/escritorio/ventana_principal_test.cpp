@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 
 namespace zuk {
 namespace {
@@ -49,23 +50,35 @@ TEST(VentanaPrincipal, CadaControlEstaEnSuSitio) {
   EXPECT_EQ(f.estado().pos(), QPoint(0, 281));
 }
 
-TEST(VentanaPrincipal, LasZonasActivasLlevanSuPista) {
-  const std::pair<const char*, const char*> pistas[] = {
-      {"Label9", "Salir"},
-      {"Label10", "Estadísticas"},
-      {"Label14", "Panel de configuración"},
-      {"Label17", "Pasar a segundo plano"},
-      {"Label15", "Como usar Zuk 2001"},
-      {"Label18", "Acerca de Zuk2001"},
-      {"Label13", "Guardar esta conversación"},
-      {"Label16", "Abrir conversación"},
-      {"Label1", ""},
-      {"Label12", ""},
-      {"lblnueva", "Nueva versión disponible (pincha aquí)"},
+// Each hot spot is a button named by its hint, whose tool tip shows its Alt+letter.
+TEST(VentanaPrincipal, LasZonasActivasLlevanSuPistaSuNombreYSuTecla) {
+  struct Caso {
+    const char* nombre;
+    const char* pista;
+    const char* tecla;
+  };
+  const Caso casos[] = {
+      {"Label9", "Salir", "Alt+S"},
+      {"Label10", "Estadísticas", "Alt+E"},
+      {"Label14", "Panel de configuración", "Alt+C"},
+      {"Label17", "Pasar a segundo plano", "Alt+P"},
+      {"Label15", "Como usar Zuk 2001", "Alt+U"},
+      {"Label18", "Acerca de Zuk2001", "Alt+A"},
+      {"Label13", "Guardar esta conversación", "Alt+G"},
+      {"Label16", "Abrir conversación", "Alt+B"},
+      {"Label1", "", ""},
+      {"Label12", "", ""},
+      {"lblnueva", "Nueva versión disponible (pincha aquí)", "Alt+N"},
   };
   TForm1 f;
-  for (const auto& [nombre, pista] : pistas) {
-    EXPECT_EQ(f.zona(QString::fromLatin1(nombre)).toolTip(), QString::fromUtf8(pista)) << nombre;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const ZonaActiva& zona = f.zona(QString::fromLatin1(c.nombre));
+    const QString pista = QString::fromUtf8(c.pista);
+    const QString tecla = QString::fromLatin1(c.tecla);
+    EXPECT_EQ(zona.shortcut().toString(), tecla);
+    EXPECT_EQ(zona.toolTip(), tecla.isEmpty() ? pista : pista + " (" + tecla + ")");
+    EXPECT_EQ(zona.accessibleName(), pista.isEmpty() ? QStringLiteral("Página del autor") : pista);
   }
 }
 
@@ -170,6 +183,47 @@ TEST(VentanaPrincipal, UnaZonaActivaReaccionaAlClicDentroYNoAlSoltarFuera) {
   QTest::mouseRelease(&salir, Qt::LeftButton, {}, QPoint(40, 10));
   QTest::mouseClick(&salir, Qt::RightButton, {}, QPoint(10, 10));
   EXPECT_EQ(pulsaciones, 1);
+}
+
+// From the keyboard: Alt+letter presses a hot spot and leaves the keyboard in the input
+// box; Tab goes from the box to the display and on to the hot spots, where Space and
+// Enter press them, and a hot spot shows its ring only while it has the keyboard.
+TEST(VentanaPrincipal, ElTecladoPulsaLasZonasYElAnilloSoloSeVeConElFoco) {
+  TForm1 f;
+  f.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  int pulsaciones = 0;
+  ZonaActiva& salir = f.zona("Label9");
+  salir.alPulsar([&] { ++pulsaciones; });
+  // Round Salir, short of where the ring of Estadísticas, below it, reaches.
+  const QRect alrededor = salir.geometry().adjusted(-6, -6, 6, -2);
+  const QImage sinFoco = f.grab(alrededor).toImage();
+
+  QTest::keyClick(&f.txtentrada(), Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(pulsaciones, 1);
+  EXPECT_TRUE(f.txtentrada().hasFocus());
+
+  for (char c : std::string_view("Vexo > hola\n")) f.salidareal().escribeCaracter(c);
+  QTest::keyClick(&f.txtentrada(), Qt::Key_Tab);
+  EXPECT_TRUE(f.salidareal().hasFocus());
+  // The display is read from its latest line on, and still shows what it typed.
+  EXPECT_EQ(f.salidareal().textCursor().block().text(), "Vexo > hola");
+  EXPECT_EQ(f.salidareal().toPlainText(), " \nVexo > hola\n");
+  QTest::keyClick(&f.salidareal(), Qt::Key_Tab);
+  ASSERT_TRUE(salir.hasFocus());
+  EXPECT_NE(f.grab(alrededor).toImage(), sinFoco);
+  QTest::keyClick(&salir, Qt::Key_Space);
+  QTest::keyClick(&salir, Qt::Key_Return);
+  EXPECT_EQ(pulsaciones, 3);
+
+  QTest::keyClick(&salir, Qt::Key_Tab);
+  EXPECT_TRUE(f.zona("Label10").hasFocus());
+  EXPECT_EQ(f.grab(alrededor).toImage(), sinFoco);
+  QTest::keyClick(&f.zona("Label10"), Qt::Key_Backtab);
+  QTest::keyClick(&salir, Qt::Key_Backtab);
+  QTest::keyClick(&f.salidareal(), Qt::Key_Backtab);
+  EXPECT_TRUE(f.txtentrada().hasFocus());
 }
 
 TEST(VentanaPrincipal, CerrarAvisaUnaSolaVez) {

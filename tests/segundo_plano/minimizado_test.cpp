@@ -84,7 +84,8 @@ TEST_F(Minimizado, EntrarPoneLaBarraArribaDelTodoYEsconeLaVentanaPrincipal) {
   EXPECT_EQ(barra.Timer1().interval(), 2000);
   EXPECT_EQ(barra.txtentradamin().geometry(), QRect(56, 0, 457, 17));
   EXPECT_EQ(barra.Image2().geometry(), QRect(552, 0, 39, 17));
-  EXPECT_EQ(barra.Image2().toolTip(), QStringLiteral("Restaurar"));
+  EXPECT_EQ(barra.restaurar().geometry(), barra.Image2().geometry());
+  EXPECT_EQ(barra.restaurar().toolTip(), QStringLiteral("Restaurar (Alt+R)"));
   EXPECT_TRUE(barra.Image2().tieneDibujo());
 }
 
@@ -130,7 +131,7 @@ TEST_F(Minimizado, VolverRefrescaLasEstadisticasYDevuelveLaVentanaPrincipal) {
     if (porMenu) {
       barra.popmin().actions().at(0)->trigger();
     } else {
-      QTest::mouseClick(&barra.Image2(), Qt::LeftButton);
+      QTest::mouseClick(&barra.restaurar(), Qt::LeftButton);
     }
     EXPECT_EQ(plataforma.estadisticas, antes + 1);
     EXPECT_FALSE(modo.activo());

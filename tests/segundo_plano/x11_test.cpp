@@ -162,7 +162,7 @@ TEST_F(EscritorioX11, SinBandejaTodoLoDemasFuncionaYLosHotSpotsLlevanAlPanelYAlS
   // tuno hides it again within a few seconds.
   EXPECT_TRUE(hasta([&] { return !e->salida().isVisible(); }, 8000));
 
-  QTest::mouseClick(&barra.Image2(), Qt::LeftButton);
+  QTest::mouseClick(&barra.restaurar(), Qt::LeftButton);
   EXPECT_TRUE(hasta([&] { return f.isVisible() && !barra.isVisible(); }));
 }
 
@@ -298,6 +298,8 @@ TEST_F(EscritorioX11, BajoOpenboxLaBarraVuelveEncimaDeUnaVentanaQueSeSubioEnCada
   Tfrmentrada& barra = e->entrada();
   QTest::mouseClick(&f.zona("Label17"), Qt::LeftButton);
   ASSERT_TRUE(hasta([&] { return barra.isVisible(); }));
+  // The bar takes the keyboard, and is raised for it, before the other window comes.
+  ASSERT_TRUE(hasta([&] { return barra.isActiveWindow(); }));
 
   // Bottom to top, as the window manager stacks the windows it manages.
   const auto encima = [&](const QWidget& arriba, const QWidget& abajo) {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The about and information windows, the splash and the loading strip.
+// The about and information windows, the splash and the loading strip, and the colours
+// of the windows that no picture covers on a high-contrast desktop.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -12,6 +14,7 @@
 #include "shell/ventanas/presentacion.h"
 #include "shell/ventanas/tira_carga.h"
 #include "shell/ventanas/ventana_acerca.h"
+#include "shell/ventanas/ventana_estadisticas.h"
 #include "shell/ventanas/ventana_informacion.h"
 #include "tests/dialogue/sesion_prueba.h"
 #include "tests/ventanas/impresion_qt.h"
@@ -66,6 +69,42 @@ TEST(Informacion, TheNewsLineKeepsItsSizeWhateverItShows) {
   ventana.ponTexto(larga);
   EXPECT_EQ(lblinf->text(), larga);
   EXPECT_EQ(lblinf->geometry(), QRect(16, 13, 385, 16));
+}
+
+// A dark high-contrast desktop: the statistics and information windows take its
+// background and letters, and the navy texts and links its link colour; the usual light
+// desktop keeps white, black and navy.
+TEST(AltoContraste, LasVentanasSinDibujoSiguenLosColoresDelEscritorio) {
+  const QPalette antes = QApplication::palette();
+  QPalette oscura = antes;
+  oscura.setColor(QPalette::Base, Qt::black);
+  oscura.setColor(QPalette::Text, Qt::white);
+  oscura.setColor(QPalette::Window, QColor(40, 40, 40));
+  oscura.setColor(QPalette::WindowText, Qt::white);
+  oscura.setColor(QPalette::Link, Qt::yellow);
+  prueba::SesionPrueba s;
+  for (bool alto : {true, false}) {
+    SCOPED_TRACE(alto ? "alto contraste" : "claro");
+    QApplication::setPalette(alto ? oscura : antes);
+    const QColor fondo = alto ? QColor(Qt::black) : QColor(Qt::white);
+    const QColor letra = alto ? QColor(Qt::white) : QColor(Qt::black);
+    const QColor marino = alto ? QColor(Qt::yellow) : QColor(0, 0, 128);
+    zuk::Test estadisticas(*s.sesion, QStringLiteral("http://www.zuk.example/"));
+    Tinf informacion;
+    Tfrmacerca acerca(QStringLiteral("contacto@zuk.example"));
+    for (QWidget* w : std::initializer_list<QWidget*>{&estadisticas, &informacion}) {
+      EXPECT_EQ(w->palette().color(QPalette::Window), fondo) << w->objectName().toStdString();
+      EXPECT_EQ(w->palette().color(QPalette::WindowText), letra) << w->objectName().toStdString();
+    }
+    EXPECT_EQ(estadisticas.findChild<QLabel*>("lblexp")->palette().color(QPalette::WindowText),
+              letra);
+    EXPECT_EQ(informacion.findChild<QLabel*>("lblinf")->palette().color(QPalette::WindowText),
+              marino);
+    EXPECT_EQ(acerca.findChild<QLabel*>("Label4")->palette().color(QPalette::WindowText), marino);
+    EXPECT_EQ(estadisticas.findChild<QLabel*>("Label20")->palette().color(QPalette::WindowText),
+              marino);
+  }
+  QApplication::setPalette(antes);
 }
 
 TEST(Carga, TheStripFollowsTheLoadingAndClosesTheSplashAtItsEnd) {
