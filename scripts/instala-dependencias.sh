@@ -14,6 +14,7 @@ paquetes=(
   fonts-comic-neue libxcb1-dev xdotool x11-utils openbox imagemagick
   libxcb1-dev xclip xsel trayer
   dbus-daemon gnome-keyring libsecret-tools
+  qt6-wayland sway swaybg xwayland grim wtype wl-clipboard libwayland-dev
   fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev binutils file groff-base lintian util-linux
   dovecot-pop3d python3-aiosmtpd lighttpd socat openssl curl iproute2 ca-certificates

@@ -26,6 +26,7 @@ class Programa {
   std::optional<int> espera(std::chrono::milliseconds limite);
   bool vivo();
   void senal(int numero);
+  pid_t pid() const { return pid_; }
 
  private:
   pid_t pid_ = -1;
