@@ -50,14 +50,14 @@ class ZukEnSway : public ::testing::TestWithParam<bool> {
     return v;
   }
 
-  // The screen once the main window is drawn there alone, its input box blue (the
+  // The screen once the window's pixel at (x, y) is drawn as it should be (the
   // compositor lists a window before its first picture); a null image if it never is.
-  QImage dibujada(const VentanaSway& v, const std::string& nombre) const {
+  template <typename F>
+  QImage dibujada(const VentanaSway& v, int x, int y, F bueno, const std::string& nombre) const {
     QImage pantalla;
     const bool vista = esperaQue([&] {
-      if (sesion_.titulos() != "Zuk 2001") return false;
       pantalla = captura(nombre);
-      return parecido(color(pantalla, v.x + 300, v.y + 280), kPantalla);
+      return bueno(color(pantalla, v.x + x, v.y + y));
     });
     return vista ? pantalla : QImage();
   }
@@ -104,7 +104,9 @@ TEST_P(ZukEnSway, LaVentanaFlotaTransparenteSeArrastraYContestaComoLaBarra) {
 
   // Once the splash has gone and the window is drawn (its input box blue), the desktop
   // shows through above the body, between it and the lower strip and below the strip.
-  QImage pantalla = dibujada(*v, "principal");
+  ASSERT_TRUE(esperaQue([&] { return sesion_.titulos() == "Zuk 2001"; })) << contexto();
+  const QImage pantalla =
+      dibujada(*v, 300, 280, [](unsigned c) { return parecido(c, kPantalla); }, "principal");
   EXPECT_FALSE(pantalla.isNull()) << "the window was never drawn" << contexto();
   for (const auto& [px, py] : {std::pair{250, 450}, {250, 298}, {2, 2}, {500, 520}}) {
     EXPECT_TRUE(parecido(color(pantalla, v->x + px, v->y + py), SesionSway::kFondo))
@@ -166,9 +168,15 @@ TEST_P(ZukEnSway, LaVentanaFlotaTransparenteSeArrastraYContestaComoLaBarra) {
 
   // "Restaurar", then "Salir".
   ASSERT_TRUE(puntero_.pulsaEn(570, 8));
-  v = colocada("Zuk 2001", 177, 114, 503, 526);
+  // Wherever it comes back: through XWayland sway takes the place the program asks for.
+  v = principal();
   ASSERT_TRUE(v) << "the main window did not come back" << contexto();
-  EXPECT_FALSE(dibujada(*v, "restaurada").isNull()) << contexto();
+  // The output window may still be up over the middle: "Salir" is clear of it.
+  EXPECT_FALSE(
+      dibujada(*v, 394, 154, [](unsigned c) { return !parecido(c, SesionSway::kFondo); },
+               "restaurada")
+          .isNull())
+      << contexto();
   EXPECT_TRUE(esperaQue([&] { return sesion_.ventanas("Entrada de Zuk").empty(); }));
   ASSERT_TRUE(puntero_.pulsaEn(v->x + 394, v->y + 154));
   const auto estado = zuk.espera(seconds(10));
