@@ -55,7 +55,7 @@ void recorre(const QJsonObject& nodo, const std::optional<QString>& titulo,
 
 }  // namespace
 
-SesionSway::SesionSway() {
+SesionSway::SesionSway(bool conReglas) {
   if (::geteuid() != 0) return;
   char plantilla[] = "/tmp/zuk-wayland-XXXXXX";
   if (!::mkdtemp(plantilla)) return;
@@ -64,7 +64,7 @@ SesionSway::SesionSway() {
   std::ostringstream conf;
   conf << std::hex << "output HEADLESS-1 mode 1024x768 bg #" << kFondo << " solid_color\n"
        << "xwayland enable\n"
-       << "include " ZUK_REGLAS_SWAY "\n"
+       << (conReglas ? "include " ZUK_REGLAS_SWAY "\n" : "")
        << "exec " << dir_ << "/listo.sh\n";
   escribe(dir_ + "/sway.conf", conf.str());
   // Once sway runs its configuration's commands, it tells where its clients connect.

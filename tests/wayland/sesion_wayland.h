@@ -29,7 +29,8 @@ class SesionSway {
   // The colour of the desktop behind the windows.
   static constexpr unsigned kFondo = 0x3a7f5c;
 
-  SesionSway();
+  // With or without the rules Zuk ships for sway (data/escritorio/sway-i3.conf).
+  explicit SesionSway(bool conReglas = true);
   ~SesionSway();
   SesionSway(const SesionSway&) = delete;
   SesionSway& operator=(const SesionSway&) = delete;

@@ -7,6 +7,7 @@
 // natively the configuration panel says the clipboard switch cannot work.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "engine/cp1252.h"
@@ -187,6 +188,26 @@ TEST_P(ZukEnSway, LaVentanaFlotaTransparenteSeArrastraYContestaComoLaBarra) {
 
 INSTANTIATE_TEST_SUITE_P(Plataformas, ZukEnSway, ::testing::Bool(),
                          [](const auto& caso) { return caso.param ? "xwayland" : "nativo"; });
+
+// Without any rules of the user's, a tiling compositor floats the main window as it is,
+// rather than stretching it over the screen: its size is fixed.
+TEST(ZukEnSwaySinReglas, LaVentanaPrincipalFlotaConSuTamano) {
+  SesionSway sesion(false);
+  ASSERT_TRUE(sesion.lista()) << sesion.error();
+  const std::string datos = sesion.directorio("datos");
+  for (bool conX : {false, true}) {
+    SCOPED_TRACE(conX ? "xwayland" : "nativo");
+    Programa zuk(sesion.orden({ZUK_BINARIO, "--datos", datos}, conX), "", datos + "/zuk.out");
+    const auto v = sesion.ventana("Zuk 2001");
+    ASSERT_TRUE(v) << sesion.titulos() << leeFichero(datos + "/zuk.out.err").value_or("");
+    EXPECT_TRUE(v->flotante);
+    EXPECT_EQ(v->ancho, 503);
+    EXPECT_EQ(v->alto, 526);
+    zuk.senal(SIGTERM);
+    EXPECT_EQ(zuk.espera(seconds(10)), 0);
+    EXPECT_TRUE(esperaQue([&] { return sesion.ventanas("Zuk 2001").empty(); }));
+  }
+}
 
 // Natively the clipboard cannot be watched from behind: the panel's own test, run on
 // sway's Wayland, finds the note beside the switch.
