@@ -301,8 +301,8 @@ TEST_F(Panel, ConWaylandElPortapapelesDiceQueNoPuedeFuncionar) {
   EXPECT_EQ(casilla("Entradaporportapapeles1").isEnabled(), !wayland);
   if (nota) {
     EXPECT_TRUE(nota->isVisible());
-    EXPECT_TRUE(nota->text().startsWith(QStringLiteral("No funciona con Wayland"))) <<
-        nota->text().toStdString();
+    EXPECT_TRUE(nota->text().startsWith(QStringLiteral("No funciona con Wayland")))
+        << nota->text().toStdString();
   }
 }
 

@@ -18,8 +18,8 @@
 static struct wl_seat* asiento;
 static struct zwlr_virtual_pointer_manager_v1* gestor;
 
-static void global(void* datos, struct wl_registry* registro, uint32_t nombre,
-                   const char* interfaz, uint32_t version) {
+static void global(void* datos, struct wl_registry* registro, uint32_t nombre, const char* interfaz,
+                   uint32_t version) {
   (void)datos;
   (void)version;
   if (strcmp(interfaz, wl_seat_interface.name) == 0 && !asiento) {
@@ -72,9 +72,9 @@ int main(int argc, char** argv) {
     if (sscanf(linea, "mueve %u %u", &x, &y) == 2) {
       zwlr_virtual_pointer_v1_motion_absolute(puntero, milisegundos(), x, y, ancho, alto);
     } else if (strcmp(linea, "pulsa\n") == 0 || strcmp(linea, "suelta\n") == 0) {
-      zwlr_virtual_pointer_v1_button(puntero, milisegundos(), BTN_LEFT,
-                                     linea[0] == 'p' ? WL_POINTER_BUTTON_STATE_PRESSED
-                                                     : WL_POINTER_BUTTON_STATE_RELEASED);
+      zwlr_virtual_pointer_v1_button(
+          puntero, milisegundos(), BTN_LEFT,
+          linea[0] == 'p' ? WL_POINTER_BUTTON_STATE_PRESSED : WL_POINTER_BUTTON_STATE_RELEASED);
     } else {
       vale = 0;
     }

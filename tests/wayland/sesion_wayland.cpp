@@ -40,7 +40,8 @@ void recorre(const QJsonObject& nodo, const std::optional<QString>& titulo,
   const QString nombre = nodo[QStringLiteral("name")].toString();
   if (nodo.contains(QStringLiteral("shell")) && (!titulo || nombre == *titulo)) {
     const QJsonObject r = nodo[QStringLiteral("rect")].toObject();
-    halladas.push_back({nombre.toStdString(), nodo[QStringLiteral("shell")].toString().toStdString(),
+    halladas.push_back({nombre.toStdString(),
+                        nodo[QStringLiteral("shell")].toString().toStdString(),
                         r[QStringLiteral("x")].toInt(), r[QStringLiteral("y")].toInt(),
                         r[QStringLiteral("width")].toInt(), r[QStringLiteral("height")].toInt(),
                         nodo[QStringLiteral("type")].toString() == QStringLiteral("floating_con"),
@@ -55,8 +56,10 @@ void recorre(const QJsonObject& nodo, const std::optional<QString>& titulo,
 
 }  // namespace
 
+bool SesionSway::posible() { return ::geteuid() == 0; }
+
 SesionSway::SesionSway(bool conReglas) {
-  if (::geteuid() != 0) return;
+  if (!posible()) return;
   char plantilla[] = "/tmp/zuk-wayland-XXXXXX";
   if (!::mkdtemp(plantilla)) return;
   dir_ = plantilla;
@@ -64,26 +67,32 @@ SesionSway::SesionSway(bool conReglas) {
   std::ostringstream conf;
   conf << std::hex << "output HEADLESS-1 mode 1024x768 bg #" << kFondo << " solid_color\n"
        << "xwayland enable\n"
-       << (conReglas ? "include " ZUK_REGLAS_SWAY "\n" : "")
-       << "exec " << dir_ << "/listo.sh\n";
+       << (conReglas ? "include " ZUK_REGLAS_SWAY "\n" : "") << "exec " << dir_ << "/listo.sh\n";
   escribe(dir_ + "/sway.conf", conf.str());
   // Once sway runs its configuration's commands, it tells where its clients connect.
-  escribe(dir_ + "/listo.sh", "#!/bin/sh\nprintf '%s\\n%s\\n%s\\n' \"$WAYLAND_DISPLAY\" "
-                              "\"$DISPLAY\" \"$SWAYSOCK\" > \"$HOME/listo.tmp\" && "
-                              "mv \"$HOME/listo.tmp\" \"$HOME/listo\"\n");
+  escribe(dir_ + "/listo.sh",
+          "#!/bin/sh\nprintf '%s\\n%s\\n%s\\n' \"$WAYLAND_DISPLAY\" "
+          "\"$DISPLAY\" \"$SWAYSOCK\" > \"$HOME/listo.tmp\" && "
+          "mv \"$HOME/listo.tmp\" \"$HOME/listo\"\n");
   ::chmod((dir_ + "/listo.sh").c_str(), 0755);
 
   // In its own namespaces, an empty /tmp/.X11-unix: no other server's sockets, and
   // XWayland's own, abstract ones included, seen by no one outside.
   std::vector<std::string> args{
-      "unshare", "--mount", "--net", "--", "sh", "-c",
+      "unshare",
+      "--mount",
+      "--net",
+      "--",
+      "sh",
+      "-c",
       "mkdir -p /tmp/.X11-unix && mount -t tmpfs -o mode=1777 zuk-x11 /tmp/.X11-unix && "
       "exec \"$@\"",
       "sh"};
   args.insert(args.end(), kComoNadie.begin(), kComoNadie.end());
-  args.insert(args.end(), {"env", "-i", "HOME=" + dir_, "XDG_RUNTIME_DIR=" + dir_,
-                           "PATH=/usr/bin:/bin", "WLR_BACKENDS=headless", "WLR_LIBINPUT_NO_DEVICES=1",
-                           "WLR_RENDERER=pixman", "sway", "-c", dir_ + "/sway.conf"});
+  args.insert(args.end(),
+              {"env", "-i", "HOME=" + dir_, "XDG_RUNTIME_DIR=" + dir_, "PATH=/usr/bin:/bin",
+               "WLR_BACKENDS=headless", "WLR_LIBINPUT_NO_DEVICES=1", "WLR_RENDERER=pixman", "sway",
+               "-c", dir_ + "/sway.conf"});
   sway_.emplace(args, "", dir_ + "/sway.out");
   const std::string listo = dir_ + "/listo";
   esperaQue([&] { return fs::exists(listo) || !sway_->vivo(); }, seconds(20));
@@ -104,7 +113,6 @@ SesionSway::~SesionSway() {
 }
 
 std::string SesionSway::error() const {
-  if (::geteuid() != 0) return "the Wayland session needs root, to run sway as nobody";
   return "sway did not start: " + lee(dir_ + "/sway.out.err");
 }
 
@@ -115,8 +123,7 @@ std::string SesionSway::directorio(const std::string& nombre) const {
   return d;
 }
 
-std::vector<std::string> SesionSway::orden(const std::vector<std::string>& args, bool conX,
-                                           const std::vector<std::string>& entorno) const {
+std::vector<std::string> SesionSway::orden(const std::vector<std::string>& args, bool conX) const {
   std::vector<std::string> o{"nsenter", "-t", std::to_string(sway_ ? sway_->pid() : 0), "-m", "-n"};
   o.insert(o.end(), kComoNadie.begin(), kComoNadie.end());
   o.insert(o.end(), {"env", "-i", "HOME=" + dir_, "XDG_RUNTIME_DIR=" + dir_, "PATH=/usr/bin:/bin",
@@ -126,7 +133,6 @@ std::vector<std::string> SesionSway::orden(const std::vector<std::string>& args,
   for (const char* opciones : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
     if (const char* valor = std::getenv(opciones)) o.push_back(std::string(opciones) + "=" + valor);
   }
-  o.insert(o.end(), entorno.begin(), entorno.end());
   o.insert(o.end(), args.begin(), args.end());
   return o;
 }
@@ -139,8 +145,8 @@ std::vector<VentanaSway> SesionSway::ventanas(const std::optional<std::string>& 
   const QJsonDocument arbol = QJsonDocument::fromJson(
       QByteArray::fromStdString(salida({"swaymsg", "-r", "-t", "get_tree"})));
   std::vector<VentanaSway> halladas;
-  recorre(arbol.object(),
-          titulo ? std::optional(QString::fromStdString(*titulo)) : std::nullopt, halladas);
+  recorre(arbol.object(), titulo ? std::optional(QString::fromStdString(*titulo)) : std::nullopt,
+          halladas);
   return halladas;
 }
 
@@ -173,8 +179,8 @@ void SesionSway::teclea(const std::string& linea) const {
 }
 
 std::pair<int, int> SesionSway::tamano() const {
-  const QJsonObject r = QJsonDocument::fromJson(QByteArray::fromStdString(
-                                                    salida({"swaymsg", "-r", "-t", "get_tree"})))
+  const QJsonObject r = QJsonDocument::fromJson(
+                            QByteArray::fromStdString(salida({"swaymsg", "-r", "-t", "get_tree"})))
                             .object()[QStringLiteral("rect")]
                             .toObject();
   return {r[QStringLiteral("width")].toInt(), r[QStringLiteral("height")].toInt()};
@@ -213,8 +219,8 @@ Puntero::Puntero(const SesionSway& sesion) {
 Puntero::~Puntero() {
   if (entrada_ >= 0) ::close(entrada_);
   if (salida_ >= 0) ::close(salida_);
-  if (pid_ > 0 && !esperaQue([&] { return ::waitpid(pid_, nullptr, WNOHANG) == pid_; },
-                             seconds(3))) {
+  if (pid_ > 0 &&
+      !esperaQue([&] { return ::waitpid(pid_, nullptr, WNOHANG) == pid_; }, seconds(3))) {
     ::kill(pid_, SIGKILL);
     ::waitpid(pid_, nullptr, 0);
   }

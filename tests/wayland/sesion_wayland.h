@@ -35,6 +35,11 @@ class SesionSway {
   SesionSway(const SesionSway&) = delete;
   SesionSway& operator=(const SesionSway&) = delete;
 
+  // Only root can make the namespaces and run sway as nobody: elsewhere the tests are
+  // skipped, saying why.
+  static bool posible();
+  static constexpr const char* kSinRoot =
+      "a Wayland session here needs root, to run sway as nobody";
   bool lista() const { return !wayland_.empty(); }
   // Why the session did not start: sway's own standard error.
   std::string error() const;
@@ -43,8 +48,7 @@ class SesionSway {
   std::string directorio(const std::string& nombre) const;
   // The command line that runs args as nobody in the session, with WAYLAND_DISPLAY set
   // and, when conX, XWayland's DISPLAY too.
-  std::vector<std::string> orden(const std::vector<std::string>& args, bool conX = false,
-                                 const std::vector<std::string>& entorno = {}) const;
+  std::vector<std::string> orden(const std::vector<std::string>& args, bool conX = false) const;
   std::string salida(const std::vector<std::string>& args) const;
 
   // Every window mapped now with this title; with none, every window.

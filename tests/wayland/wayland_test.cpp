@@ -88,6 +88,7 @@ class ZukEnSway : public ::testing::TestWithParam<bool> {
 };
 
 TEST_P(ZukEnSway, LaVentanaFlotaTransparenteSeArrastraYContestaComoLaBarra) {
+  if (!SesionSway::posible()) GTEST_SKIP() << SesionSway::kSinRoot;
   ASSERT_TRUE(sesion_.lista()) << sesion_.error();
   Programa zuk(sesion_.orden({ZUK_BINARIO, "--datos", datos_, "--semilla", "3"}, conX()), "",
                fichero("zuk.out"));
@@ -106,8 +107,8 @@ TEST_P(ZukEnSway, LaVentanaFlotaTransparenteSeArrastraYContestaComoLaBarra) {
   // Once the splash has gone and the window is drawn (its input box blue), the desktop
   // shows through above the body, between it and the lower strip and below the strip.
   ASSERT_TRUE(esperaQue([&] { return sesion_.titulos() == "Zuk 2001"; })) << contexto();
-  const QImage pantalla =
-      dibujada(*v, 300, 280, [](unsigned c) { return parecido(c, kPantalla); }, "principal");
+  const QImage pantalla = dibujada(
+      *v, 300, 280, [](unsigned c) { return parecido(c, kPantalla); }, "principal");
   EXPECT_FALSE(pantalla.isNull()) << "the window was never drawn" << contexto();
   for (const auto& [px, py] : {std::pair{250, 450}, {250, 298}, {2, 2}, {500, 520}}) {
     EXPECT_TRUE(parecido(color(pantalla, v->x + px, v->y + py), SesionSway::kFondo))
@@ -140,7 +141,8 @@ TEST_P(ZukEnSway, LaVentanaFlotaTransparenteSeArrastraYContestaComoLaBarra) {
   sesion_.teclea("me llamo lucia");
   EXPECT_TRUE(esperaQue([&] {
     return log().find("me llamo lucia\r\nVexo > lo apunto lucia\r\n") != std::string::npos;
-  })) << log() << contexto();
+  })) << log()
+      << contexto();
 
   // "Pasar a segundo plano": the bar at the top left corner, on every workspace.
   ASSERT_TRUE(puntero_.pulsaEn(v->x + 430, v->y + 224));
@@ -162,7 +164,8 @@ TEST_P(ZukEnSway, LaVentanaFlotaTransparenteSeArrastraYContestaComoLaBarra) {
     const std::string l = log();
     const auto linea = l.find("cuentame algo\r\n");
     return linea != std::string::npos && l.find("Vexo > ", linea) != std::string::npos;
-  })) << log() << contexto();
+  })) << log()
+      << contexto();
   const auto respuesta = sesion_.ventana("Salida de Zuk");
   EXPECT_TRUE(respuesta && respuesta->fija) << "no output window" << contexto();
   captura("barra-respuesta");
@@ -174,8 +177,8 @@ TEST_P(ZukEnSway, LaVentanaFlotaTransparenteSeArrastraYContestaComoLaBarra) {
   ASSERT_TRUE(v) << "the main window did not come back" << contexto();
   // The output window may still be up over the middle: "Salir" is clear of it.
   EXPECT_FALSE(
-      dibujada(*v, 394, 154, [](unsigned c) { return !parecido(c, SesionSway::kFondo); },
-               "restaurada")
+      dibujada(
+          *v, 394, 154, [](unsigned c) { return !parecido(c, SesionSway::kFondo); }, "restaurada")
           .isNull())
       << contexto();
   EXPECT_TRUE(esperaQue([&] { return sesion_.ventanas("Entrada de Zuk").empty(); }));
@@ -192,6 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Plataformas, ZukEnSway, ::testing::Bool(),
 // Without any rules of the user's, a tiling compositor floats the main window as it is,
 // rather than stretching it over the screen: its size is fixed.
 TEST(ZukEnSwaySinReglas, LaVentanaPrincipalFlotaConSuTamano) {
+  if (!SesionSway::posible()) GTEST_SKIP() << SesionSway::kSinRoot;
   SesionSway sesion(false);
   ASSERT_TRUE(sesion.lista()) << sesion.error();
   const std::string datos = sesion.directorio("datos");
@@ -212,11 +216,13 @@ TEST(ZukEnSwaySinReglas, LaVentanaPrincipalFlotaConSuTamano) {
 // Natively the clipboard cannot be watched from behind: the panel's own test, run on
 // sway's Wayland, finds the note beside the switch.
 TEST(PanelEnSway, ElPortapapelesDiceQueNoPuedeFuncionar) {
+  if (!SesionSway::posible()) GTEST_SKIP() << SesionSway::kSinRoot;
   SesionSway sesion;
   ASSERT_TRUE(sesion.lista()) << sesion.error();
   const std::string salida =
-      sesion.salida({"sh", "-c", "QT_QPA_PLATFORM=wayland " + std::string(ZUK_PANEL) +
-                                     " --gtest_filter=Panel.ConWayland* 2>&1; echo estado=$?"});
+      sesion.salida({"sh", "-c",
+                     "QT_QPA_PLATFORM=wayland " + std::string(ZUK_PANEL) +
+                         " --gtest_filter=Panel.ConWayland* 2>&1; echo estado=$?"});
   EXPECT_NE(salida.find("[  PASSED  ] 1 test"), std::string::npos) << salida;
   EXPECT_NE(salida.find("estado=0"), std::string::npos) << salida;
 }
