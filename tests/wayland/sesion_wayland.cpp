@@ -129,9 +129,13 @@ std::vector<std::string> SesionSway::orden(const std::vector<std::string>& args,
   o.insert(o.end(), {"env", "-i", "HOME=" + dir_, "XDG_RUNTIME_DIR=" + dir_, "PATH=/usr/bin:/bin",
                      "LANG=C.UTF-8", "WAYLAND_DISPLAY=" + wayland_, "SWAYSOCK=" + ipc_});
   if (conX) o.push_back("DISPLAY=" + display_);
-  // A sanitised build's programs keep the options the suite was run with.
+  // A sanitised build's programs keep the options the suite was run with; whole stacks,
+  // for the leaks of Mesa's EGL driver, which it unloads, to be told by their callers.
   for (const char* opciones : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
-    if (const char* valor = std::getenv(opciones)) o.push_back(std::string(opciones) + "=" + valor);
+    if (const char* valor = std::getenv(opciones)) {
+      o.push_back(std::string(opciones) + "=" + valor +
+                  (opciones[0] == 'A' ? ":fast_unwind_on_malloc=0" : ""));
+    }
   }
   o.insert(o.end(), args.begin(), args.end());
   return o;
