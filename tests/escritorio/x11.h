@@ -26,7 +26,6 @@ class Programa {
   std::optional<int> espera(std::chrono::milliseconds limite);
   bool vivo();
   void senal(int numero);
-  pid_t pid() const { return pid_; }
 
  private:
   pid_t pid_ = -1;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/wayland/sesion_wayland.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -54,7 +55,98 @@ void recorre(const QJsonObject& nodo, const std::optional<QString>& titulo,
   }
 }
 
+[[noreturn]] void ejecutaEnHijo(const std::vector<std::string>& args) {
+  std::vector<std::string> copia = args;
+  std::vector<char*> argv;
+  for (auto& a : copia) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  ::execvp(argv[0], argv.data());
+  ::_exit(127);
+}
+
+void redirige(int fd, const std::string& fichero, int modo) {
+  const int f = ::open(fichero.c_str(), modo, 0644);
+  if (f >= 0) {
+    ::dup2(f, fd);
+    ::close(f);
+  }
+}
+
+std::optional<int> esperaHijo(pid_t pid, std::chrono::milliseconds limite) {
+  std::optional<int> estado;
+  hastaQue(
+      [&] {
+        int e = 0;
+        if (::waitpid(pid, &e, WNOHANG) != pid) return false;
+        estado = WIFEXITED(e) ? WEXITSTATUS(e) : 128 + WTERMSIG(e);
+        return true;
+      },
+      limite);
+  return estado;
+}
+
+void termina(pid_t pid) {
+  ::kill(pid, SIGTERM);
+  if (!esperaHijo(pid, seconds(3))) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+  }
+}
+
 }  // namespace
+
+Proceso::Proceso(const std::vector<std::string>& args, const std::string& salida) {
+  pid_ = ::fork();
+  if (pid_ == 0) {
+    redirige(0, "/dev/null", O_RDONLY);
+    redirige(1, salida, O_WRONLY | O_CREAT | O_TRUNC);
+    redirige(2, salida + ".err", O_WRONLY | O_CREAT | O_TRUNC);
+    ejecutaEnHijo(args);
+  }
+}
+
+Proceso::~Proceso() {
+  if (pid_ > 0 && !estado_) termina(pid_);
+}
+
+std::optional<int> Proceso::espera(std::chrono::milliseconds limite) {
+  if (!estado_ && pid_ > 0) estado_ = esperaHijo(pid_, limite);
+  return estado_;
+}
+
+void Proceso::senal(int numero) {
+  if (pid_ > 0 && !estado_) ::kill(pid_, numero);
+}
+
+std::string salidaDe(const std::vector<std::string>& args) {
+  int tubo[2];
+  if (::pipe(tubo) != 0) return {};
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(tubo[1], 1);
+    ::close(tubo[0]);
+    ::close(tubo[1]);
+    redirige(0, "/dev/null", O_RDONLY);
+    redirige(2, "/dev/null", O_WRONLY);
+    ejecutaEnHijo(args);
+  }
+  ::close(tubo[1]);
+  std::string salida;
+  const auto fin = std::chrono::steady_clock::now() + seconds(10);
+  char bloque[4096];
+  for (;;) {
+    const auto queda = std::chrono::duration_cast<std::chrono::milliseconds>(
+        fin - std::chrono::steady_clock::now());
+    pollfd p{tubo[0], POLLIN, 0};
+    if (queda.count() <= 0 || ::poll(&p, 1, static_cast<int>(queda.count())) <= 0) break;
+    const ssize_t n = ::read(tubo[0], bloque, sizeof bloque);
+    if (n <= 0) break;
+    salida.append(bloque, static_cast<std::size_t>(n));
+  }
+  ::close(tubo[0]);
+  if (!esperaHijo(pid, seconds(2))) termina(pid);
+  return salida;
+}
 
 bool SesionSway::posible() { return ::geteuid() == 0; }
 
@@ -93,9 +185,9 @@ SesionSway::SesionSway(bool conReglas) {
               {"env", "-i", "HOME=" + dir_, "XDG_RUNTIME_DIR=" + dir_, "PATH=/usr/bin:/bin",
                "WLR_BACKENDS=headless", "WLR_LIBINPUT_NO_DEVICES=1", "WLR_RENDERER=pixman", "sway",
                "-c", dir_ + "/sway.conf"});
-  sway_.emplace(args, "", dir_ + "/sway.out");
+  sway_.emplace(args, dir_ + "/sway.out");
   const std::string listo = dir_ + "/listo";
-  esperaQue([&] { return fs::exists(listo) || !sway_->vivo(); }, seconds(20));
+  hastaQue([&] { return fs::exists(listo) || !sway_->vivo(); }, seconds(20));
   std::istringstream lineas(lee(listo));
   std::string wayland;
   std::getline(lineas, wayland);
@@ -142,7 +234,7 @@ std::vector<std::string> SesionSway::orden(const std::vector<std::string>& args,
 }
 
 std::string SesionSway::salida(const std::vector<std::string>& args) const {
-  return salidaDe(orden(args), "");
+  return salidaDe(orden(args));
 }
 
 std::vector<VentanaSway> SesionSway::ventanas(const std::optional<std::string>& titulo) const {
@@ -162,7 +254,7 @@ std::string SesionSway::titulos() const {
 
 std::optional<VentanaSway> SesionSway::ventana(const std::string& titulo) const {
   std::vector<VentanaSway> v;
-  if (!esperaQue([&] { return (v = ventanas(titulo)).size() == 1; })) return std::nullopt;
+  if (!hastaQue([&] { return (v = ventanas(titulo)).size() == 1; })) return std::nullopt;
   return v.front();
 }
 
@@ -177,8 +269,9 @@ QImage SesionSway::captura(const std::string& fichero) const {
 }
 
 void SesionSway::teclea(const std::string& linea) const {
-  // wtype makes a keyboard of its own at each run: the pause lets XWayland take its
-  // keymap before the first key.
+  // wtype makes a keyboard of its own at each run, and XWayland takes its keymap a
+  // moment later without telling anyone: with no pause before it, the first key is lost
+  // (a modifier pressed first does not help). The pause is wtype's own.
   salida({"wtype", "-s", "300", "-d", "20", linea, "-k", "Return"});
 }
 
@@ -224,7 +317,7 @@ Puntero::~Puntero() {
   if (entrada_ >= 0) ::close(entrada_);
   if (salida_ >= 0) ::close(salida_);
   if (pid_ > 0 &&
-      !esperaQue([&] { return ::waitpid(pid_, nullptr, WNOHANG) == pid_; }, seconds(3))) {
+      !hastaQue([&] { return ::waitpid(pid_, nullptr, WNOHANG) == pid_; }, seconds(3))) {
     ::kill(pid_, SIGKILL);
     ::waitpid(pid_, nullptr, 0);
   }
