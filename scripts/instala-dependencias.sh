@@ -15,6 +15,7 @@ paquetes=(
   libxcb1-dev xclip xsel trayer
   dbus-daemon gnome-keyring libsecret-tools
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus
+  qt6-wayland sway swaybg xwayland grim wtype wl-clipboard libwayland-dev
   fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev binutils file groff-base lintian util-linux
   dovecot-pop3d python3-aiosmtpd lighttpd socat openssl curl iproute2 ca-certificates

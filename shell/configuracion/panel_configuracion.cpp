@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,6 +24,10 @@ const QString kRecuerdaVoz = QStringLiteral(
     "Recureda que para esuchar la voz en español necesitas tener instalados los archivos "
     "correspondientes al motor Text-To-Speech (TTS) que encontrarás en la página oficial de "
     "Zuk.");
+
+const QString kSinPortapapeles = QStringLiteral(
+    "No funciona con Wayland: allí solo la ventana activa puede leer o escribir el "
+    "portapapeles. Con XWayland (DISPLAY definido) Zuk lo usa sin problema.");
 
 const char* const kFondos[] = {"fondo1", "fondo2", "fondo3", "fondo4", "fondo5"};
 
@@ -179,6 +184,15 @@ QWidget* Tfrmconfig::grupoPortapapeles() {
   connect(es, &QCheckBox::toggled, this,
           [this](bool m) { e_.opciones.Entradaporportapapeles1 = m; });
   r->addWidget(es);
+  // Wayland hands the clipboard only to the focused window, right after the user's own
+  // input: a switch that watches it from behind cannot work there, and says so.
+  if (QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) {
+    es->setEnabled(false);
+    auto* nota = normal(new QLabel(kSinPortapapeles, g));
+    nota->setObjectName(QStringLiteral("lblsinportapapeles"));
+    nota->setWordWrap(true);
+    r->addWidget(nota, 1);
+  }
   return g;
 }
 

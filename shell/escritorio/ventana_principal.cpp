@@ -65,8 +65,14 @@ void pintaComoPantalla(QWidget& w) {
 TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("TForm1"));
   setWindowTitle(QStringLiteral("Zuk 2001"));
-  resize(kTamano);
+  // A fixed size: tiling compositors (sway, i3) float a window whose minimum equals its
+  // maximum instead of stretching it over the screen.
+  setFixedSize(kTamano);
   move(kLugar);
+  // The mask clips the window on X11 but is only the input region on Wayland, and
+  // XWayland under wlroots draws no X shape: outside the skin the window must also be
+  // transparent, or it shows black or grey there.
+  setAttribute(Qt::WA_TranslucentBackground);
   setMask(arte::regionOpaca(QStringLiteral("piel"), kTamano));
   creaCaras();
   creaTextos();

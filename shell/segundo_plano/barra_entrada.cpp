@@ -28,7 +28,9 @@ ImagenSvg* dibujo(const char* arte, const char* nombre, const QString& pista, QR
 Tfrmentrada::Tfrmentrada()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("Tfrmentrada"));
-  setWindowTitle(QStringLiteral("Zuk 2001"));
+  // Never shown, but its own: the rules for sway and i3 (share/zuk/sway-i3.conf) find
+  // the bar by its title.
+  setWindowTitle(QStringLiteral("Entrada de Zuk"));
   setFixedSize(591, kAlto);
   move(0, -1);
   setAutoFillBackground(true);

@@ -12,7 +12,9 @@ Tfrmsalida::Tfrmsalida()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                            Qt::WindowDoesNotAcceptFocus) {
   setObjectName(QStringLiteral("Tfrmsalida"));
-  setWindowTitle(QStringLiteral("Zuk 2001"));
+  // Never shown, but its own: the rules for sway and i3 (share/zuk/sway-i3.conf) find
+  // the output window by its title.
+  setWindowTitle(QStringLiteral("Salida de Zuk"));
   setAttribute(Qt::WA_ShowWithoutActivating);
   setFixedSize(543, 72);
   move(204, 253);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSet>
 #include <QTest>
@@ -310,6 +311,21 @@ TEST_F(Panel, ElPortapapelesSeActivaAlMomentoYNoSeGuarda) {
   EXPECT_FALSE(s.sesion->opciones().Entradaporportapapeles1);
   panel.Button1Click();
   EXPECT_EQ(ini().size(), 26u);  // the fresh file's lines: no line for the switch
+}
+
+// Run here offscreen and by the Wayland tests on a real compositor: natively the switch
+// cannot work, and the panel says so beside it; anywhere else it is there as always.
+TEST_F(Panel, ConWaylandElPortapapelesDiceQueNoPuedeFuncionar) {
+  const bool wayland = QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+  panel.Label14Click();
+  const auto* nota = panel.findChild<QLabel*>(QStringLiteral("lblsinportapapeles"));
+  ASSERT_EQ(nota != nullptr, wayland) << QGuiApplication::platformName().toStdString();
+  EXPECT_EQ(casilla("Entradaporportapapeles1").isEnabled(), !wayland);
+  if (nota) {
+    EXPECT_TRUE(nota->isVisible());
+    EXPECT_TRUE(nota->text().startsWith(QStringLiteral("No funciona con Wayland")))
+        << nota->text().toStdString();
+  }
 }
 
 TEST_F(Panel, BuscarPoneLaRutaElegidaYCancelarNoCambiaNada) {

@@ -9,6 +9,7 @@ trap 'echo "FALLO: la orden de la línea $LINENO terminó con $?" >&2' ERR
 instalados=(
   bin/zuk
   share/zuk/bot.qzml
+  share/zuk/sway-i3.conf
   share/applications/zuk.desktop
   share/metainfo/example.zuk.Zuk.metainfo.xml
   share/icons/hicolor/scalable/apps/zuk.svg
