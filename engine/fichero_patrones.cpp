@@ -285,6 +285,7 @@ void ImagenPatrones::indexaContenidos() {
     dos[i] = bigrama(p, l.rara);
   }
   porUno_.llena(uno, 256);
+  hayUno_ = std::any_of(uno.begin(), uno.end(), [](std::uint32_t c) { return c != Casillero::kNinguna; });
   porDos_.llena(dos, 1u << 16);
   hayDos_ = std::any_of(dos.begin(), dos.end(), [](std::uint32_t c) { return c != Casillero::kNinguna; });
   porCuatro_.llena(cuatros, 1u << kBitsCuatro);
@@ -307,7 +308,7 @@ std::size_t ImagenPatrones::primeraEntrada(std::string_view k, std::size_t desde
     }
   }
   bool visto[256] = {};
-  for (char c : k) {
+  for (char c : hayUno_ ? k : std::string_view()) {
     const auto b = static_cast<unsigned char>(c);
     if (visto[b] || !porUno_.ocupada(b)) continue;
     visto[b] = true;
@@ -400,13 +401,22 @@ bool BuscarPatronEnFichero(LectorPatrones& lector, std::string_view clave,
   // Line by line: the closing tag ends the search, and so does the file's last line,
   // which is read but never examined. The image's index finds the same first entry.
   const ImagenPatrones& imagen = lector.imagen();
+  const std::size_t desde = lector.posicion();
+  if (desde + 1 >= imagen.size()) {
+    lector.situa(imagen.size());
+    return false;
+  }
+  return BuscarPatronAntesDe(lector, clave, imagen.siguienteIgual(cierre, desde));
+}
+
+bool BuscarPatronAntesDe(LectorPatrones& lector, std::string_view clave, std::size_t cierreEn) {
+  const ImagenPatrones& imagen = lector.imagen();
   const std::size_t n = imagen.size();
   const std::size_t desde = lector.posicion();
   if (desde + 1 >= n) {
     lector.situa(n);
     return false;
   }
-  const std::size_t cierreEn = imagen.siguienteIgual(cierre, desde);
   const std::size_t limite = std::min(cierreEn, n - 1);
   const TextoNormalizado k(clave);
   const std::size_t i = imagen.primeraEntrada(k.vista(), desde, limite);

@@ -163,6 +163,7 @@ class ImagenPatrones {
   Casillero porUno_;
   Casillero porDos_;
   Casillero porCuatro_;
+  bool hayUno_ = false;  // whether porUno_ holds any line
   bool hayDos_ = false;  // whether porDos_ holds any line
 };
 
@@ -188,6 +189,7 @@ class LectorPatrones {
   bool alFinal() const { return pos_ >= imagen_->size(); }
   LineaPatrones lee();
   const ImagenPatrones& imagen() const { return *imagen_; }
+  const std::shared_ptr<const ImagenPatrones>& compartida() const { return imagen_; }
   std::size_t posicion() const { return pos_; }
   void situa(std::size_t pos) { pos_ = pos; }
 
@@ -204,6 +206,9 @@ bool BuscarEnFicheroCategoria(LectorPatrones& lector, std::string_view tag);
 // the content the pattern) and stops just after it; false at the closing tag or when the
 // file is at its end (the last line of the file is never examined).
 bool BuscarPatronEnFichero(LectorPatrones& lector, std::string_view clave, std::string_view cierre);
+// The same with the closing tag's line already found: cierreEn is the first line from the
+// reader's position on that is the closing tag, or the image's size when there is none.
+bool BuscarPatronAntesDe(LectorPatrones& lector, std::string_view clave, std::size_t cierreEn);
 
 // The closing tag or closing list line: "/" after the first character.
 std::string cierreDe(std::string_view apertura);
