@@ -71,7 +71,7 @@ class PropietarioBanco final : public zuk::PropietarioMotor {
 };
 
 std::string g_rutaLineas = ZUK_LINEAS_BANCO;
-std::vector<std::string> g_lineas;  // Windows-1252, in file order
+std::vector<std::string> g_lineas;   // Windows-1252, in file order
 std::filesystem::path g_dirTrabajo;  // one folder per brain size below it
 
 constexpr int kTamanos[] = {0, 10000, 50000};
@@ -83,9 +83,9 @@ std::string dirDe(int extra) { return (g_dirTrabajo / std::to_string(extra)).str
 // involved), so the timed calls see the cache as a running program does.
 struct Banco {
   explicit Banco(int extra = 0, bool conVigia = true)
-      : diccionario{conVigia ? &vigia : nullptr},
-        motor{aprendizaje, propietario, aleatorio, diccionario, dirDe(extra),
-              conVigia ? &vigia : nullptr} {
+      : diccionario{conVigia ? &vigia : nullptr}, motor{aprendizaje,  propietario,
+                                                        aleatorio,    diccionario,
+                                                        dirDe(extra), conVigia ? &vigia : nullptr} {
     vigia.porEventos();
     motor.sacaclaves(" hola ");
     motor.sacadedic("zzzqqxx");

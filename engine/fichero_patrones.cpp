@@ -285,9 +285,11 @@ void ImagenPatrones::indexaContenidos() {
     dos[i] = bigrama(p, l.rara);
   }
   porUno_.llena(uno, 256);
-  hayUno_ = std::any_of(uno.begin(), uno.end(), [](std::uint32_t c) { return c != Casillero::kNinguna; });
+  hayUno_ =
+      std::any_of(uno.begin(), uno.end(), [](std::uint32_t c) { return c != Casillero::kNinguna; });
   porDos_.llena(dos, 1u << 16);
-  hayDos_ = std::any_of(dos.begin(), dos.end(), [](std::uint32_t c) { return c != Casillero::kNinguna; });
+  hayDos_ =
+      std::any_of(dos.begin(), dos.end(), [](std::uint32_t c) { return c != Casillero::kNinguna; });
   porCuatro_.llena(cuatros, 1u << kBitsCuatro);
 }
 

@@ -83,7 +83,8 @@ void TForm1::creaCaras() {
        {Cara::caraenfado, Cara::cara1, Cara::cara2, Cara::cara3, Cara::cara4, Cara::carapalmeo}) {
     cara(c);
   }
-  for (ImagenSvg* c : caras_) c->setVisible(c == caras_[static_cast<std::size_t>(Cara::carapalmeo)]);
+  for (ImagenSvg* c : caras_)
+    c->setVisible(c == caras_[static_cast<std::size_t>(Cara::carapalmeo)]);
 }
 
 void TForm1::creaTextos() {
