@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Engine speed: Motor over a fixed mix of typical user lines, and the dictionary step
-// alone, against the shipped bot.qzml and dic.zuk.
+// Engine speed: Motor over a fixed mix of typical user lines at three brain sizes (the
+// shipped bot.qzml, and with 10,000 and 50,000 synthetic entries added), and the
+// dictionary step alone, against the shipped dic.zuk.
 //
-// The files are written into a fresh temporary directory, which becomes the working
-// directory for the whole run, so every lookup goes through the engine's real path:
-// a stat of the file, compared with what was read before, then the lookup itself.
+// The files are written into fresh temporary directories, so every lookup goes through
+// the engine's real path. The engine is given the files' watcher as the program gives it
+// one, read through its descriptor only when it has something to say (nothing touches
+// the files during the run), so an unchanged file costs no system call; BM_MotorMezcla
+// without the watcher (/sinvigia) pays the stat of every lookup instead.
 //
 //   zuk_banco_motor [--lineas=FILE] [Google Benchmark options]
 //
@@ -29,6 +32,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/patrones_sinteticos.h"
 #include "data/recursos.h"
 #include "engine/aleatorio.h"
 #include "engine/aprendizaje.h"
@@ -36,6 +40,7 @@
 #include "engine/diccionario.h"
 #include "engine/motor.h"
 #include "engine/propietario_motor.h"
+#include "engine/vigia_ficheros.h"
 
 #ifndef ZUK_LINEAS_BANCO
 #define ZUK_LINEAS_BANCO "lineas.txt"
@@ -66,23 +71,32 @@ class PropietarioBanco final : public zuk::PropietarioMotor {
 };
 
 std::string g_rutaLineas = ZUK_LINEAS_BANCO;
-std::vector<std::string> g_lineas;  // Windows-1252, in file order
-std::filesystem::path g_dirTrabajo;
+std::vector<std::string> g_lineas;   // Windows-1252, in file order
+std::filesystem::path g_dirTrabajo;  // one folder per brain size below it
 
-// One engine with everything it needs, seeded with 1. The pattern file and the
-// dictionary are read once up front (no draw involved), so the timed calls see the
-// cache as a running program does: checked at every lookup, rebuilt only on change.
+constexpr int kTamanos[] = {0, 10000, 50000};
+
+std::string dirDe(int extra) { return (g_dirTrabajo / std::to_string(extra)).string(); }
+
+// One engine with everything it needs, seeded with 1, on the brain with extra synthetic
+// entries. The pattern file and the dictionary are read once up front (no draw
+// involved), so the timed calls see the cache as a running program does.
 struct Banco {
+  explicit Banco(int extra = 0, bool conVigia = true)
+      : diccionario{conVigia ? &vigia : nullptr}, motor{aprendizaje,  propietario,
+                                                        aleatorio,    diccionario,
+                                                        dirDe(extra), conVigia ? &vigia : nullptr} {
+    vigia.porEventos();
+    motor.sacaclaves(" hola ");
+    motor.sacadedic("zzzqqxx");
+  }
+
+  zuk::VigiaFicheros vigia;
   zuk::Aprendizaje aprendizaje;
   PropietarioBanco propietario;
   zuk::Aleatorio aleatorio{1};
   zuk::Diccionario diccionario;
-  zuk::TFormmotor motor{aprendizaje, propietario, aleatorio, diccionario, g_dirTrabajo.string()};
-
-  Banco() {
-    motor.sacaclaves(" hola ");
-    motor.sacadedic("zzzqqxx");
-  }
+  zuk::TFormmotor motor;
 };
 
 std::vector<std::string> leeLineas(const std::string& ruta) {
@@ -103,13 +117,21 @@ bool escribe(const std::filesystem::path& ruta, std::string_view bytes) {
   return static_cast<bool>(f.flush());
 }
 
-// A fresh directory holding the shipped files, the engine's directory.
+// A fresh directory holding a folder per brain size, each with its pattern file and the
+// shipped dictionary.
 bool preparaDirectorio() {
   std::string plantilla = (std::filesystem::temp_directory_path() / "zuk-banco-XXXXXX").string();
   if (::mkdtemp(plantilla.data()) == nullptr) return false;
   g_dirTrabajo = plantilla;
-  return escribe(g_dirTrabajo / "bot.qzml", zuk::recursos::patrones()) &&
-         escribe(g_dirTrabajo / "dic.zuk", zuk::recursos::diccionario());
+  for (const int extra : kTamanos) {
+    const std::filesystem::path d = dirDe(extra);
+    std::filesystem::create_directory(d);
+    if (!escribe(d / "bot.qzml", zuk::banco::patronesConEntradas(extra)) ||
+        !escribe(d / "dic.zuk", zuk::recursos::diccionario())) {
+      return false;
+    }
+  }
+  return true;
 }
 
 double percentil(std::vector<std::int64_t>& ns, double p) {
@@ -121,9 +143,11 @@ double percentil(std::vector<std::int64_t>& ns, double p) {
   return static_cast<double>(ns[rango - 1]) / 1000.0;
 }
 
-// The whole mix, in file order, once per iteration; every call timed on its own.
+// The whole mix, in file order, once per iteration; every call timed on its own. The
+// argument is the number of synthetic entries; the second, 0 for an engine without the
+// files' watcher.
 void BM_MotorMezcla(benchmark::State& state) {
-  Banco b;
+  Banco b(static_cast<int>(state.range(0)), state.range(1) != 0);
   std::vector<std::int64_t> ns;
   ns.reserve(g_lineas.size() * 64);
   for (auto _ : state) {
@@ -152,7 +176,14 @@ void BM_MotorMezcla(benchmark::State& state) {
       static_cast<double>(b.propietario.respuestas) / static_cast<double>(ns.size());
   state.SetItemsProcessed(static_cast<std::int64_t>(ns.size()));
 }
-BENCHMARK(BM_MotorMezcla)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MotorMezcla)
+    ->ArgNames({"entradas", "vigia"})
+    ->Args({0, 1})
+    ->Args({10000, 1})
+    ->Args({50000, 1})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The dictionary step alone. A keyword that no headword holds answers nothing; one
 // that is a headword composes and hands over the reply. "*...*" is a keyword of the

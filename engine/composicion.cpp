@@ -109,12 +109,37 @@ bool terminaEnPregunta(std::string_view t) {
 
 LectorPatrones TFormmotor::abrePatrones() { return LectorPatrones(imagenPatrones()); }
 
+TFormmotor::Tramo TFormmotor::tramoDe(const std::shared_ptr<const ImagenPatrones>& imagen,
+                                      std::string_view tag) {
+  if (imagenTramos_ != imagen) {
+    imagenTramos_ = imagen;
+    tramos_.clear();
+  }
+  for (const auto& [nombre, tramo] : tramos_) {
+    if (nombre == tag) return tramo;
+  }
+  LectorPatrones lector(imagen);
+  BuscarEnFicheroCategoria(lector, tag);
+  const std::size_t inicio = lector.posicion();
+  const Tramo tramo{inicio, imagen->siguienteIgual(cierreDe(tag), inicio)};
+  tramos_.emplace_back(std::string(tag), tramo);
+  return tramo;
+}
+
+bool TFormmotor::buscaEnSeccion(LectorPatrones& lector, std::string_view tag,
+                                std::string_view clave) {
+  const Tramo tramo = tramoDe(lector.compartida(), tag);
+  lector.situa(tramo.inicio);
+  return BuscarPatronAntesDe(lector, clave, tramo.cierre);
+}
+
 bool TFormmotor::AccesoXML(std::string_view seccion, std::string_view clave) {
   LectorPatrones lector = abrePatrones();
-  BuscarEnFicheroCategoria(lector, seccion);
-  const std::string cierre = cierreDe(seccion);
+  const Tramo tramo = tramoDe(lector.compartida(), seccion);
+  lector.situa(tramo.inicio);
   for (;;) {
-    if (!BuscarPatronEnFichero(lector, clave, cierre)) return false;
+    // Every entry found lies before the closing tag, so the next search stops there too.
+    if (!BuscarPatronAntesDe(lector, clave, tramo.cierre)) return false;
     const std::size_t trasEntrada = lector.posicion();
     patronCoincidente_ = TratarLinea(lector.imagen().linea(trasEntrada - 1).texto);
     if (seccion == "<Frases>") return BuscarRespuestaFrase(lector);
@@ -183,9 +208,8 @@ std::string TFormmotor::CogeVariable(std::string_view texto, std::size_t abre, s
   const std::string_view nombre = texto.substr(abre + 1, cierra - abre - 1);
   if (nombre == "usuario") return prefijo + estado_.usuariomotor + sufijo;
   LectorPatrones lector = abrePatrones();
-  BuscarEnFicheroCategoria(lector, "<Variables>");
   // A name that "<Variables>" does not hold is replaced by the empty text.
-  if (!BuscarPatronEnFichero(lector, nombre, "</Variables>")) return prefijo + sufijo;
+  if (!buscaEnSeccion(lector, "<Variables>", nombre)) return prefijo + sufijo;
   return prefijo + TratarLinea(lector.lee().texto) + sufijo;
 }
 
@@ -210,8 +234,7 @@ void TFormmotor::imprime(std::string_view texto, std::string_view alternativa, b
   // question would change the subject before the user could reply.
   if (conAnadido && aleatorio_.sorteo(6) == 5 && !terminaEnPregunta(t)) {
     LectorPatrones lector = abrePatrones();
-    BuscarEnFicheroCategoria(lector, "<Frases>");
-    if (BuscarPatronEnFichero(lector, "habladealgo", "</Frases>")) {
+    if (buscaEnSeccion(lector, "<Frases>", "habladealgo")) {
       // Each part's variables are replaced on its own, so the join sees the reply's end.
       if (const auto frase = BuscarRespuestaFraseConcat(lector)) {
         t = uneFrase(std::move(t), sustituyeVariables(std::string(*frase)));

@@ -2,6 +2,7 @@
 #include "engine/fichero_patrones.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "data/frases.h"
 #include "engine/codificador.h"
@@ -78,17 +79,12 @@ void Casillero::llena(const std::vector<std::uint32_t>& casillaDe, std::size_t c
   for (std::size_t c = 0; c < casillas; ++c) {
     if (inicio_[c + 1] > inicio_[c]) ocupadas_[c / 64] |= std::uint64_t{1} << (c % 64);
   }
-  std::vector<std::size_t> siguiente(inicio_.begin(), inicio_.end() - 1);
+  // Each box's next free place, kept in inicio_ itself while filling: it ends one box on.
   for (std::size_t i = 0; i < casillaDe.size(); ++i) {
-    if (casillaDe[i] != kNinguna) lineas_[siguiente[casillaDe[i]]++] = i;
+    if (casillaDe[i] != kNinguna) lineas_[inicio_[casillaDe[i]]++] = static_cast<std::uint32_t>(i);
   }
-}
-
-std::span<const std::size_t> Casillero::desde(std::size_t casilla, std::size_t desde) const {
-  if (casilla >= casillas()) return {};
-  const auto primera = lineas_.begin() + static_cast<std::ptrdiff_t>(inicio_[casilla]);
-  const auto ultima = lineas_.begin() + static_cast<std::ptrdiff_t>(inicio_[casilla + 1]);
-  return {std::lower_bound(primera, ultima, desde), ultima};
+  for (std::size_t c = casillas; c > 0; --c) inicio_[c] = inicio_[c - 1];
+  inicio_[0] = 0;
 }
 
 namespace {
@@ -118,6 +114,14 @@ unsigned bigrama(std::string_view t, std::size_t i) {
 // One of 64 bits for a pair of bytes: a pattern whose pairs are not all among the key's
 // bits cannot be in the key.
 std::uint64_t bitDe(unsigned par) { return std::uint64_t{1} << ((par * 0x9E3779B1u) >> 26); }
+
+// The box of the four bytes at i: a multiplicative hash of them, 16 bits.
+constexpr unsigned kBitsCuatro = 16;
+unsigned cuatro(std::string_view t, std::size_t i) {
+  std::uint32_t x;
+  std::memcpy(&x, t.data() + i, 4);
+  return (x * 0x9E3779B1u) >> (32 - kBitsCuatro);
+}
 
 std::uint64_t paresDe(std::string_view t) {
   std::uint64_t m = 0;
@@ -242,16 +246,22 @@ void ImagenPatrones::indexaIguales() {
 }
 
 void ImagenPatrones::indexaContenidos() {
-  // A containment pattern is in the key only if each of its byte pairs is, so it is
-  // filed under its rarest pair: the lists a lookup walks stay short.
-  std::vector<std::uint32_t> frecuencia(1u << 16, 0);
+  // A containment pattern is in the key only if each of its pieces is, so it is filed
+  // under its rarest piece: the lists a lookup walks stay short.
+  std::vector<std::uint32_t> frecuenciaDos(1u << 16, 0);
+  std::vector<std::uint32_t> frecuenciaCuatro(1u << kBitsCuatro, 0);
   for (const auto& l : lineas_) {
     if (l.tipo != Patron::Tipo::Contiene) continue;
     const std::string_view p = patron(l);
-    for (std::size_t j = 0; j + 1 < p.size(); ++j) ++frecuencia[bigrama(p, j)];
+    if (p.size() >= 4) {
+      for (std::size_t j = 0; j + 4 <= p.size(); ++j) ++frecuenciaCuatro[cuatro(p, j)];
+    } else {
+      for (std::size_t j = 0; j + 1 < p.size(); ++j) ++frecuenciaDos[bigrama(p, j)];
+    }
   }
   std::vector<std::uint32_t> uno(lineas_.size(), Casillero::kNinguna);
   std::vector<std::uint32_t> dos(lineas_.size(), Casillero::kNinguna);
+  std::vector<std::uint32_t> cuatros(lineas_.size(), Casillero::kNinguna);
   for (std::size_t i = 0; i < lineas_.size(); ++i) {
     Linea& l = lineas_[i];
     if (l.tipo != Patron::Tipo::Contiene) continue;
@@ -261,14 +271,26 @@ void ImagenPatrones::indexaContenidos() {
       continue;
     }
     l.rara = 0;
+    l.pares = paresDe(p);
+    if (p.size() >= 4) {
+      for (std::size_t j = 1; j + 4 <= p.size(); ++j) {
+        if (frecuenciaCuatro[cuatro(p, j)] < frecuenciaCuatro[cuatro(p, l.rara)]) l.rara = j;
+      }
+      cuatros[i] = cuatro(p, l.rara);
+      continue;
+    }
     for (std::size_t j = 1; j + 1 < p.size(); ++j) {
-      if (frecuencia[bigrama(p, j)] < frecuencia[bigrama(p, l.rara)]) l.rara = j;
+      if (frecuenciaDos[bigrama(p, j)] < frecuenciaDos[bigrama(p, l.rara)]) l.rara = j;
     }
     dos[i] = bigrama(p, l.rara);
-    l.pares = paresDe(p);
   }
   porUno_.llena(uno, 256);
+  hayUno_ =
+      std::any_of(uno.begin(), uno.end(), [](std::uint32_t c) { return c != Casillero::kNinguna; });
   porDos_.llena(dos, 1u << 16);
+  hayDos_ =
+      std::any_of(dos.begin(), dos.end(), [](std::uint32_t c) { return c != Casillero::kNinguna; });
+  porCuatro_.llena(cuatros, 1u << kBitsCuatro);
 }
 
 LineaPatrones ImagenPatrones::linea(std::size_t i) const {
@@ -288,20 +310,18 @@ std::size_t ImagenPatrones::primeraEntrada(std::string_view k, std::size_t desde
     }
   }
   bool visto[256] = {};
-  for (char c : k) {
+  for (char c : hayUno_ ? k : std::string_view()) {
     const auto b = static_cast<unsigned char>(c);
     if (visto[b] || !porUno_.ocupada(b)) continue;
     visto[b] = true;
     const auto lista = porUno_.desde(b, desde);
     if (!lista.empty() && lista.front() < mejor) mejor = lista.front();
   }
-  // Every place of the key where a pattern's rarest pair stands is where that pattern
+  // Every place of the key where a pattern's rarest piece stands is where that pattern
   // would have to lie: one comparison of its length there tells.
   const std::uint64_t paresClave = paresDe(k);
-  for (std::size_t j = 0; j + 1 < k.size(); ++j) {
-    const unsigned par = bigrama(k, j);
-    if (!porDos_.ocupada(par)) continue;
-    for (const std::size_t i : porDos_.desde(par, desde)) {
+  const auto busca = [&](const Casillero& casillero, unsigned casilla, std::size_t j) {
+    for (const std::size_t i : casillero.desde(casilla, desde)) {
       if (i >= mejor) break;
       const Linea& l = lineas_[i];
       if (l.rara > j || j - l.rara + l.largoContenido > k.size()) continue;
@@ -311,6 +331,15 @@ std::size_t ImagenPatrones::primeraEntrada(std::string_view k, std::size_t desde
         break;
       }
     }
+  };
+  // Most keys meet few occupied boxes: the bit of each is looked at before anything else.
+  if (hayDos_) {
+    for (std::size_t j = 0; j + 1 < k.size(); ++j) {
+      if (porDos_.ocupada(bigrama(k, j))) busca(porDos_, bigrama(k, j), j);
+    }
+  }
+  for (std::size_t j = 0; j + 4 <= k.size(); ++j) {
+    if (porCuatro_.ocupada(cuatro(k, j))) busca(porCuatro_, cuatro(k, j), j);
   }
   return mejor;
 }
@@ -374,13 +403,22 @@ bool BuscarPatronEnFichero(LectorPatrones& lector, std::string_view clave,
   // Line by line: the closing tag ends the search, and so does the file's last line,
   // which is read but never examined. The image's index finds the same first entry.
   const ImagenPatrones& imagen = lector.imagen();
+  const std::size_t desde = lector.posicion();
+  if (desde + 1 >= imagen.size()) {
+    lector.situa(imagen.size());
+    return false;
+  }
+  return BuscarPatronAntesDe(lector, clave, imagen.siguienteIgual(cierre, desde));
+}
+
+bool BuscarPatronAntesDe(LectorPatrones& lector, std::string_view clave, std::size_t cierreEn) {
+  const ImagenPatrones& imagen = lector.imagen();
   const std::size_t n = imagen.size();
   const std::size_t desde = lector.posicion();
   if (desde + 1 >= n) {
     lector.situa(n);
     return false;
   }
-  const std::size_t cierreEn = imagen.siguienteIgual(cierre, desde);
   const std::size_t limite = std::min(cierreEn, n - 1);
   const TextoNormalizado k(clave);
   const std::size_t i = imagen.primeraEntrada(k.vista(), desde, limite);

@@ -8,6 +8,7 @@
 // open, so an edited file takes effect at the next lookup. Each line is kept together
 // with its content already prepared as a pattern, and indexed by what it can match,
 // which keeps a lookup to a few short comparisons.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -71,8 +72,8 @@ struct HashTexto {
   std::size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
 };
 
-// Line numbers filed in numbered boxes, each box's list in line order: two flat arrays,
-// whatever the number of lines.
+// Line numbers filed in numbered boxes, each box's list in line order: two flat arrays
+// of 32-bit numbers, whatever the number of lines (a pattern file is far below 2^32).
 class Casillero {
  public:
   static constexpr std::uint32_t kNinguna = UINT32_MAX;
@@ -84,11 +85,17 @@ class Casillero {
     return casilla < casillas() && (ocupadas_[casilla / 64] >> (casilla % 64) & 1) != 0;
   }
   // The lines of the box from line desde on.
-  std::span<const std::size_t> desde(std::size_t casilla, std::size_t desde) const;
+  std::span<const std::uint32_t> desde(std::size_t casilla, std::size_t desde) const {
+    if (casilla >= casillas()) return {};
+    const auto primera = lineas_.begin() + inicio_[casilla];
+    const auto ultima = lineas_.begin() + inicio_[casilla + 1];
+    const auto d = static_cast<std::uint32_t>(std::min<std::size_t>(desde, UINT32_MAX));
+    return {std::lower_bound(primera, ultima, d), ultima};
+  }
 
  private:
-  std::vector<std::size_t> inicio_;
-  std::vector<std::size_t> lineas_;
+  std::vector<std::uint32_t> inicio_;
+  std::vector<std::uint32_t> lineas_;
   std::vector<std::uint64_t> ocupadas_;
 };
 
@@ -118,8 +125,9 @@ class ImagenPatrones {
     std::size_t inicio = 0, largo = 0;                    // in texto_ and normal_
     std::size_t inicioContenido = 0, largoContenido = 0;  // the pattern, in normal_
     Patron::Tipo tipo = Patron::Tipo::Nunca;
-    // A containment pattern of two bytes or more: where its rarest pair lies in it, and
-    // one bit for each of its pairs.
+    // A containment pattern of two bytes or more: where its rarest piece lies in it (its
+    // rarest run of four bytes, or of two when it is shorter), and one bit for each of
+    // its pairs.
     std::size_t rara = 0;
     std::uint64_t pares = 0;
   };
@@ -148,11 +156,15 @@ class ImagenPatrones {
       porEtiquetaExacta_;
   std::unordered_set<std::string, HashTexto, std::equal_to<>> noSignificativas_;
   // Where each kind of pattern stands, so a lookup looks only at lines that can match:
-  // equality patterns by a hash of their text, containment patterns by their one byte or
-  // their rarest pair of bytes.
+  // equality patterns by a hash of their text, containment patterns by their one byte,
+  // their rarest pair of bytes (two or three bytes long) or a hash of their rarest four
+  // bytes in a row (longer ones, most of them, which four bytes tell apart far better).
   Casillero porIgual_;
   Casillero porUno_;
   Casillero porDos_;
+  Casillero porCuatro_;
+  bool hayUno_ = false;  // whether porUno_ holds any line
+  bool hayDos_ = false;  // whether porDos_ holds any line
 };
 
 // Reads bot.qzml through the cache; one per engine.
@@ -177,6 +189,7 @@ class LectorPatrones {
   bool alFinal() const { return pos_ >= imagen_->size(); }
   LineaPatrones lee();
   const ImagenPatrones& imagen() const { return *imagen_; }
+  const std::shared_ptr<const ImagenPatrones>& compartida() const { return imagen_; }
   std::size_t posicion() const { return pos_; }
   void situa(std::size_t pos) { pos_ = pos; }
 
@@ -193,6 +206,9 @@ bool BuscarEnFicheroCategoria(LectorPatrones& lector, std::string_view tag);
 // the content the pattern) and stops just after it; false at the closing tag or when the
 // file is at its end (the last line of the file is never examined).
 bool BuscarPatronEnFichero(LectorPatrones& lector, std::string_view clave, std::string_view cierre);
+// The same with the closing tag's line already found: cierreEn is the first line from the
+// reader's position on that is the closing tag, or the image's size when there is none.
+bool BuscarPatronAntesDe(LectorPatrones& lector, std::string_view clave, std::size_t cierreEn);
 
 // The closing tag or closing list line: "/" after the first character.
 std::string cierreDe(std::string_view apertura);

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/aleatorio.h"
@@ -112,6 +113,15 @@ class TFormmotor {
   std::optional<std::string_view> BuscarRespuestaFraseConcat(LectorPatrones& lector);
   bool BuscarRespuestaVerbos(LectorPatrones& lector, std::string_view clave);
   std::string sustituyeVariables(std::string texto);
+  // Where the section tag's entries start (the line after the first line that matches
+  // the tag, or the image's end) and the line of its closing tag from there (or the
+  // end): found once per pattern image, since every line looks up the same few sections.
+  struct Tramo {
+    std::size_t inicio, cierre;
+  };
+  Tramo tramoDe(const std::shared_ptr<const ImagenPatrones>& imagen, std::string_view tag);
+  // Positions the reader on the section's first entry and looks for the key in it.
+  bool buscaEnSeccion(LectorPatrones& lector, std::string_view tag, std::string_view clave);
   // Imprime of a reply composed from alternativa, which the draws then pass over for
   // the next four replies.
   // conAnadido: the reply may get the added phrase; a definition never does.
@@ -139,6 +149,9 @@ class TFormmotor {
   // The replies said lately, and the alternatives of a reply line being drawn from.
   Recientes recientes_;
   std::vector<std::string_view> alternativas_;
+  // The sections found in imagenTramos_, by tag.
+  std::shared_ptr<const ImagenPatrones> imagenTramos_;
+  std::vector<std::pair<std::string, Tramo>> tramos_;
 };
 
 }  // namespace zuk

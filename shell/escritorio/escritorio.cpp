@@ -52,7 +52,6 @@ Escritorio::Escritorio(const std::string& dirdatos, Aleatorio& aleatorio,
       sesion_(dirdatos, {sistema_, pantalla_}, aleatorio, std::move(servicios),
               {sistema_, transporte_}),
       est_(sesion_, QString::fromStdString(servicios_.paginaAutor)),
-      motor_(sesion_),
       acerca_(QString::fromStdString(servicios_.contacto)),
       dialogos_(&form1_, QFile::decodeName(dirdatos.c_str())),
       fondo_(escritorioActual(), QFile::decodeName(dirdatos.c_str())),
@@ -85,8 +84,6 @@ Escritorio::Escritorio(const std::string& dirdatos, Aleatorio& aleatorio,
   QObject::connect(&est_, &Test::abre, &form1_, abre);
   QObject::connect(&acerca_, &Tfrmacerca::abre, &form1_, abre);
   QObject::connect(&est_, &Test::enviaDatos, &form1_, [this] { sesion_.Label20Click(); });
-  QObject::connect(&motor_, &VentanaMotor::error, &form1_,
-                   [this](const QString& mensaje) { sistema_.error(desdeQString(mensaje)); });
   conectaVentana();
   conectaZonas();
   conectaTemporizadores();
@@ -179,9 +176,16 @@ void Escritorio::arranca(TSplashForm* presentacion, Arranque como,
   if (alCargar) alCargar();
   bandeja_.muestra();
   form1_.show();
-  if (como.motor) motor_.show();
+  if (como.motor) muestraMotor();
   if (splash) splash->close();
   lematizador_.empiezaCarga();
+}
+
+void Escritorio::muestraMotor() {
+  motor_ = std::make_unique<VentanaMotor>(sesion_);
+  QObject::connect(motor_.get(), &VentanaMotor::error, &form1_,
+                   [this](const QString& mensaje) { sistema_.error(desdeQString(mensaje)); });
+  motor_->show();
 }
 
 void Escritorio::tmrescribeTimer() {

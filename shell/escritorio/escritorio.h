@@ -54,9 +54,9 @@ class Escritorio {
   // Start-up behind the splash (when there is one): the loading strip while the
   // knowledge loads, the greeting, the banner hidden, the wallpaper rotated when
   // "Rotar en el arranque" is on, the timers started, the tray icon and the main
-  // window shown; with motor, the engine's test window too; with primeraVez, a note in
-  // the transcript says where the data are kept. alCargar runs once the knowledge is in
-  // and before any window is shown.
+  // window shown; with motor, the engine's test window too, which is built only then;
+  // with primeraVez, a note in the transcript says where the data are kept. alCargar runs
+  // once the knowledge is in and before any window is shown.
   struct Arranque {
     bool motor = false;
     bool primeraVez = false;
@@ -70,7 +70,8 @@ class Escritorio {
   Tinf& informacion() { return inf_; }
   Tfrmayuda& ayuda() { return ayuda_; }
   Tfrmacerca& acerca() { return acerca_; }
-  VentanaMotor& formmotor() { return motor_; }
+  // The engine's test window, or nullptr when the start did not ask for it.
+  VentanaMotor* formmotor() { return motor_.get(); }
   TForm2& carga() { return tira_; }
   DialogosConversacion& dialogos() { return dialogos_; }
   Tfrmconfig& config() { return config_; }
@@ -91,6 +92,8 @@ class Escritorio {
   void abreEnlace(std::string_view direccion);
   void conectaTemporizadores();
   void conectaSegundoPlano();
+  // Builds the engine's test window and shows it.
+  void muestraMotor();
   // cambiafondo: one of the five wallpapers, drawn at random, to the desktop.
   void cambiafondo();
   void apartaAyuda();
@@ -113,7 +116,7 @@ class Escritorio {
   TransporteRed transporte_;
   Sesion sesion_;
   Test est_;
-  VentanaMotor motor_;
+  std::unique_ptr<VentanaMotor> motor_;
   Tfrmacerca acerca_;
   TForm2 tira_;
   Tfrmayuda ayuda_;

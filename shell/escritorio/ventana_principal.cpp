@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QScrollBar>
+#include <utility>
 
 #include "shell/arte/arte.h"
 #include "shell/escritorio/fuentes.h"
@@ -73,7 +74,9 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
   // XWayland under wlroots draws no X shape: outside the skin the window must also be
   // transparent, or it shows black or grey there.
   setAttribute(Qt::WA_TranslucentBackground);
-  setMask(arte::regionOpaca(QStringLiteral("piel"), kTamano));
+  // The skin is drawn once, for the window's shape and for its own first paint.
+  piel_ = arte::imagen(QStringLiteral("piel"), kTamano);
+  setMask(arte::regionOpaca(piel_));
   creaCaras();
   creaTextos();
   creaZonas();
@@ -104,11 +107,15 @@ void TForm1::creaCaras() {
     caras_[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
   };
   cara(Cara::xd);
-  (new Piel(this))->setGeometry(rect());
+  auto* piel = new Piel(this);
+  piel->setGeometry(rect());
+  piel->adoptaDibujo(std::exchange(piel_, {}));
   for (Cara c :
        {Cara::caraenfado, Cara::cara1, Cara::cara2, Cara::cara3, Cara::cara4, Cara::carapalmeo}) {
     cara(c);
   }
+  for (ImagenSvg* c : caras_)
+    c->setVisible(c == caras_[static_cast<std::size_t>(Cara::carapalmeo)]);
 }
 
 void TForm1::creaTextos() {
@@ -230,8 +237,11 @@ ZonaActiva& TForm1::zona(const QString& nombre) {
 
 // Forward among the faces and the skin only: the display, the input box and the hot
 // spots stay over every face, so the hot spots on the face keep working.
+// Only the face in front is shown: the ones it covers are neither read nor drawn.
 void TForm1::muestraCara(Cara cara) {
-  caras_[static_cast<std::size_t>(cara)]->stackUnder(salidareal_);
+  ImagenSvg* delante = caras_[static_cast<std::size_t>(cara)];
+  delante->stackUnder(salidareal_);
+  for (ImagenSvg* c : caras_) c->setVisible(c == delante);
 }
 
 Cara TForm1::caraVisible() const {

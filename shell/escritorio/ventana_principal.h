@@ -69,6 +69,7 @@ class TForm1 : public QWidget {
   void ordenaTabulacion();
 
   std::array<ImagenSvg*, 7> caras_{};  // indexed by Cara
+  QImage piel_;  // the skin drawn for the shape, until the skin's control takes it
   PantallaSalida* salidareal_ = nullptr;
   QLineEdit* txtentrada_ = nullptr;
   QCheckBox* voz_ = nullptr;

@@ -93,6 +93,7 @@ void VentanaMotor::Button2Click() {
 }
 
 void VentanaMotor::anadeTraza(const Traza& traza) {
+  if (trazas_->rowCount() >= kMaxTrazas) trazas_->removeRow(0);
   const int fila = trazas_->rowCount();
   trazas_->insertRow(fila);
   trazas_->setItem(fila, 0, new QTableWidgetItem(QString::fromStdString(traza.paso)));

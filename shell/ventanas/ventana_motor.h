@@ -7,7 +7,7 @@
 // answered as it did.
 //
 //   Edit1 + "Ok"/Enter -> Memo1 += line -> TFormmotor::Motor(line, "") -> escribecad
-//   every engine call  -> trazas += (paso, detalle)
+//   every engine call  -> trazas += (paso, detalle), the last kMaxTrazas kept
 //   "Cod" / "Decod"    -> bot.qzml from botnc.qzml / botnc.qzml from bot.qzml
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,6 +23,8 @@ class VentanaMotor : public QWidget {
  public:
   // The session must outlive the window; the window follows its traces from now on.
   explicit VentanaMotor(Sesion& sesion, QWidget* padre = nullptr);
+  // The trace keeps this many calls, the latest: a long session does not grow it.
+  static constexpr int kMaxTrazas = 1000;
   ~VentanaMotor() override;
 
   // "Ok" and Enter in Edit1.

@@ -45,7 +45,7 @@ TEST(Escritorio, AlArrancarMuestraLaVentanaConSusTemporizadoresEnMarcha) {
   EXPECT_TRUE(p.f->isVisible());
   EXPECT_FALSE(p.f->banner().isVisible());
   EXPECT_FALSE(p.e->carga().isVisible());
-  EXPECT_FALSE(p.e->formmotor().isVisible());
+  EXPECT_EQ(p.e->formmotor(), nullptr) << "built only with --motor";
   const std::pair<const char*, int> temporizadores[] = {
       {"timercaras", 15000}, {"tuno", 1000}, {"TPorta", 500}};
   for (const auto& [nombre, intervalo] : temporizadores) {

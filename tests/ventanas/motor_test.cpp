@@ -82,6 +82,17 @@ TEST_F(Motor, OkTracesTheStepThatAnsweredEachLine) {
   EXPECT_EQ(Memo1()->toPlainText(), QString::fromUtf8("x\n\n\"adios\"\nnos vemos\n¿glorbatito?"));
 }
 
+TEST_F(Motor, TheTraceKeepsOnlyTheLatestCalls) {
+  for (int i = 0; i < VentanaMotor::kMaxTrazas + 5; ++i) {
+    Edit1()->setText(i % 2 ? QStringLiteral("x") : QStringLiteral("adios"));
+    QTest::keyClick(Edit1(), Qt::Key_Return);
+  }
+  ASSERT_EQ(trazas()->rowCount(), VentanaMotor::kMaxTrazas);
+  // The last call is the last row and the one before it the row above: the oldest went.
+  EXPECT_EQ(ultimo(0), "desped");
+  EXPECT_EQ(trazas()->item(VentanaMotor::kMaxTrazas - 2, 0)->text(), "unasolaletra");
+}
+
 TEST_F(Motor, LinesOfTheMainWindowAreTracedTooWithTheirDetail) {
   const int antes = trazas()->rowCount();
   s.di("que significa efimero");
