@@ -90,8 +90,10 @@ TEST(Persona, AnAddedPhraseNeverFollowsAFullStopOrAQuestionWithAComma) {
         for (const char* mal : {".,", "?,", "!,", ". ,"}) {
           EXPECT_EQ(r.find(mal), std::string::npos) << linea << " -> " << aUtf8(r);
         }
-        for (const char* frase : {"de verdad.", "de corazon.", "en serio.", "y aqui sigo.",
-                                  "y aqui estoy.", "con toda sinceridad."}) {
+        for (const char* frase :
+             {"aqui sigo, escuchando.", "sin prisa ninguna.", "contar mas, aqui estoy.",
+              "me quedo escuchando.", "aqui se escucha.", "seguir, sigo aqui.",
+              "para lo que haga falta.", "con calma, que hay tiempo."}) {
           if (r.ends_with(frase)) ++anadidas;
         }
       }
