@@ -91,9 +91,9 @@ TEST(Persona, AnAddedPhraseNeverFollowsAFullStopOrAQuestionWithAComma) {
           EXPECT_EQ(r.find(mal), std::string::npos) << linea << " -> " << aUtf8(r);
         }
         for (const char* frase :
-             {"aqui sigo, escuchando.", "sin prisa ninguna.", "contar mas, aqui estoy.",
-              "me quedo escuchando.", "aqui se escucha.", "seguir, sigo aqui.",
-              "para lo que haga falta.", "con calma, que hay tiempo."}) {
+             {"gracias por la confianza.", "sin prisa.", "aqui sigo.", "sigo escuchando.",
+              "gracias por contarmelo.", "poco a poco.", "cuando apetezca, seguimos.",
+              "con calma."}) {
           if (r.ends_with(frase)) ++anadidas;
         }
       }
