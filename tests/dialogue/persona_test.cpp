@@ -92,8 +92,7 @@ TEST(Persona, AnAddedPhraseNeverFollowsAFullStopOrAQuestionWithAComma) {
         }
         for (const char* frase :
              {"gracias por la confianza.", "sin prisa.", "aqui sigo.", "sigo escuchando.",
-              "gracias por contarmelo.", "poco a poco.", "cuando apetezca, seguimos.",
-              "con calma."}) {
+              "gracias por contarmelo.", "cuando apetezca, seguimos."}) {
           if (r.ends_with(frase)) ++anadidas;
         }
       }
