@@ -90,8 +90,9 @@ TEST(Persona, AnAddedPhraseNeverFollowsAFullStopOrAQuestionWithAComma) {
         for (const char* mal : {".,", "?,", "!,", ". ,"}) {
           EXPECT_EQ(r.find(mal), std::string::npos) << linea << " -> " << aUtf8(r);
         }
-        for (const char* frase : {"de verdad.", "de corazon.", "en serio.", "y aqui sigo.",
-                                  "y aqui estoy.", "con toda sinceridad."}) {
+        for (const char* frase :
+             {"gracias por la confianza.", "sin prisa.", "aqui sigo.", "sigo escuchando.",
+              "gracias por contarmelo.", "cuando apetezca, seguimos."}) {
           if (r.ends_with(frase)) ++anadidas;
         }
       }

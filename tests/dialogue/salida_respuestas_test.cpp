@@ -9,7 +9,9 @@
 #include <map>
 #include <memory>
 
+#include "engine/cp1252.h"
 #include "engine/lineas.h"
+#include "engine/normaliza.h"
 #include "tests/dialogue/sesion_prueba.h"
 
 namespace zuk {
@@ -26,13 +28,14 @@ TEST(SalidaRespuestas, TheSameReplyTwiceIsReplacedAndLoggedAfterItsReplacement) 
   const auto r = s.respuestas();
   ASSERT_EQ(r.size(), 2u);
   EXPECT_EQ(r[0], "hola, amigo");
-  const std::vector<std::string> cambia = {
-      "\xBF"
-      "cambiamos de tema?...",
-      "\xBFla \xFAltima respuesta no te vale?",
-      "no tengo nada mas que a\xF1"
-      "adir en este sentido.",
-      "lo cierto es que diria lo mismo...", "..."};
+  std::vector<std::string> cambia;
+  for (const char* texto :
+       {"Creo que ya he dicho eso. Sigo escuchando.", "Me estoy repitiendo, perdón. Aquí sigo.",
+        "Diría lo mismo otra vez. ¿Hay algo más que contar?",
+        "Eso ya lo he dicho. Cuando apetezca, seguimos.",
+        "Me quedo sin palabras nuevas para eso. Sigo aquí, escuchando."}) {
+    cambia.push_back(normaliza(desdeUtf8(texto)));
+  }
   EXPECT_NE(std::find(cambia.begin(), cambia.end(), r[1]), cambia.end()) << r[1];
   const auto log = partirLineas(leeFichero(s.dir.fichero("log.zuk")).value_or(""));
   ASSERT_GE(log.size(), 2u);
