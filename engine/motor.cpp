@@ -140,7 +140,8 @@ void TFormmotor::defineCon(const std::vector<std::string>& frases) {
   imprime(elegida, elegida, false);
 }
 
-void TFormmotor::diceDefinicion(std::string_view clave, std::string_view d) {
+void TFormmotor::diceDefinicion(std::string_view clave, std::string_view definicion) {
+  const std::string d = marcaAlFinal(definicion);
   defineCon({frase(Frase::diccionarioRefiere, {clave, d}), frase(Frase::diccionarioOsea, {clave, d}),
              frase(Frase::diccionarioQuerras, {clave, d}),
              frase(Frase::diccionarioEntendiendo, {clave, d})});
