@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/escritorio/x11.h"
 
+#include "tests/apoyo/hijo.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -10,46 +12,6 @@
 #include <cstdlib>
 
 namespace zuk::prueba {
-namespace {
-
-[[noreturn]] void ejecutaEnHijo(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  std::vector<std::string> copia = args;
-  for (auto& a : copia) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  ::execvp(argv[0], argv.data());
-  ::_exit(127);
-}
-
-void redirige(int fd, const std::string& fichero) {
-  const int f = ::open(fichero.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (f >= 0) {
-    ::dup2(f, fd);
-    ::close(f);
-  }
-}
-
-std::optional<int> esperaHijo(pid_t pid, std::chrono::milliseconds limite) {
-  const auto fin = std::chrono::steady_clock::now() + limite;
-  for (;;) {
-    int estado = 0;
-    if (::waitpid(pid, &estado, WNOHANG) == pid) {
-      return WIFEXITED(estado) ? WEXITSTATUS(estado) : 128 + WTERMSIG(estado);
-    }
-    if (std::chrono::steady_clock::now() >= fin) return std::nullopt;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-}
-
-void termina(pid_t pid) {
-  ::kill(pid, SIGTERM);
-  if (!esperaHijo(pid, std::chrono::seconds(3))) {
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
-  }
-}
-
-}  // namespace
 
 Programa::Programa(const std::vector<std::string>& args, const PantallaVirtual& pantalla,
                    const std::string& salida) {
@@ -116,18 +78,7 @@ std::string salidaDe(const std::vector<std::string>& args, const std::string& di
     ejecutaEnHijo(args);
   }
   ::close(tubo[1]);
-  std::string salida;
-  const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  char bloque[4096];
-  for (;;) {
-    const auto queda = std::chrono::duration_cast<std::chrono::milliseconds>(
-        fin - std::chrono::steady_clock::now());
-    pollfd p{tubo[0], POLLIN, 0};
-    if (queda.count() <= 0 || ::poll(&p, 1, static_cast<int>(queda.count())) <= 0) break;
-    const ssize_t n = ::read(tubo[0], bloque, sizeof bloque);
-    if (n <= 0) break;
-    salida.append(bloque, static_cast<std::size_t>(n));
-  }
+  std::string salida = leeHastaCerrar(tubo[0], std::chrono::seconds(10));
   ::close(tubo[0]);
   if (!esperaHijo(pid, std::chrono::seconds(2))) termina(pid);
   return salida;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/wayland/sesion_wayland.h"
 
+#include "tests/apoyo/hijo.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -55,43 +57,9 @@ void recorre(const QJsonObject& nodo, const std::optional<QString>& titulo,
   }
 }
 
-[[noreturn]] void ejecutaEnHijo(const std::vector<std::string>& args) {
-  std::vector<std::string> copia = args;
-  std::vector<char*> argv;
-  for (auto& a : copia) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  ::execvp(argv[0], argv.data());
-  ::_exit(127);
-}
 
-void redirige(int fd, const std::string& fichero, int modo) {
-  const int f = ::open(fichero.c_str(), modo, 0644);
-  if (f >= 0) {
-    ::dup2(f, fd);
-    ::close(f);
-  }
-}
 
-std::optional<int> esperaHijo(pid_t pid, std::chrono::milliseconds limite) {
-  std::optional<int> estado;
-  hastaQue(
-      [&] {
-        int e = 0;
-        if (::waitpid(pid, &e, WNOHANG) != pid) return false;
-        estado = WIFEXITED(e) ? WEXITSTATUS(e) : 128 + WTERMSIG(e);
-        return true;
-      },
-      limite);
-  return estado;
-}
 
-void termina(pid_t pid) {
-  ::kill(pid, SIGTERM);
-  if (!esperaHijo(pid, seconds(3))) {
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
-  }
-}
 
 }  // namespace
 
@@ -131,18 +99,7 @@ std::string salidaDe(const std::vector<std::string>& args) {
     ejecutaEnHijo(args);
   }
   ::close(tubo[1]);
-  std::string salida;
-  const auto fin = std::chrono::steady_clock::now() + seconds(10);
-  char bloque[4096];
-  for (;;) {
-    const auto queda = std::chrono::duration_cast<std::chrono::milliseconds>(
-        fin - std::chrono::steady_clock::now());
-    pollfd p{tubo[0], POLLIN, 0};
-    if (queda.count() <= 0 || ::poll(&p, 1, static_cast<int>(queda.count())) <= 0) break;
-    const ssize_t n = ::read(tubo[0], bloque, sizeof bloque);
-    if (n <= 0) break;
-    salida.append(bloque, static_cast<std::size_t>(n));
-  }
+  std::string salida = leeHastaCerrar(tubo[0], seconds(10));
   ::close(tubo[0]);
   if (!esperaHijo(pid, seconds(2))) termina(pid);
   return salida;
