@@ -175,8 +175,13 @@ class Escucha:
         pyatspi.Registry.registerEventListener(self.llega, *tipos)
 
     def llega(self, evento):
-        self.eventos.append((evento.type, evento.source.name, evento.source.getRole(),
-                             evento.detail1))
+        # An object may be gone before its event is read (another program on the bus, a
+        # window closed): such an event says nothing about Zuk.
+        try:
+            self.eventos.append((evento.type, evento.source.name, evento.source.getRole(),
+                                 evento.detail1))
+        except GLib.Error:
+            pass
 
     def cierra(self):
         pyatspi.Registry.deregisterEventListener(self.llega, *self.tipos)

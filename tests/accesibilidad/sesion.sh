@@ -12,26 +12,24 @@ done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "falta python3-pyatspi"; exit 77; }
 
 dir=$(mktemp -d)
-xvfb=
+xvfb= numero=
 trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$dir"' EXIT
 mkdir -m 0700 "$dir/run"
 
-# A display of our own that answers: another server (one in another mount namespace
-# shares the abstract sockets, not the lock files) may hold a number Xvfb thinks free.
+# A display of our own: Xvfb picks a number no other server holds and writes it once it
+# listens. A number chosen here could belong to another test's server, and the test
+# would then talk to that server until it went away.
 arranca_xvfb() {
-  local intento
-  for intento in 1 2 3 4 5; do
-    numero=$((200 + RANDOM % 700))
-    # -noreset: the server stays as it is when its last client goes, between two tools.
-    Xvfb ":$numero" -screen 0 1024x768x24 -nolisten tcp -noreset >"$dir/xvfb.log" 2>&1 &
-    xvfb=$!
-    for _ in $(seq 100); do
-      DISPLAY=":$numero" xdotool getdisplaygeometry 2>/dev/null | grep -qx "1024 768" && return 0
-      kill -0 "$xvfb" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill "$xvfb" 2>/dev/null
-    wait "$xvfb" 2>/dev/null
+  # -noreset: the server stays as it is when its last client goes, between two tools.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+    3>"$dir/pantalla" >"$dir/xvfb.log" 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do
+    numero=$(head -n1 "$dir/pantalla" 2>/dev/null)
+    [ -n "$numero" ] && DISPLAY=":$numero" xdotool getdisplaygeometry 2>/dev/null \
+      | grep -qx "1024 768" && return 0
+    kill -0 "$xvfb" 2>/dev/null || return 1
+    sleep 0.1
   done
   return 1
 }
