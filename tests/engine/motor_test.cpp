@@ -381,6 +381,11 @@ TEST_F(MotorTest, AMeaningQuestionIsTheDictionarysBeforeAPatternOrAConcept) {
       {"define casa", "diccionario", "casa"},
       {"¿qué significa música?", "diccionario", "musica"},
       {"que significa adios?", "diccionario", "adios"},
+      // Asked amid other words, in chat spelling or in a polite frame.
+      {"oye q significa casa? mi hermana lo dice", "diccionario", "casa"},
+      {"me puedes decir que significa casa", "diccionario", "casa"},
+      {"¿sabe usted qué es una casa?", "diccionario", "casa"},
+      {"explícame qué es la casa", "diccionario", "casa"},
       // With a definite article it may be conversation: the patterns come first, then
       // the dictionary, and the concepts only after it.
       {"que es la musica", "Afirmativos", "* musica *"},
@@ -399,6 +404,10 @@ TEST_F(MotorTest, AMeaningQuestionIsTheDictionarysBeforeAPatternOrAConcept) {
     const auto r = motor_.Motor(w(c.linea), "Ana");
     EXPECT_EQ(r.traza.paso, c.paso) << c.linea;
     EXPECT_EQ(r.traza.detalle, c.detalle) << c.linea;
+  }
+  // "que es" inside a statement asks nothing.
+  for (const char* linea : {"creo que es casa", "dice que es casa, vaya"}) {
+    EXPECT_NE(motor_.Motor(w(linea), "Ana").traza.paso, "diccionario") << linea;
   }
 }
 
