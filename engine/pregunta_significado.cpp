@@ -146,6 +146,18 @@ std::optional<PreguntaSignificado> sinPreambulo(
   return std::nullopt;
 }
 
+// The word put first: "y melancolia, que es exactamente?" comes as "melancolia que es
+// exactamente".
+std::optional<PreguntaSignificado> palabraDelante(
+    const std::vector<std::string_view>& w,
+    const std::function<bool(std::string_view)>& noSignificativa) {
+  if (w.size() < 3 || w.size() > 4 || w[1] != "que") return std::nullopt;
+  if (w[2] != "es" && w[2] != "significa" && w[2] != "son") return std::nullopt;
+  if (w.size() == 4 && w[3] != "exactamente") return std::nullopt;
+  if (noSignificativa(w[0]) || esPreambulo(w[0])) return std::nullopt;
+  return PreguntaSignificado{std::string(w[0]), true};
+}
+
 // The question one piece of a line asks, its preamble left aside.
 std::optional<PreguntaSignificado> enClausula(
     std::vector<std::string_view> todas,
@@ -160,6 +172,7 @@ std::optional<PreguntaSignificado> enClausula(
     const std::vector<std::string_view> resto(todas.begin() + static_cast<std::ptrdiff_t>(saltadas),
                                               todas.end());
     if (resto.size() < 2 || resto.size() > 8) continue;
+    if (auto p = palabraDelante(resto, noSignificativa)) return p;
     if (auto p = sinPreambulo(resto, noSignificativa)) {
       // Asked in so many words ("explicame que es la desidia"), it is a meaning.
       p->antesQueLosPatrones = p->antesQueLosPatrones || saltadas > 0;

@@ -390,6 +390,7 @@ TEST_F(MotorTest, AMeaningQuestionIsTheDictionarysBeforeAPatternOrAConcept) {
       {"me puedes decir que significa casa", "diccionario", "casa"},
       {"¿sabe usted qué es una casa?", "diccionario", "casa"},
       {"explícame qué es la casa", "diccionario", "casa"},
+      {"y \"casa\" que es exactamente? la tengo que usar", "diccionario", "casa"},
       // With a definite article it may be conversation: the patterns come first, then
       // the dictionary, and the concepts only after it.
       {"que es la musica", "Afirmativos", "* musica *"},
