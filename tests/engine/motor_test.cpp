@@ -397,7 +397,8 @@ TEST_F(MotorTest, AMeaningQuestionIsTheDictionarysBeforeAPatternOrAConcept) {
       {"que es la casa?", "diccionario", "casa"},
       // Not a word the dictionary holds: the cascade goes on as for any line.
       {"que es el movil?", "concepto", "movil"},
-      {"que significa zorblax?", "fallapregunta", ""},
+      // Asked about a word Spanish in no form it knows, the persona asks back.
+      {"que significa zorblax?", "aprende", "zorblax"},
       // Not one word asked about: no meaning question.
       {"que es casa grande?", "concepto", "casa"},
       {"casa?", "concepto", "casa"},
@@ -448,7 +449,10 @@ TEST_F(MotorConMorfologiaTest, TheDictionaryDefinesTheFirstStemItHoldsAndSaysWhi
 }
 
 TEST_F(MotorTest, WithoutMorphologyAnInflectedFormIsNotInTheDictionary) {
-  EXPECT_EQ(turno("que significa durmieron?").second, "fallapregunta");
+  const auto [respuesta, paso] = turnoSinAnadido("que significa durmieron?");
+  EXPECT_EQ(paso, "aprende");
+  EXPECT_EQ(respuesta, "no se que significa durmieron. \xBFme lo explicas?");
+  EXPECT_EQ(aprendizaje_.claveaprende, "durmieron");
 }
 
 TEST_F(MotorConMorfologiaTest, OnlyAWordSpanishInNoFormIsAskedAbout) {
