@@ -101,14 +101,14 @@ void quitaBlancosDeMas(std::string& texto) {
   texto.resize(escrito);
 }
 
-// A reply that asks something waits for the answer, and one that says goodbye or
-// thanks the user has said its last word: a phrase added after it would change the
+// A reply that asks something or asks for more waits for the answer, and one that says
+// goodbye or thanks the user has said its last word: a phrase added after it would change the
 // subject or say the same twice.
 bool admiteAnadido(std::string_view texto) {
   const std::string t = " " + normaliza(texto) + " ";
   if (t.find('?') != std::string::npos) return false;
   for (const std::string_view cierre : {"gracias", "adios", " hasta ", "chao", "cuidate",
-                                        "nos vemos", "buenas noches", "descansa"}) {
+                                        "nos vemos", "buenas noches", "descansa", "cuentame"}) {
     if (t.find(cierre) != std::string::npos) return false;
   }
   return true;

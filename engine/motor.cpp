@@ -213,7 +213,11 @@ Traza TFormmotor::cascada(std::string_view linea, std::string_view usuario) {
     return fija("desped");
   }
   if (l.size() == 3) return fija("unasolaletra");
-  const Clave c{clave, porDefinir, cuentaSignificativas(l, noSignificativa) == 1,
+  // A line stands for its one word when it is that word, with an article or a sign at
+  // most: "me he reido mucho con eso" says more than "reido".
+  const bool sola = cuentaSignificativas(l, noSignificativa) == 1 &&
+                    cuentaSignificativas(l, [](std::string_view) { return false; }) <= 2;
+  const Clave c{clave, porDefinir, sola,
                 significado ? significado->palabra : std::string()};
   return EsInterrogativa(l) ? pregunta(l, c) : afirmacion(l, c);
 }

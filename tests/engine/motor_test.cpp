@@ -444,7 +444,9 @@ TEST_F(MotorConMorfologiaTest, TheDictionaryDefinesTheFirstStemItHoldsAndSaysWhi
   // The statement path's dictionary step too, for a word said alone, and a word the
   // dictionary holds as written is defined as itself.
   EXPECT_EQ(turno("casas").second, "diccionario");
+  EXPECT_EQ(turno("la casa").second, "diccionario");
   EXPECT_NE(turno("casas bonitas").second, "diccionario") << "a sentence is not defined unasked";
+  EXPECT_NE(turno("me es que de la casa").second, "diccionario") << "one significant word";
   EXPECT_EQ(turnoSinAnadido("casa?").first.find("casa, de"), std::string::npos);
 }
 
