@@ -266,7 +266,11 @@ void TFormmotor::imprime(std::string_view texto, std::string_view alternativa, b
       // Each part's variables are replaced on its own, so the join sees the reply's end.
       if (const auto frase = BuscarRespuestaFraseConcat(lector)) {
         const std::string anadida = sustituyeVariables(std::string(*frase));
-        if (!compartenPalabra(t, anadida)) t = uneFrase(std::move(t), anadida);
+        // A phrase that was only a variable with no value (the user's name before it
+        // is known) adds nothing.
+        if (!anadida.empty() && !compartenPalabra(t, anadida)) {
+          t = uneFrase(std::move(t), anadida);
+        }
       }
     }
   }

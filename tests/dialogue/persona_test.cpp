@@ -79,6 +79,7 @@ TEST(Persona, AnAddedPhraseNeverFollowsAFullStopOrAQuestionWithAComma) {
   const auto lineas = partirLineas(leeFichero(ZUK_EVALUACION).value_or(""));
   ASSERT_GE(lineas.size(), 300u);
   SesionPrueba s(7);
+  s.di("me llamo Carmen");  // the added phrase says the user's name
   int anadidas = 0;
   for (int vuelta = 0; vuelta < 3; ++vuelta) {
     for (const auto& linea : lineas) {
@@ -90,11 +91,7 @@ TEST(Persona, AnAddedPhraseNeverFollowsAFullStopOrAQuestionWithAComma) {
         for (const char* mal : {".,", "?,", "!,", ". ,"}) {
           EXPECT_EQ(r.find(mal), std::string::npos) << linea << " -> " << aUtf8(r);
         }
-        for (const char* frase :
-             {"gracias por la confianza.", "sin prisa.", "aqui sigo.", "sigo escuchando.",
-              "gracias por contarmelo.", "cuando apetezca, seguimos."}) {
-          if (r.ends_with(frase)) ++anadidas;
-        }
+        if (r.ends_with(", carmen") || r.ends_with("! carmen")) ++anadidas;
       }
     }
   }
