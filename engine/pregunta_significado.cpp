@@ -162,6 +162,15 @@ std::optional<PreguntaSignificado> palabraDelante(
 std::optional<PreguntaSignificado> enClausula(
     std::vector<std::string_view> todas,
     const std::function<bool(std::string_view)>& noSignificativa) {
+  // A request's courtesy at its end changes nothing: "me defines X porfa".
+  while (!todas.empty() && (todas.back() == "porfa" || todas.back() == "porfis" ||
+                            todas.back() == "porfavor" || todas.back() == "plis" ||
+                            todas.back() == "please")) {
+    todas.pop_back();
+  }
+  if (todas.size() >= 2 && todas.back() == "favor" && todas[todas.size() - 2] == "por") {
+    todas.resize(todas.size() - 2);
+  }
   // An opening of one to five words, at most "la palabra", and the word.
   if (todas.size() < 2) return std::nullopt;
   std::size_t preambulo = 0;

@@ -388,6 +388,8 @@ TEST_F(MotorTest, AMeaningQuestionIsTheDictionarysBeforeAPatternOrAConcept) {
       // Asked amid other words, in chat spelling or in a polite frame.
       {"oye q significa casa? mi hermana lo dice", "diccionario", "casa"},
       {"me puedes decir que significa casa", "diccionario", "casa"},
+      {"me defines casa porfa, esa no la conocia", "diccionario", "casa"},
+      {"define casa, por favor", "diccionario", "casa"},
       {"¿sabe usted qué es una casa?", "diccionario", "casa"},
       {"explícame qué es la casa", "diccionario", "casa"},
       {"y \"casa\" que es exactamente? la tengo que usar", "diccionario", "casa"},
