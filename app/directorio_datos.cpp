@@ -12,9 +12,9 @@
 #include <iterator>
 #include <string_view>
 
-#include "data/recursos.h"
 #include "engine/cp1252.h"
 #include "engine/lineas.h"
+#include "resources/recursos.h"
 
 namespace zuk {
 namespace fs = std::filesystem;

@@ -10,12 +10,12 @@
 
 #include "app/directorio_datos.h"
 #include "app/opciones_linea.h"
-#include "data/frases.h"
 #include "engine/aleatorio.h"
 #include "engine/cp1252.h"
 #include "engine/fichero_patrones.h"
 #include "engine/revisa.h"
 #include "knowledge/version.h"
+#include "resources/frases.h"
 #include "services/configuracion_servicios.h"
 #include "services/sesion.h"
 #include "shell/consola.h"

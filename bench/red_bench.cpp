@@ -22,8 +22,8 @@
 #include <mutex>
 #include <thread>
 
-#include "data/recursos.h"
 #include "engine/lineas.h"
+#include "resources/recursos.h"
 #include "services/sesion.h"
 #include "shell/plataforma_consola.h"
 #include "shell/red/transporte_red.h"

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "data/frases.h"
 #include "engine/contiene.h"
 #include "engine/control.h"
 #include "engine/normaliza.h"
 #include "engine/preparacion.h"
+#include "resources/frases.h"
 
 namespace zuk {
 namespace {

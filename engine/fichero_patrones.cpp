@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "data/frases.h"
 #include "engine/codificador.h"
 #include "engine/cp1252.h"
 #include "engine/lineas.h"
 #include "engine/normaliza.h"
+#include "resources/frases.h"
 
 namespace zuk {
 

@@ -2,11 +2,11 @@
 // The decision cascade: which source answers a line.
 #include "engine/motor.h"
 
-#include "data/frases.h"
 #include "engine/contiene.h"
 #include "engine/normaliza.h"
 #include "engine/pregunta_significado.h"
 #include "engine/preparacion.h"
+#include "resources/frases.h"
 
 namespace zuk {
 namespace {

@@ -11,13 +11,13 @@
 #include <filesystem>
 #include <system_error>
 
-#include "data/recursos.h"
 #include "engine/cp1252.h"
 #include "engine/lineas.h"
 #include "engine/normaliza.h"
 #include "engine/preparacion.h"
 #include "knowledge/ficheros_privados.h"
 #include "knowledge/zuk_ini.h"
+#include "resources/recursos.h"
 
 namespace zuk {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <initializer_list>
 
-#include "data/frases.h"
 #include "engine/contiene.h"
 #include "engine/cp1252.h"
+#include "resources/frases.h"
 
 namespace zuk {
 

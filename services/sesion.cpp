@@ -4,11 +4,11 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "data/frases.h"
-#include "data/recursos.h"
 #include "engine/cp1252.h"
 #include "engine/lineas.h"
 #include "engine/revisa.h"
+#include "resources/frases.h"
+#include "resources/recursos.h"
 
 namespace zuk {
 

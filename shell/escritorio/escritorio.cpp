@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QPointer>
 
-#include "data/frases.h"
 #include "dialogue/ficheros_conversacion.h"
 #include "engine/cp1252.h"
+#include "resources/frases.h"
 #include "shell/escritorio/gestor_ventanas.h"
 #include "shell/fondo/cambiafondo.h"
 #include "shell/ventanas/texto_qt.h"

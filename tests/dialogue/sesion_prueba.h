@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "data/recursos.h"
 #include "engine/lineas.h"
+#include "resources/recursos.h"
 #include "services/sesion.h"
 #include "tests/apoyo/directorio_temporal.h"
 #include "tests/apoyo/transporte_falso.h"

@@ -9,8 +9,8 @@
 #include <QMenu>
 #include <QTest>
 
-#include "data/recursos.h"
 #include "engine/lineas.h"
+#include "resources/recursos.h"
 #include "services/sesion.h"
 #include "shell/segundo_plano/barra_entrada.h"
 #include "shell/segundo_plano/modo_minimizado.h"

@@ -18,11 +18,11 @@
 #include <filesystem>
 #include <set>
 
-#include "data/recursos.h"
 #include "engine/codificador.h"
 #include "engine/cp1252.h"
 #include "engine/lineas.h"
 #include "engine/normaliza.h"
+#include "resources/recursos.h"
 #include "shell/escritorio/escritorio.h"
 #include "shell/escritorio/fuentes.h"
 #include "shell/segundo_plano/bandeja.h"
