@@ -20,6 +20,8 @@
 #include "engine/aprendizaje.h"
 #include "engine/diccionario.h"
 #include "engine/fichero_patrones.h"
+#include "engine/formato_patrones.h"
+#include "engine/lector_patrones.h"
 #include "engine/lematizador.h"
 #include "engine/propietario_motor.h"
 #include "engine/recientes.h"
@@ -102,8 +104,11 @@ class TFormmotor {
                             std::string_view definicion);
   // Whether the keyword is a Spanish word in some form, for the learning question.
   bool conoce(std::string_view clave) const;
-  bool categoria(std::string_view nombre) { return AccesoXML("<Frases>", nombre); }
-  bool seccion(std::string_view tag, const std::string& linea, Traza& traza);
+  bool categoria(std::string_view nombre) { return AccesoXML(seccion::kFrases.tag, nombre); }
+  // The first of the sections that answers the line.
+  template <std::size_t N>
+  bool primeraQueResponde(const std::array<Seccion, N>& secciones, const std::string& linea,
+                          Traza& traza);
 
   std::shared_ptr<const ImagenPatrones> imagenPatrones();
   LectorPatrones abrePatrones();

@@ -7,8 +7,11 @@
 #include <random>
 
 #include "engine/codificador.h"
+#include "engine/formato_patrones.h"
+#include "engine/lector_patrones.h"
 #include "engine/lineas.h"
 #include "engine/normaliza.h"
+#include "engine/patron.h"
 #include "tests/apoyo/directorio_temporal.h"
 
 namespace zuk {
