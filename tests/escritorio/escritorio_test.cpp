@@ -23,7 +23,7 @@
 #include "engine/cp1252.h"
 #include "engine/lineas.h"
 #include "tests/escritorio/escritorio_prueba.h"
-#include "tests/escritorio/x11.h"
+#include "tests/apoyo/x11.h"
 
 namespace zuk {
 namespace {

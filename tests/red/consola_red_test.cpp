@@ -3,7 +3,7 @@
 // printed while the console waits for the next line.
 #include <gtest/gtest.h>
 
-#include "tests/e2e/proceso.h"
+#include "tests/apoyo/proceso.h"
 #include "tests/knowledge/ayudantes.h"
 #include "tests/red/servidores.h"
 

@@ -2,7 +2,7 @@
 // The background parts on a real X server (a private Xvfb): the clipboard read and
 // written by real clipboard clients, the tray icon in a real tray host (trayer) and
 // without one, and the main window's hot spots that lead to them.
-#include "tests/escritorio/x11.h"
+#include "tests/apoyo/x11.h"
 
 #include <gtest/gtest.h>
 
