@@ -15,7 +15,7 @@
 
 #include "engine/codificador.h"
 #include "shell/configuracion/panel_configuracion.h"
-#include "tests/dialogue/sesion_prueba.h"
+#include "tests/apoyo/sesion_prueba.h"
 
 namespace zuk {
 namespace {

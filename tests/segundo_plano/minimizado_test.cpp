@@ -17,8 +17,8 @@
 #include "shell/segundo_plano/ventana_salida.h"
 #include "shell/ventanas/texto_qt.h"
 #include "tests/apoyo/directorio_temporal.h"
+#include "tests/apoyo/plataforma_grabadora.h"
 #include "tests/apoyo/transporte_falso.h"
-#include "tests/dialogue/plataforma_grabadora.h"
 
 namespace zuk {
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/normaliza.h"
-#include "tests/dialogue/sesion_prueba.h"
+#include "tests/apoyo/sesion_prueba.h"
 
 namespace zuk {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/dialogue/sesion_prueba.h"
+#include "tests/apoyo/sesion_prueba.h"
 
 namespace zuk {
 namespace {

@@ -17,7 +17,7 @@
 #include "shell/ventanas/ventana_estadisticas.h"
 #include "shell/ventanas/ventana_informacion.h"
 #include "shell/ventanas/ventana_motor.h"
-#include "tests/dialogue/sesion_prueba.h"
+#include "tests/apoyo/sesion_prueba.h"
 #include "tests/ventanas/impresion_qt.h"
 
 namespace zuk {

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "shell/ventanas/ventana_estadisticas.h"
-#include "tests/dialogue/sesion_prueba.h"
+#include "tests/apoyo/sesion_prueba.h"
 #include "tests/ventanas/impresion_qt.h"
 
 namespace zuk {

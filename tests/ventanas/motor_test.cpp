@@ -11,7 +11,7 @@
 
 #include "engine/lineas.h"
 #include "shell/ventanas/ventana_motor.h"
-#include "tests/dialogue/sesion_prueba.h"
+#include "tests/apoyo/sesion_prueba.h"
 #include "tests/ventanas/impresion_qt.h"
 
 namespace zuk {

@@ -11,8 +11,8 @@
 #include "resources/recursos.h"
 #include "services/sesion.h"
 #include "tests/apoyo/directorio_temporal.h"
+#include "tests/apoyo/plataforma_grabadora.h"
 #include "tests/apoyo/transporte_falso.h"
-#include "tests/dialogue/plataforma_grabadora.h"
 
 namespace zuk::prueba {
 

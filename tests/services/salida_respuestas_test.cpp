@@ -12,7 +12,7 @@
 #include "engine/cp1252.h"
 #include "engine/lineas.h"
 #include "engine/normaliza.h"
-#include "tests/dialogue/sesion_prueba.h"
+#include "tests/apoyo/sesion_prueba.h"
 
 namespace zuk {
 namespace {

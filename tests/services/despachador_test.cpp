@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/lineas.h"
-#include "tests/dialogue/sesion_prueba.h"
+#include "tests/apoyo/sesion_prueba.h"
 
 namespace zuk {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/cp1252.h"
-#include "tests/dialogue/sesion_prueba.h"
+#include "tests/apoyo/sesion_prueba.h"
 
 namespace zuk {
 namespace {

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "dialogue/ficheros_conversacion.h"
-#include "tests/dialogue/sesion_prueba.h"
+#include "tests/apoyo/sesion_prueba.h"
 
 namespace zuk {
 namespace {
