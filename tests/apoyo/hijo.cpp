@@ -84,6 +84,19 @@ std::string leeLinea(int fd, std::chrono::milliseconds limite) {
   return linea;
 }
 
+bool sinPrivilegios(const std::function<bool()>& prueba) {
+  if (::geteuid() != 0) return prueba();
+  const pid_t hijo = ::fork();
+  if (hijo < 0) return false;
+  if (hijo == 0) {
+    const bool ok = ::setgid(65534) == 0 && ::setuid(65534) == 0 && prueba();
+    ::_exit(ok ? 0 : 1);
+  }
+  const auto estado = esperaHijo(hijo, std::chrono::seconds(60));
+  if (!estado) termina(hijo);
+  return estado == 0;
+}
+
 Hijo::Hijo(const std::vector<std::string>& args, const Arranque& arranque) {
   pid_ = ::fork();
   if (pid_ == 0) ejecutaEnHijo(args, arranque);

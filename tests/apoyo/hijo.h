@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -37,6 +38,11 @@ void termina(pid_t pid);
 std::string leeHastaCerrar(int fd, std::chrono::milliseconds limite);
 // One line from fd, without its end: what came before the end, the close or the limit.
 std::string leeLinea(int fd, std::chrono::milliseconds limite);
+
+// Runs prueba without the power to ignore file permissions, and gives its result. As
+// root (who writes into read-only directories) it runs in a child process that has
+// become the unprivileged user 65534; files it must read should belong to that user.
+bool sinPrivilegios(const std::function<bool()>& prueba);
 
 // A program started directly (no shell), ended (termina) when the object goes unless it
 // ended before.
