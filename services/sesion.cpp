@@ -48,6 +48,7 @@ void Sesion::revisaPatrones() {
 
 void Sesion::arranca(const std::function<void(int)>& progreso) {
   n_.correo = {};
+  n_.busqueda.modo = ModoBusqueda::ninguno;
   n_.busqueda.palabrasbusca.clear();
   sacadic();
   const std::string error = n_.conocimiento.cargadatos(progreso);

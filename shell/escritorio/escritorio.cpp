@@ -117,20 +117,20 @@ void Escritorio::conectaVentana() {
 
 void Escritorio::conectaZonas() {
   const auto paginaAutor = [this] { abreEnlace(desdeUtf8(servicios_.paginaAutor)); };
-  form1_.zona("Label9").alPulsar([this] { form1_.close(); });
-  form1_.zona("Label10").alPulsar([this] { Label10Click(); });
-  form1_.zona("Label15").alPulsar([this] {
+  form1_.zona(Zona::Label9).alPulsar([this] { form1_.close(); });
+  form1_.zona(Zona::Label10).alPulsar([this] { Label10Click(); });
+  form1_.zona(Zona::Label15).alPulsar([this] {
     ayuda_.Label15Click();
     apartaAyuda();
   });
-  form1_.zona("Label18").alPulsar([this] { acerca_.Label18Click(); });
-  form1_.zona("Label13").alPulsar([this] { Label13Click(); });
-  form1_.zona("Label16").alPulsar([this] { Label16Click(); });
-  form1_.zona("Label1").alPulsar(paginaAutor);
-  form1_.zona("Label12").alPulsar(paginaAutor);
-  form1_.zona("lblnueva").alPulsar([this] { nucleo_.aviso.lblnuevaClick(); });
-  form1_.zona("Label14").alPulsar([this] { config_.Label14Click(); });
-  form1_.zona("Label17").alPulsar([this] { minimizado_.Label17Click(); });
+  form1_.zona(Zona::Label18).alPulsar([this] { acerca_.Label18Click(); });
+  form1_.zona(Zona::Label13).alPulsar([this] { Label13Click(); });
+  form1_.zona(Zona::Label16).alPulsar([this] { Label16Click(); });
+  form1_.zona(Zona::Label1).alPulsar(paginaAutor);
+  form1_.zona(Zona::Label12).alPulsar(paginaAutor);
+  form1_.zona(Zona::lblnueva).alPulsar([this] { nucleo_.aviso.lblnuevaClick(); });
+  form1_.zona(Zona::Label14).alPulsar([this] { config_.Label14Click(); });
+  form1_.zona(Zona::Label17).alPulsar([this] { minimizado_.Label17Click(); });
 }
 
 void Escritorio::conectaSegundoPlano() {

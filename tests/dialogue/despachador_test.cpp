@@ -51,7 +51,7 @@ TEST(Despachador, SearchWordsReachTheSearchJoinedByPlus) {
   SesionPrueba s;
   s.di("vexo");
   s.di("busca algo");
-  EXPECT_EQ(s.nucleo->busqueda.palabrasbusca, "google");
+  EXPECT_EQ(s.nucleo->busqueda.modo, ModoBusqueda::google);
   EXPECT_EQ(s.di("gatos siameses"), (std::vector<std::string>{"buscando..."}));
   ASSERT_EQ(s.transporte.http.size(), 2u);  // the update check of start-up, then the search
   EXPECT_EQ(s.transporte.http[1].peticion.bytes.rfind("GET /search?hl=es&q=+gatos+siameses+&", 0),

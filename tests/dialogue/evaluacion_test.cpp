@@ -29,6 +29,7 @@ TEST(Evaluacion, MostLinesAreAnsweredByThePersona) {
     auto& p = *s.nucleo;
     p.aprendizaje.modoaprende = false;
     p.despachador.reinicia();
+    p.busqueda.modo = ModoBusqueda::ninguno;
     p.busqueda.palabrasbusca.clear();
     ultima = {"", ""};
     s.nucleo->despachador.motor(normaliza(desdeUtf8(linea)));

@@ -62,7 +62,7 @@ TEST(Interprete, EachLineSelectsItsCommand) {
 TEST(Interprete, TheSearchCommandAwaitsTheWords) {
   SesionPrueba s;
   orden(s, " busqueda por favor ");
-  EXPECT_EQ(s.nucleo->busqueda.palabrasbusca, "google");
+  EXPECT_EQ(s.nucleo->busqueda.modo, ModoBusqueda::google);
 }
 
 TEST(Interprete, DefineShowsTheBareDefinition) {
@@ -75,6 +75,7 @@ TEST(Interprete, DefineShowsTheBareDefinition) {
   const auto busca = orden(s, " define busca ");
   s.di("hola");  // so that the output writer's repeat guard lets the same sentence through
   EXPECT_EQ(orden(s, " busca la definicion de casa "), busca);
+  EXPECT_EQ(s.nucleo->busqueda.modo, ModoBusqueda::ninguno);
   EXPECT_EQ(s.nucleo->busqueda.palabrasbusca, "");
   EXPECT_EQ(orden(s, " define zzzqx "),
             (std::vector<std::string>{"no encuentro la deficicion de zzzqx"}));

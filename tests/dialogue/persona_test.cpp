@@ -86,6 +86,7 @@ TEST(Persona, AnAddedPhraseNeverFollowsAFullStopOrAQuestionWithAComma) {
       auto& p = *s.nucleo;
       p.aprendizaje.modoaprende = false;
       p.despachador.reinicia();
+      p.busqueda.modo = ModoBusqueda::ninguno;
       p.busqueda.palabrasbusca.clear();
       for (const auto& r : s.di(linea)) {
         for (const char* mal : {".,", "?,", "!,", ". ,"}) {

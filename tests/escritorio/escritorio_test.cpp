@@ -171,7 +171,7 @@ TEST(Escritorio, SalirCierraLaVentanaGuardaYBorraElDiccionario) {
   ASSERT_TRUE(std::filesystem::exists(p.dir.fichero("dic.zuk")));
   const auto antes = leeFichero(p.dir.fichero("zuk.ini"));
   p.di("me llamo lucia");
-  QTest::mouseClick(&p.f->zona("Label9"), Qt::LeftButton);
+  QTest::mouseClick(&p.f->zona(Zona::Label9), Qt::LeftButton);
   EXPECT_FALSE(p.f->isVisible());
   EXPECT_TRUE(p.e->sesion().cerrada());
   // The new user name went into zuk.ini.
@@ -189,13 +189,13 @@ TEST(Escritorio, LaOrdenDeSalirCierraLaVentanaAlAcabarElTurno) {
 
 TEST(Escritorio, LasZonasActivasAbrenSuVentana) {
   EscritorioPrueba p;
-  QTest::mouseClick(&p.f->zona("Label10"), Qt::LeftButton);
+  QTest::mouseClick(&p.f->zona(Zona::Label10), Qt::LeftButton);
   EXPECT_TRUE(p.e->estadisticas().isVisible());
   EXPECT_TRUE(p.e->informacion().isVisible());
-  QTest::mouseClick(&p.f->zona("Label15"), Qt::LeftButton);
+  QTest::mouseClick(&p.f->zona(Zona::Label15), Qt::LeftButton);
   EXPECT_TRUE(p.e->ayuda().isVisible());
   EXPECT_EQ(p.e->ayuda().windowTitle(), "F.A.Q.");
-  QTest::mouseClick(&p.f->zona("Label18"), Qt::LeftButton);
+  QTest::mouseClick(&p.f->zona(Zona::Label18), Qt::LeftButton);
   EXPECT_TRUE(p.e->acerca().isVisible());
   EXPECT_TRUE(p.f->isVisible());
 }
@@ -204,7 +204,7 @@ TEST(Escritorio, LasEstadisticasCuentanElRegistroAlAbrirse) {
   EscritorioPrueba p;
   p.di("cuenta");
   p.di("aplaude");
-  QTest::mouseClick(&p.f->zona("Label10"), Qt::LeftButton);
+  QTest::mouseClick(&p.f->zona(Zona::Label10), Qt::LeftButton);
   // log.zuk: the greeting, then two lines and two replies; the first line is not counted.
   EXPECT_EQ(p.e->estadisticas().findChild<QLabel*>("lblexp")->text(), "4");
 }
@@ -212,11 +212,12 @@ TEST(Escritorio, LasEstadisticasCuentanElRegistroAlAbrirse) {
 TEST(Escritorio, LaPaginaDelAutorSeAbreDesdeSusTresZonas) {
   EscritorioPrueba p;
   p.f->lblnueva().show();
-  for (const char* zona : {"Label1", "Label12", "lblnueva"}) {
+  for (Zona zona : {Zona::Label1, Zona::Label12, Zona::lblnueva}) {
+    const std::string nombre = p.f->zona(zona).objectName().toStdString();
     p.abridor.abiertas.clear();
     QTest::mouseClick(&p.f->zona(zona), Qt::LeftButton);
-    ASSERT_EQ(p.abridor.abiertas.size(), 1u) << zona;
-    EXPECT_EQ(p.abridor.abiertas[0], QUrl(prueba::kPaginaAutor)) << zona;
+    ASSERT_EQ(p.abridor.abiertas.size(), 1u) << nombre;
+    EXPECT_EQ(p.abridor.abiertas[0], QUrl(prueba::kPaginaAutor)) << nombre;
   }
 }
 
@@ -235,7 +236,7 @@ TEST(Escritorio, GuardarYAbrirUnaConversacion) {
   EscritorioPrueba p;
   p.di("cuenta");
   p.di("aplaude");
-  QTest::mouseClick(&p.f->zona("Label13"), Qt::LeftButton);
+  QTest::mouseClick(&p.f->zona(Zona::Label13), Qt::LeftButton);
   QFileDialog* guardar = dialogoAbierto(*p.f, "Save");
   ASSERT_NE(guardar, nullptr);
   EXPECT_EQ(guardar->windowTitle(), "Salvar conversación con Zuk");
@@ -252,13 +253,13 @@ TEST(Escritorio, GuardarYAbrirUnaConversacion) {
   EXPECT_EQ(leeFichero(ruta).value_or(""), esperado + "\r\n");
 
   // The next save proposes the name chosen last.
-  QTest::mouseClick(&p.f->zona("Label13"), Qt::LeftButton);
+  QTest::mouseClick(&p.f->zona(Zona::Label13), Qt::LeftButton);
   guardar = dialogoAbierto(*p.f, "Save");
   ASSERT_NE(guardar, nullptr);
   EXPECT_TRUE(guardar->selectedFiles().value(0).endsWith("/charla.cnv"));
   guardar->reject();
 
-  QTest::mouseClick(&p.f->zona("Label16"), Qt::LeftButton);
+  QTest::mouseClick(&p.f->zona(Zona::Label16), Qt::LeftButton);
   QFileDialog* abrir = dialogoAbierto(*p.f, "open");
   ASSERT_NE(abrir, nullptr);
   EXPECT_EQ(abrir->windowTitle(), "Abrir conversación con Zuk");
@@ -285,7 +286,7 @@ TEST(Escritorio, UnNombreSinExtensionSeGuardaConCnvYAbrirLoMuestra) {
       {"mi charla", "mi charla.cnv"}, {"notas.txt", "notas.txt.cnv"}, {"Vieja.CNV", "Vieja.CNV"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.escrito);
-    QTest::mouseClick(&p.f->zona("Label13"), Qt::LeftButton);
+    QTest::mouseClick(&p.f->zona(Zona::Label13), Qt::LeftButton);
     QFileDialog* guardar = dialogoAbierto(*p.f, "Save");
     ASSERT_NE(guardar, nullptr);
     auto* nombre = guardar->findChild<QLineEdit*>("fileNameEdit");
@@ -302,7 +303,7 @@ TEST(Escritorio, UnNombreSinExtensionSeGuardaConCnvYAbrirLoMuestra) {
               std::string(c.escrito) == c.guardado);
   }
 
-  QTest::mouseClick(&p.f->zona("Label16"), Qt::LeftButton);
+  QTest::mouseClick(&p.f->zona(Zona::Label16), Qt::LeftButton);
   QFileDialog* abrir = dialogoAbierto(*p.f, "open");
   ASSERT_NE(abrir, nullptr);
   auto* vista = abrir->findChild<QAbstractItemView*>("listView");
@@ -375,7 +376,7 @@ TEST(Escritorio, ElPrimerArranqueDiceEnLaCharlaDondeGuardaLosDatos) {
 
 TEST(Escritorio, CancelarElGuardadoNoEscribeNada) {
   EscritorioPrueba p;
-  QTest::mouseClick(&p.f->zona("Label13"), Qt::LeftButton);
+  QTest::mouseClick(&p.f->zona(Zona::Label13), Qt::LeftButton);
   QFileDialog* guardar = dialogoAbierto(*p.f, "Save");
   ASSERT_NE(guardar, nullptr);
   guardar->reject();
@@ -384,7 +385,7 @@ TEST(Escritorio, CancelarElGuardadoNoEscribeNada) {
 
 TEST(Escritorio, UnFalloAlGuardarSeAvisaEnUnaCajaYLaCharlaSigue) {
   EscritorioPrueba p;
-  QTest::mouseClick(&p.f->zona("Label13"), Qt::LeftButton);
+  QTest::mouseClick(&p.f->zona(Zona::Label13), Qt::LeftButton);
   QFileDialog* guardar = dialogoAbierto(*p.f, "Save");
   ASSERT_NE(guardar, nullptr);
   // A "directory" that is a plain file: no one, root included, can write below it.
@@ -503,7 +504,7 @@ QMessageBox* pregunta(TForm1& f) {
 
 TEST(Escritorio, EnviarDatosPreguntaAntesYSoloConUnSiLoIntenta) {
   EscritorioPrueba p;
-  QTest::mouseClick(&p.f->zona("Label10"), Qt::LeftButton);
+  QTest::mouseClick(&p.f->zona(Zona::Label10), Qt::LeftButton);
   auto* enviar = p.e->estadisticas().findChild<QWidget*>("Label20");
   ASSERT_NE(enviar, nullptr);
   const std::size_t antes = p.e->conversacion().transcripcion().lineas().size();

@@ -129,7 +129,7 @@ TEST_F(EscritorioX11, SinBandejaTodoLoDemasFuncionaYLosHotSpotsLlevanAlPanelYAlS
   TForm1& f = e->form1();
   ASSERT_TRUE(hasta([&] { return f.isVisible(); }));
 
-  QTest::mouseClick(&f.zona("Label14"), Qt::LeftButton);
+  QTest::mouseClick(&f.zona(Zona::Label14), Qt::LeftButton);
   EXPECT_TRUE(e->config().isVisible());
   EXPECT_FALSE(f.isVisible());
   QTest::qWait(300);
@@ -141,7 +141,7 @@ TEST_F(EscritorioX11, SinBandejaTodoLoDemasFuncionaYLosHotSpotsLlevanAlPanelYAlS
             "Luc\xED"
             "a");
 
-  QTest::mouseClick(&f.zona("Label17"), Qt::LeftButton);
+  QTest::mouseClick(&f.zona(Zona::Label17), Qt::LeftButton);
   Tfrmentrada& barra = e->entrada();
   ASSERT_TRUE(hasta([&] { return barra.isVisible() && !f.isVisible(); }));
   EXPECT_EQ(barra.geometry(), QRect(0, -1, 591, 17));
@@ -296,7 +296,7 @@ TEST_F(EscritorioX11, BajoOpenboxLaBarraVuelveEncimaDeUnaVentanaQueSeSubioEnCada
   ASSERT_TRUE(hasta([&] { return f.isVisible(); }));
   ASSERT_TRUE(pantalla->arrancaGestor(std::to_string(f.winId())));
   Tfrmentrada& barra = e->entrada();
-  QTest::mouseClick(&f.zona("Label17"), Qt::LeftButton);
+  QTest::mouseClick(&f.zona(Zona::Label17), Qt::LeftButton);
   ASSERT_TRUE(hasta([&] { return barra.isVisible(); }));
   // The bar takes the keyboard, and is raised for it, before the other window comes.
   ASSERT_TRUE(hasta([&] { return barra.isActiveWindow(); }));

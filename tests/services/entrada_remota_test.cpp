@@ -144,7 +144,7 @@ TEST(EntradaRemota, TheReplyIsTheLastOneWrittenOrNothing) {
   SesionPrueba s;
   s.nucleo->opciones.escuchaRemota = true;
   EXPECT_EQ(s.conversacion->entradaRemota("que hora es"), "son las 10:20:30 del dia 22/12/26");
-  s.nucleo->busqueda.palabrasbusca = "google";
+  s.nucleo->busqueda.modo = ModoBusqueda::google;
   EXPECT_EQ(s.conversacion->entradaRemota("gatos"), "buscando...");
 }
 
