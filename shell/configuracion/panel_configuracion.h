@@ -93,7 +93,7 @@ class Tfrmconfig : public QWidget {
 
   Enlaces e_;
   bool abierto_ = false;
-  std::array<QLineEdit*, 5> fondos_{};
+  std::array<QLineEdit*, kNumFondos> fondos_{};  // fondo1 to fondo5
   QListWidget* listaaccesos_ = nullptr;
   QFileDialog* dlgbuscar_ = nullptr;
   QLineEdit* destinoBusqueda_ = nullptr;
