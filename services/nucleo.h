@@ -66,9 +66,6 @@ class Nucleo : private PropietarioMotor {
   // Spanish morphology for the engine and the concept store; nullptr (the default) knows
   // a word only as written. Not owned: it must outlive the core.
   void ponLematizador(const Lematizador* lematizador);
-  // A reply that an outside service composed: written like any other.
-  void escribecad(std::string_view texto) override { salida.escribecad(texto); }
-
   Plataforma plataforma;
   Aleatorio& aleatorio;
   const ConfiguracionServicios servicios;
@@ -98,6 +95,7 @@ class Nucleo : private PropietarioMotor {
   void aalmacenacad(std::string_view texto) override;
   void asimila(std::string_view texto) override;
   void sacatema() override;
+  void escribecad(std::string_view texto) override { salida.escribecad(texto); }
 };
 
 }  // namespace zuk

@@ -17,7 +17,7 @@ namespace zuk {
 
 class PlataformaComun : public Sistema, public PlataformaServicios {
  public:
-  // cierra ends the program. Connected once the session exists, which is built after
+  // cierra ends the program. Connected once the core and its session exist, built after
   // this platform and gone before it.
   void conecta(std::function<void()> cierra) { cierra_ = std::move(cierra); }
 

@@ -38,7 +38,7 @@ class SistemaEscritorio : public PlataformaComun {
   std::vector<std::string> voces() override;
   void seleccionaVoz(std::string_view nombre) override;
 
-  // A notice goes where the user reads: the transcript, through the hook the session's
+  // A notice goes where the user reads: the transcript, through the hook the core's
   // owner sets (standard error until then).
   void avisa(std::string_view mensaje) override;
   void alAvisar(std::function<void(std::string_view)> accion) { alAvisar_ = std::move(accion); }

@@ -25,7 +25,7 @@ class EscuchaRemota : public QObject {
   // The conversation must outlive the listener.
   explicit EscuchaRemota(Conversacion& conversacion);
   // Starts listening; false with a Spanish sentence in error when the port is taken.
-  // While it listens, the session's modes follow the remote path's rules.
+  // While it listens, the conversation's modes follow the remote path's rules.
   bool escucha(std::uint16_t puerto, std::string& error);
   std::uint16_t puerto() const { return servidor_.serverPort(); }
 

@@ -95,7 +95,8 @@ TEST(Escritorio, CadaTicAnadeElSiguienteCaracterYNadaMasAlFinal) {
 
 TEST(Escritorio, LaPantallaSigueAlFinalDeUnaCharlaLarga) {
   EscritorioPrueba p;
-  for (int i = 0; i < 40; ++i) p.e->nucleo().escribecad("respuesta numero " + std::to_string(i));
+  for (int i = 0; i < 40; ++i)
+    p.e->nucleo().salida.escribecad("respuesta numero " + std::to_string(i));
   QScrollBar* barra = p.f->salidareal().verticalScrollBar();
   int tics = 0;
   while (p.e->conversacion().transcripcion().pantalla().size() <
