@@ -194,8 +194,8 @@ void Escritorio::muestraMotor() {
 }
 
 void Escritorio::tmrescribeTimer() {
-  if (const auto c = nucleo_.transcripcion.tmrescribeTimer())
-    form1_.salidareal().escribeCaracter(*c);
+  const auto c = nucleo_.transcripcion.tmrescribeTimer();
+  if (c) form1_.salidareal().escribeCaracter(*c);
 }
 
 void Escritorio::timercarasTimer() {
