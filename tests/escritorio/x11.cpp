@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/escritorio/x11.h"
 
-#include "tests/apoyo/hijo.h"
-
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -10,6 +8,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+
+#include "tests/apoyo/hijo.h"
 
 namespace zuk::prueba {
 
