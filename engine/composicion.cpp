@@ -2,6 +2,7 @@
 // Reply composition: the section access, the four reply readers, the choice among
 // alternatives, variables and the single exit of every engine reply.
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "engine/motor.h"
@@ -81,9 +82,38 @@ void quitaBlancosDeMas(std::string& texto) {
   texto.resize(escrito);
 }
 
-bool terminaEnPregunta(std::string_view t) {
-  const auto fin = t.find_last_not_of(' ');
-  return fin != std::string_view::npos && t[fin] == '?';
+// A reply that asks something or asks for more waits for the answer, and one that says
+// goodbye or thanks the user has said its last word: a phrase added after it would change the
+// subject or say the same twice.
+bool admiteAnadido(std::string_view texto) {
+  const std::string t = " " + normaliza(texto) + " ";
+  if (t.find('?') != std::string::npos) return false;
+  for (const std::string_view cierre : {"gracias", "adios", " hasta ", "chao", "cuidate",
+                                        "nos vemos", "buenas noches", "descansa", "cuentame"}) {
+    if (t.find(cierre) != std::string::npos) return false;
+  }
+  return true;
+}
+
+// Whether two texts share a word of four letters or more ("aqui estoy para escuchar,
+// aqui sigo").
+bool compartenPalabra(std::string_view a, std::string_view b) {
+  const std::string na = " " + normaliza(a) + " ";
+  std::size_t inicio = 0;
+  const std::string nb = normaliza(b);
+  for (std::size_t i = 0; i <= nb.size(); ++i) {
+    if (i < nb.size() && std::isalpha(static_cast<unsigned char>(nb[i]))) continue;
+    if (i - inicio >= 4) {
+      const std::string palabra = nb.substr(inicio, i - inicio);
+      for (auto p = na.find(palabra); p != std::string::npos; p = na.find(palabra, p + 1)) {
+        const auto antes = static_cast<unsigned char>(na[p - 1]);
+        const auto despues = static_cast<unsigned char>(na[p + palabra.size()]);
+        if (!std::isalpha(antes) && !std::isalpha(despues)) return true;
+      }
+    }
+    inicio = i + 1;
+  }
+  return false;
 }
 
 }  // namespace
@@ -218,14 +248,17 @@ void TFormmotor::Imprime(std::string_view texto) { imprime(texto, texto); }
 void TFormmotor::imprime(std::string_view texto, std::string_view alternativa, bool conAnadido) {
   recientes_.anota(alternativa);
   std::string t = sustituyeVariables(std::string(texto));
-  // A reply that asks the user something waits for the answer: a phrase added after its
-  // question would change the subject before the user could reply.
-  if (conAnadido && aleatorio_.sorteo(6) == 5 && !terminaEnPregunta(t)) {
+  if (conAnadido && aleatorio_.sorteo(6) == 5 && admiteAnadido(t)) {
     LectorPatrones lector = abrePatrones();
     if (buscaEnSeccion(lector, seccion::kFrases.tag, categoria::kHablaDeAlgo)) {
       // Each part's variables are replaced on its own, so the join sees the reply's end.
       if (const auto frase = BuscarRespuestaFraseConcat(lector)) {
-        t = uneFrase(std::move(t), sustituyeVariables(std::string(*frase)));
+        const std::string anadida = sustituyeVariables(std::string(*frase));
+        // A phrase that was only a variable with no value (the user's name before it
+        // is known) adds nothing.
+        if (!anadida.empty() && !compartenPalabra(t, anadida)) {
+          t = uneFrase(std::move(t), anadida);
+        }
       }
     }
   }

@@ -224,7 +224,12 @@ Traza TFormmotor::cascada(std::string_view linea, std::string_view usuario) {
   }
   if (esDespedida(l)) return fija(categoria::kDespedida);
   if (l.size() == 3) return fija(categoria::kUnaSolaLetra);
-  const Clave c{clave, porDefinir, cuentaSignificativas(l, noSignificativa) == 1};
+  // A line stands for its one word when it is that word, with an article or a sign at
+  // most: "me he reido mucho con eso" says more than "reido".
+  const bool sola = cuentaSignificativas(l, noSignificativa) == 1 &&
+                    cuentaSignificativas(l, [](std::string_view) { return false; }) <= 2;
+  const Clave c{clave, porDefinir, sola,
+                significado ? significado->palabra : std::string()};
   return EsInterrogativa(l) ? pregunta(l, c) : afirmacion(l, c);
 }
 
@@ -235,6 +240,14 @@ Traza TFormmotor::pregunta(const std::string& l, const Clave& c) {
   if (primeraQueResponde(kSeccionesDePregunta, l, t)) return t;
   if (!porDefinir.empty() && sacadedic(porDefinir, true)) return {"diccionario", porDefinir};
   if (propietario_.buscaconcepto(clave)) return {"concepto", clave};
+  // Asked what a word means that is Spanish in none of its forms ("cringe"), the persona
+  // asks back and keeps the answer, as for a word said alone.
+  if (!c.preguntada.empty() && !conoce(c.preguntada)) {
+    Imprime(frase(Frase::pideSignificado, {c.preguntada}));
+    aprendizaje_.claveaprende = c.preguntada;
+    aprendizaje_.modoaprende = true;
+    return {"aprende", c.preguntada};
+  }
   // Unasked, a definition answers only a line that is its word alone: defining the
   // first word of a whole sentence ("¿te pones triste?") answers nothing it said.
   if (c.sola && sacadedic(clave)) return {"diccionario", clave};
@@ -269,7 +282,9 @@ Traza TFormmotor::afirmacion(const std::string& l, const Clave& c) {
     Imprime(frase(Frase::yaVeo));
     return {"pues", ""};
   }
-  if (empiezaPor(l, " si,") && categoria(categoria::kSiNo)) return {std::string(categoria::kSiNo), ""};
+  if (empiezaPor(l, " si,") && categoria(categoria::kSiNo)) {
+    return {std::string(categoria::kSiNo), ""};
+  }
   if (contieneAlguna(
           l, {"gilipollas", "tonto", "cabron", "capullo", "imbecil", "idiota", "te jodan"}) &&
       categoria(categoria::kInsultos)) {

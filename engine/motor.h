@@ -92,6 +92,7 @@ class TFormmotor {
     std::string palabra;
     std::string porDefinir;  // the word of a meaning question the patterns answer first
     bool sola = false;       // the line holds no other significant word
+    std::string preguntada;  // the word of any meaning question the line asks
   };
   Traza pregunta(const std::string& linea, const Clave& clave);
   Traza afirmacion(const std::string& linea, const Clave& clave);

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+#include "tests/apoyo/hijo.h"
+
 namespace zuk::prueba {
 namespace {
 
