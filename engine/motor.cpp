@@ -233,6 +233,14 @@ Traza TFormmotor::cascada(std::string_view linea, std::string_view usuario) {
   return EsInterrogativa(l) ? pregunta(l, c) : afirmacion(l, c);
 }
 
+Traza TFormmotor::pideExplicacion(Frase pide, const std::string& palabra,
+                                  std::string detalle) {
+  Imprime(frase(pide, {palabra}));
+  aprendizaje_.claveaprende = palabra;
+  aprendizaje_.modoaprende = true;
+  return {"aprende", std::move(detalle)};
+}
+
 Traza TFormmotor::pregunta(const std::string& l, const Clave& c) {
   const std::string& clave = c.palabra;
   const std::string& porDefinir = c.porDefinir;
@@ -243,10 +251,7 @@ Traza TFormmotor::pregunta(const std::string& l, const Clave& c) {
   // Asked what a word means that is Spanish in none of its forms ("cringe"), the persona
   // asks back and keeps the answer, as for a word said alone.
   if (!c.preguntada.empty() && !conoce(c.preguntada)) {
-    Imprime(frase(Frase::pideSignificado, {c.preguntada}));
-    aprendizaje_.claveaprende = c.preguntada;
-    aprendizaje_.modoaprende = true;
-    return {"aprende", c.preguntada};
+    return pideExplicacion(Frase::pideSignificado, c.preguntada, c.preguntada);
   }
   // Unasked, a definition answers only a line that is its word alone: defining the
   // first word of a whole sentence ("¿te pones triste?") answers nothing it said.
@@ -300,10 +305,7 @@ Traza TFormmotor::afirmacion(const std::string& l, const Clave& c) {
   // the dictionary lacks is filed like any line not understood. A word said alone is
   // always asked about: the user is showing it, often to teach it.
   if (!conoce(clave) && (c.sola || aleatorio_.sorteo(3) == 2)) {
-    Imprime(frase(Frase::pideExplicacion, {clave}));
-    aprendizaje_.claveaprende = clave;
-    aprendizaje_.modoaprende = true;
-    return {"aprende", ""};
+    return pideExplicacion(Frase::pideExplicacion, clave, "");
   }
   propietario_.aalmacenacad(clave);
   propietario_.asimila(clave);

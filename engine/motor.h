@@ -21,6 +21,7 @@
 #include "engine/diccionario.h"
 #include "engine/fichero_patrones.h"
 #include "engine/formato_patrones.h"
+#include "resources/frases.h"
 #include "engine/lector_patrones.h"
 #include "engine/lematizador.h"
 #include "engine/propietario_motor.h"
@@ -95,6 +96,8 @@ class TFormmotor {
     std::string preguntada;  // the word of any meaning question the line asks
   };
   Traza pregunta(const std::string& linea, const Clave& clave);
+  // Asks what the word means and waits for the explanation.
+  Traza pideExplicacion(Frase pide, const std::string& palabra, std::string detalle);
   Traza afirmacion(const std::string& linea, const Clave& clave);
   // The headword's definition; throws ErrorLectura when the dictionary cannot be read.
   std::optional<std::string> definicion(std::string_view palabra);
