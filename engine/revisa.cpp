@@ -77,8 +77,10 @@ std::string nuncaCoincide(const Patron& p, bool soloAfirmaciones) {
   if (p.texto.find('"') != std::string::npos) {
     return cp("patrón que nunca coincide: las comillas se quitan de la línea antes de buscar");
   }
+  // " me voy " is a farewell only when the user leaves now: "me voy de viaje" reaches
+  // the patterns.
   for (const auto& d : kDespedidas) {
-    if (p.texto.find(d.texto) != std::string::npos) {
+    if (d.siempre && p.texto.find(d.texto) != std::string::npos) {
       return cp("patrón que nunca coincide: antes responde la despedida ") + cita(d.texto);
     }
   }
