@@ -35,25 +35,6 @@ std::optional<std::vector<std::string_view>> recogeLista(LectorPatrones& lector)
   return items;
 }
 
-struct Plantilla {
-  std::string primero, medio, ultimo, ancla;
-};
-
-// first<neg>middle<suc>last[anchor; nothing when a marker is missing or out of order.
-std::optional<Plantilla> partePlantilla(std::string_view t) {
-  const auto corchete = t.find('[');
-  if (corchete == std::string_view::npos) return std::nullopt;
-  const std::string_view propia = t.substr(0, corchete);
-  const auto neg = propia.find("<neg>");
-  const auto suc = propia.find("<suc>");
-  if (neg == std::string_view::npos || suc == std::string_view::npos || suc < neg + 5) {
-    return std::nullopt;
-  }
-  return Plantilla{std::string(propia.substr(0, neg)),
-                   std::string(propia.substr(neg + 5, suc - neg - 5)),
-                   std::string(propia.substr(suc + 5)), std::string(t.substr(corchete + 1))};
-}
-
 // The added phrase continues the reply as one sentence: a final full stop gives way to
 // its comma, and after a question, an exclamation or an ellipsis it follows a blank.
 std::string uneFrase(std::string texto, std::string_view frase) {
@@ -172,8 +153,11 @@ bool TFormmotor::AccesoXML(std::string_view seccion, std::string_view clave) {
     if (!BuscarPatronAntesDe(lector, clave, tramo.cierre)) return false;
     const std::size_t trasEntrada = lector.posicion();
     patronCoincidente_ = TratarLinea(lector.imagen().linea(trasEntrada - 1).texto);
-    if (seccion == "<Frases>") return BuscarRespuestaFrase(lector);
-    if (seccion != "<Verbos>") {
+    // A section of no other kind is read as one of reply lines.
+    const Seccion* s = seccionDe(seccion);
+    const Entrada entrada = s ? s->entrada : Entrada::Patron;
+    if (entrada == Entrada::Categoria) return BuscarRespuestaFrase(lector);
+    if (entrada != Entrada::Verbo) {
       BuscarRespuesta(lector);
       return true;
     }
@@ -219,16 +203,20 @@ bool TFormmotor::BuscarRespuestaVerbos(LectorPatrones& lector, std::string_view 
   if (!items) return false;
   aleatorio_.resiembra();
   const std::string_view elegida = (*items)[recientes_.elige(*items, aleatorio_)];
-  const auto plantilla = partePlantilla(elegida);
-  if (!plantilla || plantilla->ancla.empty()) return false;
-  const auto p = clave.find(plantilla->ancla);
+  const Plantilla plantilla = partePlantilla(elegida);
+  if (plantilla.falta != FaltaPlantilla::Nada || plantilla.ancla.empty()) return false;
+  const auto p = clave.find(plantilla.ancla);
   if (p == std::string_view::npos) return false;
-  const std::string resto = cambiame(clave.substr(p + plantilla->ancla.size()), true);
+  const std::string resto = cambiame(clave.substr(p + plantilla.ancla.size()), true);
   // Counting the anchor's first character lets an anchor that begins with a blank see
   // a " no" right before it.
   const bool niega = clave.substr(0, p + 1).find(" no ") != std::string_view::npos;
-  imprime(plantilla->primero + (niega ? "no" : "") + plantilla->medio + resto + plantilla->ultimo,
-          elegida);
+  std::string respuesta(plantilla.primero);
+  respuesta += niega ? "no" : "";
+  respuesta += plantilla.medio;
+  respuesta += resto;
+  respuesta += plantilla.ultimo;
+  imprime(respuesta, elegida);
   return true;
 }
 
@@ -239,7 +227,7 @@ std::string TFormmotor::CogeVariable(std::string_view texto, std::size_t abre, s
   if (nombre == "usuario") return prefijo + estado_.usuariomotor + sufijo;
   LectorPatrones lector = abrePatrones();
   // A name that "<Variables>" does not hold is replaced by the empty text.
-  if (!buscaEnSeccion(lector, "<Variables>", nombre)) return prefijo + sufijo;
+  if (!buscaEnSeccion(lector, seccion::kVariables.tag, nombre)) return prefijo + sufijo;
   return prefijo + TratarLinea(lector.lee().texto) + sufijo;
 }
 
@@ -262,7 +250,7 @@ void TFormmotor::imprime(std::string_view texto, std::string_view alternativa, b
   std::string t = sustituyeVariables(std::string(texto));
   if (conAnadido && aleatorio_.sorteo(6) == 5 && admiteAnadido(t)) {
     LectorPatrones lector = abrePatrones();
-    if (buscaEnSeccion(lector, "<Frases>", "habladealgo")) {
+    if (buscaEnSeccion(lector, seccion::kFrases.tag, categoria::kHablaDeAlgo)) {
       // Each part's variables are replaced on its own, so the join sees the reply's end.
       if (const auto frase = BuscarRespuestaFraseConcat(lector)) {
         const std::string anadida = sustituyeVariables(std::string(*frase));

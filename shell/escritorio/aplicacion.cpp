@@ -16,6 +16,7 @@
 #include "shell/escritorio/escritorio.h"
 #include "shell/escritorio/fuentes.h"
 #include "shell/red/escucha_remota.h"
+#include "shell/reserva_datos.h"
 #include "shell/senales.h"
 
 namespace zuk {
@@ -72,12 +73,18 @@ void errorDeArranque(const std::string& mensajeUtf8) {
 
 int ejecutaEscritorio(const ArranqueEscritorio& arranque, Aleatorio& aleatorio,
                       ConfiguracionServicios servicios) {
+  if (!ocupaDirectorio(arranque.dirdatos)) {
+    const std::string mensaje = directorioEnMarcha(arranque.dirdatos);
+    errorDeArranque(mensaje);
+    std::cerr << "zuk: " << mensaje << std::endl;
+    return 1;
+  }
   QApplication::setWindowIcon(QIcon(rutaArte(QStringLiteral("zuk"))));
   preparaFuentes();
   auto* presentacion = new TSplashForm();
   presentacion->muestra();
   Escritorio escritorio(arranque.dirdatos, aleatorio, std::move(servicios));
-  EscuchaRemota escucha(escritorio.sesion());
+  EscuchaRemota escucha(escritorio.conversacion());
   if (arranque.escucha) {
     std::string error;
     if (!escucha.escucha(*arranque.escucha, error)) {

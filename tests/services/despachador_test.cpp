@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/lineas.h"
-#include "tests/dialogue/sesion_prueba.h"
+#include "tests/apoyo/sesion_prueba.h"
 
 namespace zuk {
 namespace {
@@ -26,7 +26,7 @@ TEST(Despachador, ThePersonasNameAloneEntersCommandMode) {
   for (const auto& c : casos) {
     SesionPrueba s;
     const auto r = s.di(c.linea);
-    EXPECT_EQ(s.sesion->modoorden(), c.orden) << c.linea;
+    EXPECT_EQ(s.nucleo->despachador.modoorden(), c.orden) << c.linea;
     if (c.orden) {
       EXPECT_EQ(s.plataforma.estado, "Atento...");
       ASSERT_EQ(r.size(), 1u);
@@ -38,9 +38,9 @@ TEST(Despachador, InCommandModeTheNextLineIsTheCommand) {
   SesionPrueba s;
   s.di("vexo");
   s.di("vexo");  // the name again keeps the mode
-  EXPECT_TRUE(s.sesion->modoorden());
+  EXPECT_TRUE(s.nucleo->despachador.modoorden());
   EXPECT_EQ(s.di("me llamo ana"), (std::vector<std::string>{"no reconozco esa orden..."}));
-  EXPECT_FALSE(s.sesion->modoorden());
+  EXPECT_FALSE(s.nucleo->despachador.modoorden());
   EXPECT_EQ(s.plataforma.estado, "Preparado");
   s.di("vexo");
   s.di("salir");
@@ -51,7 +51,7 @@ TEST(Despachador, SearchWordsReachTheSearchJoinedByPlus) {
   SesionPrueba s;
   s.di("vexo");
   s.di("busca algo");
-  EXPECT_EQ(s.sesion->partes().busqueda.palabrasbusca, "google");
+  EXPECT_EQ(s.nucleo->busqueda.modo, ModoBusqueda::google);
   EXPECT_EQ(s.di("gatos siameses"), (std::vector<std::string>{"buscando..."}));
   ASSERT_EQ(s.transporte.http.size(), 2u);  // the update check of start-up, then the search
   EXPECT_EQ(s.transporte.http[1].peticion.bytes.rfind("GET /search?hl=es&q=+gatos+siameses+&", 0),
@@ -61,11 +61,11 @@ TEST(Despachador, SearchWordsReachTheSearchJoinedByPlus) {
 TEST(Despachador, NameCaptureAndTheUsersNameInALine) {
   SesionPrueba s;
   EXPECT_EQ(s.di("me llamo al"), (std::vector<std::string>{"bonito nombre..."}));
-  EXPECT_EQ(s.sesion->partes().ajustes.nombres.nombreusuario, "Usuario");
+  EXPECT_EQ(s.nucleo->ajustes.nombres.nombreusuario, "Usuario");
   EXPECT_EQ(s.di("Me llamo Ana"), (std::vector<std::string>{"lo apunto ana"}));
-  EXPECT_EQ(s.sesion->partes().ajustes.nombres.nombreusuario, "ana");
+  EXPECT_EQ(s.nucleo->ajustes.nombres.nombreusuario, "ana");
   s.di("¿como me llamo?");
-  EXPECT_EQ(s.sesion->partes().ajustes.nombres.nombreusuario, "ana");
+  EXPECT_EQ(s.nucleo->ajustes.nombres.nombreusuario, "ana");
   // The name is the one said after "me llamo", wherever it stands in the line.
   const struct {
     const char *linea, *nombre;
@@ -75,7 +75,7 @@ TEST(Despachador, NameCaptureAndTheUsersNameInALine) {
   for (const auto& c : casos) {
     SesionPrueba otra;
     otra.di(c.linea);
-    EXPECT_EQ(otra.sesion->partes().ajustes.nombres.nombreusuario, c.nombre) << c.linea;
+    EXPECT_EQ(otra.nucleo->ajustes.nombres.nombreusuario, c.nombre) << c.linea;
   }
 }
 
@@ -157,10 +157,10 @@ TEST(Despachador, TimeAndDateNeedTheWholeWord) {
 TEST(Despachador, AQuestionIsNoExplanation) {
   for (const char* pregunta : {"¿y eso que es?", "no se, que es?", "? no"}) {
     SesionPrueba s, sinEspera;
-    auto& aprendizaje = s.sesion->partes().aprendizaje;
+    auto& aprendizaje = s.nucleo->aprendizaje;
     aprendizaje.modoaprende = true;
     aprendizaje.claveaprende = "zorblax";
-    const auto& conceptos = s.sesion->partes().conocimiento.datafrase2();
+    const auto& conceptos = s.nucleo->conocimiento.datafrase2();
     const auto filas = conceptos.fin(kColConceptos);
     EXPECT_EQ(s.di(pregunta), sinEspera.di(pregunta)) << "answered as any question";
     EXPECT_FALSE(aprendizaje.modoaprende) << pregunta;
@@ -171,12 +171,12 @@ TEST(Despachador, AQuestionIsNoExplanation) {
 
 TEST(Despachador, AnExplanationIsStoredAndFoundAgain) {
   SesionPrueba s;
-  s.sesion->partes().aprendizaje.modoaprende = true;
-  s.sesion->partes().aprendizaje.claveaprende = "flurpo";
+  s.nucleo->aprendizaje.modoaprende = true;
+  s.nucleo->aprendizaje.claveaprende = "flurpo";
   const auto r = s.di("es un bicho que me gusta");
   ASSERT_EQ(r.size(), 1u);
-  EXPECT_FALSE(s.sesion->partes().aprendizaje.modoaprende);
-  EXPECT_TRUE(s.sesion->partes().aprendizaje.claveaprende.empty());
+  EXPECT_FALSE(s.nucleo->aprendizaje.modoaprende);
+  EXPECT_TRUE(s.nucleo->aprendizaje.claveaprende.empty());
   const auto otra = s.di("flurpo");
   ASSERT_EQ(otra.size(), 1u);
   EXPECT_EQ(otra[0], " es un bicho que te gusta ");  // in the persona's person
@@ -184,14 +184,14 @@ TEST(Despachador, AnExplanationIsStoredAndFoundAgain) {
 
 TEST(Despachador, InputPathsDifferInEchoStatisticsAndLog) {
   SesionPrueba s;
-  s.sesion->txtentradaKeyPress(w("HOLá"));
+  s.nucleo->despachador.txtentradaKeyPress(w("HOLá"));
   EXPECT_EQ(s.plataforma.estadisticas, 1);
-  s.sesion->txtentradaminKeyPress("buenas");
+  s.nucleo->despachador.txtentradaminKeyPress("buenas");
   EXPECT_EQ(s.plataforma.estadisticas, 1);
-  s.sesion->opciones().Entradaporportapapeles1 = true;
+  s.nucleo->opciones.Entradaporportapapeles1 = true;
   s.plataforma.portapapeles = "desde el portapapeles";
-  s.sesion->TPortaTimer();
-  const auto& t = s.sesion->transcripcion().lineas();
+  s.nucleo->despachador.TPortaTimer();
+  const auto& t = s.nucleo->transcripcion.lineas();
   EXPECT_NE(std::find(t.begin(), t.end(), "Usuario > hola"), t.end());
   EXPECT_NE(std::find(t.begin(), t.end(), "Usuario > buenas"), t.end());
   EXPECT_NE(std::find(t.begin(), t.end(), "Usuario > desde el portapapeles"), t.end());
@@ -201,25 +201,25 @@ TEST(Despachador, InputPathsDifferInEchoStatisticsAndLog) {
   EXPECT_EQ(std::find(l.begin(), l.end(), "desde el portapapeles"), l.end());
   // The reply replaced the clipboard's text, so the next tick takes nothing.
   const auto lineas = t.size();
-  s.sesion->TPortaTimer();
+  s.nucleo->despachador.TPortaTimer();
   EXPECT_EQ(t.size(), lineas);
 }
 
 TEST(Despachador, AClipboardTextThatGotNoReplyIsTakenAgain) {
   SesionPrueba s;
-  s.sesion->opciones().Entradaporportapapeles1 = true;
+  s.nucleo->opciones.Entradaporportapapeles1 = true;
   std::filesystem::rename(s.dir.fichero("bot.qzml"), s.dir.fichero("otro"));
   s.plataforma.portapapeles = "hola";
-  const auto& t = s.sesion->transcripcion().lineas();
+  const auto& t = s.nucleo->transcripcion.lineas();
   const auto antes = t.size();
-  s.sesion->TPortaTimer();
-  s.sesion->TPortaTimer();
+  s.nucleo->despachador.TPortaTimer();
+  s.nucleo->despachador.TPortaTimer();
   EXPECT_EQ(t.size(), antes + 2);  // no reply: the same text is taken again
   std::filesystem::rename(s.dir.fichero("otro"), s.dir.fichero("bot.qzml"));
-  s.sesion->TPortaTimer();
+  s.nucleo->despachador.TPortaTimer();
   EXPECT_EQ(t.size(), antes + 4);  // the line and its reply, now on the clipboard
-  EXPECT_EQ(s.plataforma.portapapeles, s.sesion->partes().salida.textoportapapeles());
-  s.sesion->TPortaTimer();
+  EXPECT_EQ(s.plataforma.portapapeles, s.nucleo->salida.textoportapapeles());
+  s.nucleo->despachador.TPortaTimer();
   EXPECT_EQ(t.size(), antes + 4);
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "data/frases.h"
+#include "resources/frases.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The terminal conversation: after start-up the greeting, then one line of standard
+// The terminal conversation's loop: after start-up the greeting, then one line of standard
 // input at a time, handled exactly as a line typed in the main input box; every reply
 // printed as its transcript line, flushed at once, so that another program can hold a
 // conversation through pipes. A line ends at LF, CR LF or a lone CR; however long a
@@ -16,15 +16,18 @@
 #include <string>
 
 #include "dialogue/lector_lineas.h"
+#include "services/conversacion.h"
 #include "services/sesion.h"
 #include "shell/senales.h"
 
 namespace zuk {
 
-class Consola : public QObject {
+class BucleConsola : public QObject {
  public:
-  // trasSaludo runs once start-up has greeted, before the first line is read.
-  Consola(Sesion& sesion, bool traza, std::function<void()> trasSaludo = {});
+  // trasSaludo runs once start-up has greeted, before the first line is read. Both the
+  // session and the conversation outlive the loop.
+  BucleConsola(Sesion& sesion, Conversacion& conversacion, bool traza,
+               std::function<void()> trasSaludo = {});
   // Runs until the conversation ends; the session is shut down when it returns. The
   // exit status: 0, or 1 when the settings and knowledge could not be saved.
   int ejecuta();
@@ -37,6 +40,7 @@ class Consola : public QObject {
   void terminaAlAcabar();
 
   Sesion& sesion_;
+  Conversacion& conversacion_;
   std::function<void()> trasSaludo_;
   // Input arrives in UTF-8, up to four bytes a character: room for one character more
   // than the dispatcher takes, so that a longer line is known to be too long.

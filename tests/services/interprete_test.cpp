@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/dialogue/sesion_prueba.h"
+#include "tests/apoyo/sesion_prueba.h"
 
 namespace zuk {
 namespace {
@@ -15,7 +15,7 @@ using prueba::w;
 // Runs a command line and returns the replies it wrote.
 std::vector<std::string> orden(SesionPrueba& s, std::string_view linea) {
   s.respuestas();
-  s.sesion->partes().interprete.ejecutaorden(w(linea));
+  s.nucleo->interprete.ejecutaorden(w(linea));
   return s.respuestas();
 }
 
@@ -62,7 +62,7 @@ TEST(Interprete, EachLineSelectsItsCommand) {
 TEST(Interprete, TheSearchCommandAwaitsTheWords) {
   SesionPrueba s;
   orden(s, " busqueda por favor ");
-  EXPECT_EQ(s.sesion->partes().busqueda.palabrasbusca, "google");
+  EXPECT_EQ(s.nucleo->busqueda.modo, ModoBusqueda::google);
 }
 
 TEST(Interprete, DefineShowsTheBareDefinition) {
@@ -75,7 +75,8 @@ TEST(Interprete, DefineShowsTheBareDefinition) {
   const auto busca = orden(s, " define busca ");
   s.di("hola");  // so that the output writer's repeat guard lets the same sentence through
   EXPECT_EQ(orden(s, " busca la definicion de casa "), busca);
-  EXPECT_EQ(s.sesion->partes().busqueda.palabrasbusca, "");
+  EXPECT_EQ(s.nucleo->busqueda.modo, ModoBusqueda::ninguno);
+  EXPECT_EQ(s.nucleo->busqueda.palabrasbusca, "");
   EXPECT_EQ(orden(s, " define zzzqx "),
             (std::vector<std::string>{"no encuentro la deficicion de zzzqx"}));
   EXPECT_EQ(orden(s, " define "), (std::vector<std::string>{"no encuentro la deficicion de "}));
@@ -83,7 +84,7 @@ TEST(Interprete, DefineShowsTheBareDefinition) {
 
 TEST(Interprete, LaunchOpensEveryShortcutWhoseKeywordOccursInOrder) {
   SesionPrueba s;
-  s.sesion->partes().conocimiento.datafrase2().reemplaza(
+  s.nucleo->conocimiento.datafrase2().reemplaza(
       kColAtajos, {"calc.exe [calculadora", "http://uno.example [web", "http://dos.example [mi web",
                    "sin corchete", "/usr/bin/x [Mayusculas"});
   EXPECT_EQ(orden(s, " abre la calculadora "),
@@ -102,7 +103,7 @@ TEST(Interprete, LaunchOpensEveryShortcutWhoseKeywordOccursInOrder) {
 // the next shortcut is still tried. A new mail message that does not open says so too.
 TEST(Interprete, WhatDoesNotOpenIsSaidNotToHaveOpened) {
   SesionPrueba s;
-  s.sesion->partes().conocimiento.datafrase2().reemplaza(
+  s.nucleo->conocimiento.datafrase2().reemplaza(
       kColAtajos, {"c:\\windows\\notepad.exe [libreta", "/usr/bin/libreta [libreta"});
   s.plataforma.aperturaFallida = "no existe";
   EXPECT_EQ(orden(s, " abre la libreta "),

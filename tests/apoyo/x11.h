@@ -11,13 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/apoyo/espera.h"
+#include "tests/apoyo/hijo.h"
+
 namespace zuk::prueba {
 
 class PantallaVirtual;
 
 // A program started directly (no shell) on the screen's display and session bus; its
 // standard output goes to the file salida, its standard error to a file of its own.
-// Killed when the object goes, unless it ended before.
+// Ended when the object goes, unless it ended before.
 class Programa {
  public:
   Programa(const std::vector<std::string>& args, const PantallaVirtual& pantalla,
@@ -27,16 +30,15 @@ class Programa {
   Programa& operator=(const Programa&) = delete;
 
   // The exit status once the program ends within the limit; nothing otherwise.
-  std::optional<int> espera(std::chrono::milliseconds limite);
-  bool vivo();
-  void senal(int numero);
+  std::optional<int> espera(std::chrono::milliseconds limite) { return hijo_->espera(limite); }
+  bool vivo() { return hijo_->vivo(); }
+  void senal(int numero) { hijo_->senal(numero); }
   // What it wrote on standard error so far.
   std::string errores() const;
 
  private:
   std::string errores_;  // the file that holds its standard error
-  pid_t pid_ = -1;
-  std::optional<int> estado_;
+  std::optional<Hijo> hijo_;
 };
 
 // Runs a tool to its end (at most 10 s), with nothing on its standard input, and returns
@@ -74,20 +76,4 @@ class PantallaVirtual {
   std::optional<Programa> gestor_;
 };
 
-// Polls until the condition holds or the limit passes; true when it held.
-template <typename F>
-bool esperaQue(F condicion, std::chrono::milliseconds limite = std::chrono::seconds(10));
-
 }  // namespace zuk::prueba
-
-#include <thread>
-
-template <typename F>
-bool zuk::prueba::esperaQue(F condicion, std::chrono::milliseconds limite) {
-  const auto fin = std::chrono::steady_clock::now() + limite;
-  while (std::chrono::steady_clock::now() < fin) {
-    if (condicion()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return condicion();
-}

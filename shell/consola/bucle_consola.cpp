@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/consola.h"
+#include "shell/consola/bucle_consola.h"
 
 #include <unistd.h>
 
@@ -22,31 +22,31 @@ void escribeLinea(std::ostream& os, const std::string& cp1252) {
 
 }  // namespace
 
-Consola::Consola(Sesion& sesion, bool traza, std::function<void()> trasSaludo)
-    : sesion_(sesion), trasSaludo_(std::move(trasSaludo)) {
-  sesion_.sinPantalla();
-  sesion_.escrituras().suscribe([](const std::string& linea) { escribeLinea(std::cout, linea); });
+BucleConsola::BucleConsola(Sesion& sesion, Conversacion& conversacion, bool traza,
+                           std::function<void()> trasSaludo)
+    : sesion_(sesion), conversacion_(conversacion), trasSaludo_(std::move(trasSaludo)) {
+  conversacion_.escrituras().suscribe([](const std::string& linea) { escribeLinea(std::cout, linea); });
   if (traza) {
-    sesion_.trazas().suscribe([](const Traza& t) {
+    conversacion_.trazas().suscribe([](const Traza& t) {
       std::cerr << "traza: " << t.paso << '\t' << aUtf8Visible(t.detalle) << std::endl;
     });
   }
 }
 
-int Consola::ejecuta() {
+int BucleConsola::ejecuta() {
   std::signal(SIGPIPE, SIG_IGN);
   // A signal during start-up ends it at once (shell/senales.h); from here on the
   // conversation ends through the one shutdown, which saves.
   sesion_.arranca();
   if (trasSaludo_) trasSaludo_();
   senales_ = std::make_unique<SenalesDelBucle>([this] { termina(); });
-  QObject::connect(&correo_, &QTimer::timeout, this, [this] { sesion_.correoTimer(); });
+  QObject::connect(&correo_, &QTimer::timeout, this, [this] { conversacion_.correoTimer(); });
   correo_.start(60000);
-  if (const int fd = sesion_.vigia().descriptor(); fd >= 0) {
-    sesion_.vigia().porEventos();
+  if (const int fd = conversacion_.vigia().descriptor(); fd >= 0) {
+    conversacion_.vigia().porEventos();
     vigia_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
     QObject::connect(vigia_.get(), &QSocketNotifier::activated, this,
-                     [this] { sesion_.vigia().leeAhora(); });
+                     [this] { conversacion_.vigia().leeAhora(); });
   }
   entrada_ = std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);
   QObject::connect(entrada_.get(), &QSocketNotifier::activated, this, [this] { leeEntrada(); });
@@ -58,7 +58,7 @@ int Consola::ejecuta() {
   return estado != 0 ? estado : (sesion_.guardadoFallido() ? 1 : 0);
 }
 
-void Consola::leeEntrada() {
+void BucleConsola::leeEntrada() {
   std::array<char, 65536> bloque{};
   const ssize_t n = ::read(STDIN_FILENO, bloque.data(), bloque.size());
   if (n > 0) {
@@ -71,27 +71,27 @@ void Consola::leeEntrada() {
   terminaAlAcabar();
 }
 
-void Consola::terminaAlAcabar() {
+void BucleConsola::terminaAlAcabar() {
   if (entrada_) entrada_->setEnabled(false);
-  if (!sesion_.resultadosPendientes()) {
+  if (!conversacion_.resultadosPendientes()) {
     termina();
     return;
   }
   correo_.stop();  // no new periodic check: only what is under way is waited for
   QObject::connect(&pendientes_, &QTimer::timeout, this, [this] {
-    if (!sesion_.resultadosPendientes()) termina();
+    if (!conversacion_.resultadosPendientes()) termina();
   });
   pendientes_.start(10);
 }
 
-void Consola::despacha(const std::vector<LectorLineas::Linea>& lineas) {
+void BucleConsola::despacha(const std::vector<LectorLineas::Linea>& lineas) {
   for (const auto& l : lineas) {
     if (sesion_.cerrada()) return;
-    sesion_.txtentradaKeyPress(desdeUtf8(l.texto), l.cortada);
+    conversacion_.txtentradaKeyPress(desdeUtf8(l.texto), l.cortada);
   }
 }
 
-void Consola::termina() {
+void BucleConsola::termina() {
   if (entrada_) entrada_->setEnabled(false);
   QCoreApplication::quit();
 }

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "dialogue/ficheros_conversacion.h"
-#include "tests/dialogue/sesion_prueba.h"
+#include "tests/apoyo/sesion_prueba.h"
 
 namespace zuk {
 namespace {
@@ -19,12 +19,12 @@ TEST(Sesion, StartUpWritesTheDictionaryHeaderAndGreeting) {
   SesionPrueba s;
   EXPECT_EQ(leeFichero(s.dir.fichero("dic.zuk")), std::string(recursos::diccionario()));
   EXPECT_TRUE(std::filesystem::exists(s.dir.fichero("zuk.ini")));
-  const auto& t = s.sesion->transcripcion().lineas();
+  const auto& t = s.nucleo->transcripcion.lineas();
   ASSERT_EQ(t.size(), 3u);
   EXPECT_EQ(t[0], "#Inicio de la charla: 22/12/26  10:20:30");
   EXPECT_EQ(t[1], "");
   EXPECT_EQ(t[2].rfind("Vexo > ", 0), 0u);
-  EXPECT_EQ(s.sesion->partes().salida.salidaanterior(), t[2].substr(7));
+  EXPECT_EQ(s.nucleo->salida.salidaanterior(), t[2].substr(7));
   ASSERT_EQ(s.transporte.http.size(), 1u);
   EXPECT_EQ(s.transporte.http[0].peticion.servidor, "actualizaciones.zuk.example");
   EXPECT_TRUE(s.plataforma.errores.empty());
@@ -64,25 +64,26 @@ TEST(Sesion, EverySubscriberHearsEachReplyAndTraceUntilItLeaves) {
   SesionPrueba s;
   std::vector<std::string> a, b;
   std::vector<std::string> trazasA, trazasB;
-  const int ida = s.sesion->escrituras().suscribe([&](const std::string& l) { a.push_back(l); });
-  s.sesion->escrituras().suscribe([&](const std::string& l) { b.push_back(l); });
-  const int ta = s.sesion->trazas().suscribe([&](const Traza& t) { trazasA.push_back(t.paso); });
-  s.sesion->trazas().suscribe([&](const Traza& t) { trazasB.push_back(t.paso); });
+  const int ida =
+      s.nucleo->salida.escrituras().suscribe([&](const std::string& l) { a.push_back(l); });
+  s.nucleo->salida.escrituras().suscribe([&](const std::string& l) { b.push_back(l); });
+  const int ta = s.nucleo->trazas.suscribe([&](const Traza& t) { trazasA.push_back(t.paso); });
+  s.nucleo->trazas.suscribe([&](const Traza& t) { trazasB.push_back(t.paso); });
 
   s.di("hola");
   ASSERT_EQ(a.size(), 1u);
   EXPECT_EQ(a, b);
-  EXPECT_EQ(a[0], s.sesion->transcripcion().lineas().back());
+  EXPECT_EQ(a[0], s.nucleo->transcripcion.lineas().back());
   ASSERT_EQ(trazasA.size(), 1u);
   EXPECT_EQ(trazasA, trazasB);
 
-  s.sesion->escrituras().retira(ida);
-  s.sesion->trazas().retira(ta);
+  s.nucleo->salida.escrituras().retira(ida);
+  s.nucleo->trazas.retira(ta);
   s.di("que tal");
   EXPECT_EQ(a.size(), 1u);
   EXPECT_EQ(b.size(), 2u);
   // The test window's own engine calls are traced like the dispatcher's.
-  s.sesion->Motor("hola", "ana");
+  s.nucleo->Motor("hola", "ana");
   EXPECT_EQ(trazasA.size(), 1u);
   EXPECT_EQ(trazasB.size(), 3u);
 }
@@ -96,10 +97,10 @@ TEST(Sesion, ShutdownSavesOnceAndRemovesTheDictionary) {
   Aleatorio aleatorio(3);
   prueba::PlataformaGrabadora plataforma;
   prueba::TransporteFalso transporte;
-  Sesion otra(s.dir.str(), plataforma.plataforma(), aleatorio, ConfiguracionServicios{},
+  Nucleo otra(s.dir.str(), plataforma.plataforma(), aleatorio, ConfiguracionServicios{},
               {plataforma, transporte});
-  otra.arranca();
-  EXPECT_EQ(otra.nombres().nombreusuario, "lucia");
+  Sesion(otra).arranca();
+  EXPECT_EQ(otra.ajustes.nombres.nombreusuario, "lucia");
 }
 
 TEST(Sesion, ADictionaryFileThatCannotBeWrittenIsReportedOnceAndDefinitionsGoOn) {
@@ -109,19 +110,19 @@ TEST(Sesion, ADictionaryFileThatCannotBeWrittenIsReportedOnceAndDefinitionsGoOn)
   Aleatorio aleatorio(3);
   prueba::PlataformaGrabadora plataforma;
   prueba::TransporteFalso transporte;
-  Sesion s(dir.str(), plataforma.plataforma(), aleatorio, ConfiguracionServicios{},
+  Nucleo s(dir.str(), plataforma.plataforma(), aleatorio, ConfiguracionServicios{},
            {plataforma, transporte});
-  s.arranca();
+  Sesion(s).arranca();
   ASSERT_EQ(plataforma.errores.size(), 1u);
   EXPECT_NE(plataforma.errores[0].find("dic.zuk"), std::string::npos);
   EXPECT_NE(plataforma.errores[0].find("desde la memoria"), std::string::npos)
       << plataforma.errores[0];
-  EXPECT_EQ(s.transcripcion().lineas().size(), 3u);
+  EXPECT_EQ(s.transcripcion.lineas().size(), 3u);
   // Both the command and the engine still define words, and nothing more is reported.
-  s.txtentradaKeyPress("vexo");
-  s.txtentradaKeyPress("define casa");
-  s.txtentradaKeyPress("dalmata");
-  const auto& t = s.transcripcion().lineas();
+  s.despachador.txtentradaKeyPress("vexo");
+  s.despachador.txtentradaKeyPress("define casa");
+  s.despachador.txtentradaKeyPress("dalmata");
+  const auto& t = s.transcripcion.lineas();
   const auto dice = [&t](std::string_view trozo) {
     return std::any_of(t.begin(), t.end(),
                        [&](const std::string& l) { return l.find(trozo) != std::string::npos; });
@@ -134,12 +135,13 @@ TEST(Sesion, ADictionaryFileThatCannotBeWrittenIsReportedOnceAndDefinitionsGoOn)
 // A session of its own in a directory the test prepared.
 struct SesionEn {
   explicit SesionEn(const prueba::DirectorioTemporal& dir)
-      : sesion(dir.str(), plataforma.plataforma(), aleatorio, ConfiguracionServicios{},
+      : nucleo(dir.str(), plataforma.plataforma(), aleatorio, ConfiguracionServicios{},
                {plataforma, transporte}) {}
   Aleatorio aleatorio{3};
   prueba::PlataformaGrabadora plataforma;
   prueba::TransporteFalso transporte;
-  Sesion sesion;
+  Nucleo nucleo;
+  Sesion sesion{nucleo};
 };
 
 // A link at dic.zuk is replaced by the dictionary, never written through; the exit then
@@ -196,12 +198,12 @@ TEST(Sesion, ACutPatternFileIsSaidOnceAndThePersonaStillGreets) {
     };
     s.sesion.arranca();
     EXPECT_EQ(avisos(), c.aviso ? 1 : 0) << c.que;
-    const auto lineas = s.sesion.transcripcion().lineas();
+    const auto lineas = s.nucleo.transcripcion.lineas();
     ASSERT_EQ(lineas.size(), 3u) << c.que;
     EXPECT_EQ(lineas[2].rfind("Vexo > ", 0), 0u) << c.que;
     EXPECT_GT(lineas[2].size(), 7u) << c.que << ": a greeting, not an empty line";
-    s.sesion.txtentradaKeyPress("hola");
-    s.sesion.txtentradaKeyPress("que tal");
+    s.nucleo.despachador.txtentradaKeyPress("hola");
+    s.nucleo.despachador.txtentradaKeyPress("que tal");
     EXPECT_EQ(avisos(), c.aviso ? 1 : 0) << c.que << ": once, not at every line";
   }
 }

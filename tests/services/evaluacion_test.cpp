@@ -9,7 +9,7 @@
 
 #include "engine/cp1252.h"
 #include "engine/normaliza.h"
-#include "tests/dialogue/sesion_prueba.h"
+#include "tests/apoyo/sesion_prueba.h"
 
 namespace zuk {
 namespace {
@@ -22,16 +22,17 @@ TEST(Evaluacion, MostLinesAreAnsweredByThePersona) {
   ASSERT_GE(lineas.size(), 300u);
   prueba::SesionPrueba s(2026);
   Traza ultima;
-  s.sesion->trazas().suscribe([&](const Traza& t) { ultima = t; });
+  s.nucleo->trazas.suscribe([&](const Traza& t) { ultima = t; });
   std::map<std::string, int> pasos;
   std::vector<std::string> sinRespuesta;
   for (const auto& linea : lineas) {
-    const auto p = s.sesion->partes();
+    auto& p = *s.nucleo;
     p.aprendizaje.modoaprende = false;
     p.despachador.reinicia();
+    p.busqueda.modo = ModoBusqueda::ninguno;
     p.busqueda.palabrasbusca.clear();
     ultima = {"", ""};
-    s.sesion->partes().despachador.motor(normaliza(desdeUtf8(linea)));
+    s.nucleo->despachador.motor(normaliza(desdeUtf8(linea)));
     ASSERT_FALSE(ultima.paso.empty()) << "the dispatcher took the line: " << linea;
     ++pasos[ultima.paso];
     if (kFallbacks.count(ultima.paso)) sinRespuesta.push_back(ultima.paso + ": " + linea);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/e2e/proceso.h"
+#include "tests/apoyo/proceso.h"
 
 #include <fcntl.h>
 #include <grp.h>
@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "tests/apoyo/hijo.h"
+
 namespace zuk::prueba {
 
 Proceso::Proceso(const std::vector<std::string>& args, const Entorno& entorno) {
@@ -23,23 +25,16 @@ Proceso::Proceso(const std::vector<std::string>& args, const Entorno& entorno) {
     ::dup2(out[1], 1);
     ::dup2(err[1], 2);
     for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) ::close(fd);
-    std::vector<char*> argv;
-    std::string binario = ZUK_BINARIO;
-    argv.push_back(binario.data());
-    std::vector<std::string> copia = args;
-    for (auto& a : copia) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    ::unsetenv("DISPLAY");
-    ::unsetenv("WAYLAND_DISPLAY");
-    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");  // no keyring but the ones a test starts
-    for (const auto& [nombre, valor] : entorno.variables) ::setenv(nombre.c_str(), valor.c_str(), 1);
     if (!entorno.directorio.empty() && ::chdir(entorno.directorio.c_str()) != 0) ::_exit(127);
     if (entorno.usuario && (::setgroups(0, nullptr) != 0 || ::setgid(*entorno.usuario) != 0 ||
                             ::setuid(*entorno.usuario) != 0)) {
       ::_exit(kSinUsuario);
     }
-    ::execv(binario.c_str(), argv.data());
-    ::_exit(127);
+    std::vector<std::string> orden = {ZUK_BINARIO};
+    orden.insert(orden.end(), args.begin(), args.end());
+    // No display, and no keyring but the ones a test starts.
+    ejecutaEnHijo(orden, {"", "", "", entorno.variables,
+                          {"DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"}});
   }
   ::close(in[0]);
   ::close(out[1]);

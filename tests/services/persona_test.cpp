@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/cp1252.h"
-#include "tests/dialogue/sesion_prueba.h"
+#include "tests/apoyo/sesion_prueba.h"
 
 namespace zuk {
 namespace {
@@ -17,7 +17,8 @@ bool contienePalabra(std::string_view texto, std::string_view palabra) {
   const auto letra = [](char c) { return c >= 'a' && c <= 'z'; };
   for (auto p = texto.find(palabra); p != std::string_view::npos; p = texto.find(palabra, p + 1)) {
     const auto fin = p + palabra.size();
-    if ((p == 0 || !letra(texto[p - 1])) && (fin == texto.size() || !letra(texto[fin]))) return true;
+    if ((p == 0 || !letra(texto[p - 1])) && (fin == texto.size() || !letra(texto[fin])))
+      return true;
   }
   return false;
 }
@@ -28,7 +29,7 @@ using prueba::w;
 TEST(Persona, EveryWayOfAskingForAMeaningReachesTheDictionary) {
   SesionPrueba s;
   Traza ultima;
-  s.sesion->trazas().suscribe([&](const Traza& t) { ultima = t; });
+  s.nucleo->trazas.suscribe([&](const Traza& t) { ultima = t; });
   for (const char* linea : {"que significa efimero", "¿Qué significa efímero?",
                             "que quiere decir efimero", "que es efimero", "¿qué es efímero?",
                             "el significado de efimero", "que significa la palabra efimero"}) {
@@ -83,9 +84,10 @@ TEST(Persona, AnAddedPhraseNeverFollowsAFullStopOrAQuestionWithAComma) {
   int anadidas = 0;
   for (int vuelta = 0; vuelta < 3; ++vuelta) {
     for (const auto& linea : lineas) {
-      const auto p = s.sesion->partes();
+      auto& p = *s.nucleo;
       p.aprendizaje.modoaprende = false;
       p.despachador.reinicia();
+      p.busqueda.modo = ModoBusqueda::ninguno;
       p.busqueda.palabrasbusca.clear();
       for (const auto& r : s.di(linea)) {
         for (const char* mal : {".,", "?,", "!,", ". ,"}) {

@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/escritorio/x11.h"
-
-#include "tests/apoyo/hijo.h"
+#include "tests/apoyo/x11.h"
 
 #include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 
+#include "tests/apoyo/hijo.h"
+
 namespace zuk::prueba {
+namespace {
+
+// What would send a program to a display or a platform other than the test's.
+const std::vector<std::string> kSinOtraPantalla = {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+// A server whose output nobody reads.
+const Arranque kCallado{"", "/dev/null", "/dev/null", {}, {}};
+
+}  // namespace
 
 Programa::Programa(const std::vector<std::string>& args, const PantallaVirtual& pantalla,
                    const std::string& salida) {
@@ -21,20 +26,16 @@ Programa::Programa(const std::vector<std::string>& args, const PantallaVirtual& 
     ::close(fd);
     errores_ = plantilla;
   }
-  pid_ = ::fork();
-  if (pid_ == 0) {
-    ::setenv("DISPLAY", pantalla.display().c_str(), 1);
-    ::setenv("DBUS_SESSION_BUS_ADDRESS", pantalla.bus().c_str(), 1);
-    ::unsetenv("WAYLAND_DISPLAY");
-    ::unsetenv("QT_QPA_PLATFORM");
-    redirige(1, salida);
-    redirige(2, errores_.empty() ? "/dev/null" : errores_);
-    ejecutaEnHijo(args);
-  }
+  hijo_.emplace(args, Arranque{"",
+                                salida,
+                                errores_.empty() ? "/dev/null" : errores_,
+                                {{"DISPLAY", pantalla.display()},
+                                 {"DBUS_SESSION_BUS_ADDRESS", pantalla.bus()}},
+                                kSinOtraPantalla});
 }
 
 Programa::~Programa() {
-  if (pid_ > 0 && !estado_) termina(pid_);
+  hijo_.reset();
   if (!errores_.empty()) ::unlink(errores_.c_str());
 }
 
@@ -50,38 +51,8 @@ std::string Programa::errores() const {
   return texto;
 }
 
-std::optional<int> Programa::espera(std::chrono::milliseconds limite) {
-  if (!estado_ && pid_ > 0) estado_ = esperaHijo(pid_, limite);
-  return estado_;
-}
-
-bool Programa::vivo() { return !espera(std::chrono::milliseconds(0)); }
-
-void Programa::senal(int numero) {
-  if (pid_ > 0 && !estado_) ::kill(pid_, numero);
-}
-
 std::string salidaDe(const std::vector<std::string>& args, const std::string& display) {
-  int tubo[2];
-  if (::pipe(tubo) != 0) return {};
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::setenv("DISPLAY", display.c_str(), 1);
-    ::unsetenv("WAYLAND_DISPLAY");
-    ::unsetenv("QT_QPA_PLATFORM");
-    const int nada = ::open("/dev/null", O_RDONLY);
-    if (nada >= 0) ::dup2(nada, 0);
-    ::dup2(tubo[1], 1);
-    ::close(tubo[0]);
-    ::close(tubo[1]);
-    redirige(2, "/dev/null");
-    ejecutaEnHijo(args);
-  }
-  ::close(tubo[1]);
-  std::string salida = leeHastaCerrar(tubo[0], std::chrono::seconds(10));
-  ::close(tubo[0]);
-  if (!esperaHijo(pid, std::chrono::seconds(2))) termina(pid);
-  return salida;
+  return salidaDe(args, {"", "", "/dev/null", {{"DISPLAY", display}}, kSinOtraPantalla});
 }
 
 PantallaVirtual::PantallaVirtual() {
@@ -90,19 +61,15 @@ PantallaVirtual::PantallaVirtual() {
   xvfb_ = ::fork();
   if (xvfb_ == 0) {
     ::close(tubo[0]);
-    redirige(1, "/dev/null");
-    redirige(2, "/dev/null");
     // -noreset: by default the server resets when its last client goes, and refuses
     // connections meanwhile, so a program started right after another ended would find
     // no display (the longer the reset takes on a busy machine, the likelier).
     ejecutaEnHijo({"Xvfb", "-displayfd", std::to_string(tubo[1]), "-screen", "0", "1024x768x24",
-                   "-nolisten", "tcp", "-noreset"});
+                   "-nolisten", "tcp", "-noreset"},
+                  kCallado);
   }
   ::close(tubo[1]);
-  std::string numero;
-  pollfd p{tubo[0], POLLIN, 0};
-  char c = 0;
-  while (::poll(&p, 1, 10000) > 0 && ::read(tubo[0], &c, 1) == 1 && c != '\n') numero += c;
+  const std::string numero = leeLinea(tubo[0], std::chrono::seconds(10));
   ::close(tubo[0]);
   if (numero.empty()) return;
   display_ = ":" + numero;
@@ -116,19 +83,14 @@ void PantallaVirtual::arrancaBus() {
   dbus_ = ::fork();
   if (dbus_ == 0) {
     ::close(tubo[0]);
-    ::setenv("DISPLAY", display_.c_str(), 1);  // for the services it starts
-    redirige(1, "/dev/null");
-    redirige(2, "/dev/null");
+    // DISPLAY for the services it starts.
     ejecutaEnHijo({"dbus-daemon", "--session", "--nofork", "--nopidfile",
-                   "--print-address=" + std::to_string(tubo[1])});
+                   "--print-address=" + std::to_string(tubo[1])},
+                  {"", "/dev/null", "/dev/null", {{"DISPLAY", display_}}, {}});
   }
   ::close(tubo[1]);
-  std::string direccion;
-  pollfd p{tubo[0], POLLIN, 0};
-  char c = 0;
-  while (::poll(&p, 1, 10000) > 0 && ::read(tubo[0], &c, 1) == 1 && c != '\n') direccion += c;
+  bus_ = leeLinea(tubo[0], std::chrono::seconds(10));
   ::close(tubo[0]);
-  bus_ = direccion;
 }
 
 std::string ventanaVisible(const std::string& titulo, const std::string& display) {

@@ -12,7 +12,7 @@
 #include "engine/cp1252.h"
 #include "engine/lineas.h"
 #include "engine/normaliza.h"
-#include "tests/dialogue/sesion_prueba.h"
+#include "tests/apoyo/sesion_prueba.h"
 
 namespace zuk {
 namespace {
@@ -21,7 +21,7 @@ using prueba::SesionPrueba;
 
 TEST(SalidaRespuestas, TheSameReplyTwiceIsReplacedAndLoggedAfterItsReplacement) {
   SesionPrueba s;
-  auto& salida = s.sesion->partes().salida;
+  auto& salida = s.nucleo->salida;
   s.respuestas();
   salida.escribecad("Hola, AMIGO");
   salida.escribecad("hola, amigo");
@@ -86,18 +86,18 @@ TEST(SalidaRespuestas, FacesFollowTheReplyTheLastTestedStaysInFront) {
   for (const auto& c : casos) {
     SesionPrueba s;
     s.plataforma.caras.clear();
-    s.sesion->partes().salida.escribecad(c.respuesta);
+    s.nucleo->salida.escribecad(c.respuesta);
     EXPECT_EQ(s.plataforma.caras, c.caras) << c.respuesta;
   }
 }
 
 TEST(SalidaRespuestas, ClipboardAndSpeechGetTheBareNormalisedReply) {
   SesionPrueba s;
-  s.sesion->opciones().Entradaporportapapeles1 = true;
-  s.sesion->opciones().Activarsntesisdevoz1 = true;
-  s.sesion->partes().salida.escribecad("Qu\xE9 TAL");
+  s.nucleo->opciones.Entradaporportapapeles1 = true;
+  s.nucleo->opciones.Activarsntesisdevoz1 = true;
+  s.nucleo->salida.escribecad("Qu\xE9 TAL");
   EXPECT_EQ(s.plataforma.portapapeles, "que tal");
-  EXPECT_EQ(s.sesion->partes().salida.textoportapapeles(), "que tal");
+  EXPECT_EQ(s.nucleo->salida.textoportapapeles(), "que tal");
   ASSERT_FALSE(s.plataforma.hablado.empty());
   EXPECT_EQ(s.plataforma.hablado.back(), "que tal");
 }
@@ -110,27 +110,27 @@ TEST(SalidaRespuestas, MinimisedOutputStaysUpByLength) {
   EXPECT_EQ(SalidaRespuestas::esperaPara(302), 5);
 
   SesionPrueba s;
-  s.sesion->ponPlano("segundo");
-  s.sesion->partes().salida.escribecad("hola");
+  s.nucleo->salida.ponPlano("segundo");
+  s.nucleo->salida.escribecad("hola");
   EXPECT_EQ(s.plataforma.salidaMinimizada, "Vexo > hola");
   EXPECT_TRUE(s.plataforma.minimizadaVisible);
-  EXPECT_EQ(s.sesion->partes().salida.minimizada().esperasalida, 2);
+  EXPECT_EQ(s.nucleo->salida.minimizada().esperasalida, 2);
   int ticks = 0;
   while (s.plataforma.minimizadaVisible && ticks < 10) {
-    s.sesion->partes().salida.tunoTimer();
+    s.nucleo->salida.tunoTimer();
     ++ticks;
   }
   EXPECT_EQ(ticks, 3);  // up between 2 and 3 seconds
-  EXPECT_EQ(s.sesion->partes().salida.minimizada().esperasalida, -1);
-  s.sesion->partes().salida.escribecad(std::string(295, 'a'));
-  EXPECT_EQ(s.sesion->partes().salida.minimizada().esperasalida, 5);
+  EXPECT_EQ(s.nucleo->salida.minimizada().esperasalida, -1);
+  s.nucleo->salida.escribecad(std::string(295, 'a'));
+  EXPECT_EQ(s.nucleo->salida.minimizada().esperasalida, 5);
 }
 
 TEST(SalidaRespuestas, EveryIdleTickShowsOneOfTheFourIdleFaces) {
   SesionPrueba s;
   s.plataforma.caras.clear();
   for (int i = 0; i < 200; ++i) {
-    const int intervalo = s.sesion->partes().salida.timercarasTimer(s.aleatorio);
+    const int intervalo = s.nucleo->salida.timercarasTimer(s.aleatorio);
     EXPECT_GE(intervalo, 10000);
     EXPECT_LT(intervalo, 30000);
   }

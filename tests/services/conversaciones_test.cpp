@@ -16,7 +16,7 @@
 
 #include "engine/cp1252.h"
 #include "engine/normaliza.h"
-#include "tests/dialogue/sesion_prueba.h"
+#include "tests/apoyo/sesion_prueba.h"
 
 namespace zuk {
 namespace {
@@ -31,11 +31,11 @@ const std::map<std::string, std::set<std::string>> kGrupos = {
 
 // Cheerful words a sad line must not get, and slang a formal speaker must not get.
 const std::vector<std::string> kAlegres = {
-    "que bien", "genial",   "estupend*", "enhorabuena", "celebra*", "jaja*", "xd",
-    "me alegro", "fenomenal", "que guay", "felicidades", "interesante", "palmeo", "fiesta"};
-const std::vector<std::string> kJerga = {"tio", "tia", "colega", "bro", "mola", "guay", "xd",
-                                         "jaja*", "flipa*", "chaval", "mazo", "pana", "che",
-                                         "wey", "crack", "parce", "tronco", "porfa"};
+    "que bien",  "genial",    "estupend*", "enhorabuena", "celebra*",    "jaja*",  "xd",
+    "me alegro", "fenomenal", "que guay",  "felicidades", "interesante", "palmeo", "fiesta"};
+const std::vector<std::string> kJerga = {"tio", "tia",   "colega", "bro",    "mola",   "guay",
+                                         "xd",  "jaja*", "flipa*", "chaval", "mazo",   "pana",
+                                         "che", "wey",   "crack",  "parce",  "tronco", "porfa"};
 const std::vector<std::string> kCaras = {"xd", ":(", "palmeo"};
 
 struct Linea {
@@ -194,9 +194,8 @@ std::vector<std::string> fallos(const Linea& l, const Turno& t) {
   };
   if (!l.pasos.empty() && !enGrupo(l.pasos)) f.push_back("step " + t.paso);
   if (!l.pasosNo.empty() && enGrupo(l.pasosNo)) f.push_back("unwanted step " + t.paso);
-  if (!l.tiene.empty() && std::none_of(l.tiene.begin(), l.tiene.end(), [&](const auto& w) {
-        return contiene(todas, w);
-      })) {
+  if (!l.tiene.empty() && std::none_of(l.tiene.begin(), l.tiene.end(),
+                                       [&](const auto& w) { return contiene(todas, w); })) {
     f.push_back("none of the wanted words");
   }
   for (const auto& w : l.sin) {
@@ -209,7 +208,7 @@ std::vector<std::string> fallos(const Linea& l, const Turno& t) {
 std::vector<Turno> conversa(const Conversacion& c) {
   prueba::SesionPrueba s(1);
   std::string paso;
-  s.sesion->trazas().suscribe([&](const Traza& t) { paso = t.paso; });
+  s.nucleo->trazas.suscribe([&](const Traza& t) { paso = t.paso; });
   std::vector<Turno> turnos;
   for (const auto& l : c.lineas) {
     paso = "despachador";
