@@ -18,16 +18,38 @@ bool empiezaPor(std::string_view linea, std::string_view inicio) {
 }
 
 // "me voy" is a farewell when the user is leaving now ("bueno, me voy", "me voy a
-// dormir"), not when it tells of a trip or a plan ("este finde me voy de viaje",
-// "mañana me voy a la playa"), which the patterns answer.
+// dormir", "ya me voy"), not when it tells of a trip or a plan ("este finde me voy de
+// viaje", "me voy a vivir con mi novia", "me voy al gimnasio"), which the patterns answer.
 bool seVaAhora(std::string_view l, std::string_view despedida) {
-  const auto p = l.find(despedida);
+  // The words may be followed by a sign as well as a blank: "ya me voy, que es tarde".
+  despedida.remove_suffix(1);
+  auto p = l.find(despedida);
+  while (p != std::string_view::npos &&
+         std::string_view(" ,.!;").find(l[p + despedida.size()]) == std::string_view::npos) {
+    p = l.find(despedida, p + 1);
+  }
   if (p == std::string_view::npos) return false;
-  if (l.substr(p + despedida.size(), 3) == "de ") return false;
-  return !contieneAlguna(l, {" ma\xF1" "ana ", " manana ", " finde ", " fin de semana ", " verano ",
-                            " semana ", " vacaciones ", " mes ", " a\xF1o ", " ano ", " proximo ",
-                            " lunes ", " martes ", " miercoles ", " jueves ", " viernes ",
-                            " sabado ", " domingo ", " pronto "});
+  if (contieneAlguna(l, {" ma\xF1" "ana ", " manana ", " finde ", " fin de semana ", " verano ",
+                         " semana ", " vacaciones ", " mes ", " a\xF1o ", " ano ", " proximo ",
+                         " lunes ", " martes ", " miercoles ", " jueves ", " viernes ",
+                         " sabado ", " domingo ", " pronto "})) {
+    return false;
+  }
+  // What closes the conversation: a leave-taking word before it, nothing after it, or
+  // the day's last chores.
+  const std::string_view antes = l.substr(0, p + 1);
+  if (contieneAlguna(antes, {" bueno ", " bueno,", " ya ", " pues ", " vale ", " venga ",
+                             " oye ", " bien ", " bueno."})) {
+    return l.substr(p + despedida.size() + 1, 3) != "de ";
+  }
+  const std::string_view resto = l.substr(p + despedida.size());
+  for (const std::string_view cierre :
+       {" ", " ya ", " yendo ", " que ", " a dormir", " a la cama", " a descansar", " a acostar",
+        " a cenar", " a comer", " a duchar", " a ba\xF1" "ar", " a trabajar",
+        " a estudiar", " a hacer la cena", " a hacer la comida", " a preparar la"}) {
+    if (resto == cierre || (cierre.size() > 1 && resto.starts_with(cierre))) return true;
+  }
+  return resto.starts_with(", ") || resto.starts_with(". ");
 }
 
 bool esDespedida(std::string_view l) {

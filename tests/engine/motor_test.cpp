@@ -181,6 +181,17 @@ TEST_F(MotorTest, CascadeChoosesTheSourceOfTheReply) {
   }
 }
 
+TEST_F(MotorTest, MeVoyIsAFarewellOnlyWhenTheUserLeavesNow) {
+  for (const char* linea : {"ya me voy, que es tarde", "me voy a cenar", "bueno, me voy al gimnasio",
+                            "me voy.", "venga, me voy a la cama"}) {
+    EXPECT_EQ(turno(w(linea)).second, "desped") << linea;
+  }
+  for (const char* linea : {"me voy al gimnasio todos los dias", "me voy a vivir con mi novia",
+                            "el lunes me voy a trabajar fuera", "me voyage"}) {
+    EXPECT_NE(turno(w(linea)).second, "desped") << linea;
+  }
+}
+
 TEST_F(MotorTest, AQuestionNothingAnswersIsStoredWholeAfterTheFallback) {
   turno("es que?");
   EXPECT_EQ(propietario_.almacenadas, (std::vector<std::string>{" es que? "}));
