@@ -29,12 +29,19 @@ std::string signosComoBlancos(std::string t) {
   return t;
 }
 
-// "que hora es", "la fecha", "que dia es hoy"; not "ya es hora de comer", where the hour
-// is a manner of speaking.
+// "que hora es", "la hora?", "la fecha", "que dia es hoy"; not "ya es hora de comer",
+// where the hour is a manner of speaking, nor "llevo una hora esperando", a length of time.
+bool preguntaPor(const std::string& t, std::string_view palabra) {
+  for (auto p = t.find(palabra); p != std::string::npos; p = t.find(palabra, p + 1)) {
+    const std::string_view antes = std::string_view(t).substr(0, p + 1);
+    const bool pedida = p == 0 || antes.ends_with(" la ") || antes.ends_with(" que ");
+    if (pedida && t.compare(p + palabra.size(), 3, "de ") != 0) return true;
+  }
+  return false;
+}
+
 bool preguntaLaHora(const std::string& t) {
-  if (contieneAlguna(t, {" fecha ", " que dia es "})) return true;
-  const auto p = t.find(" hora ");
-  return p != std::string::npos && t.compare(p + 6, 3, "de ") != 0;
+  return contiene(t, " que dia es ") || preguntaPor(t, " hora ") || preguntaPor(t, " fecha ");
 }
 
 }  // namespace

@@ -143,7 +143,9 @@ TEST(Despachador, TimeAndDateNeedTheWholeWord) {
   } casos[] = {{"que hora es", true},         {"¿me dices la hora?", true},
                {"la fecha, por favor", true}, {"¿Qué día es hoy?", true},
                {"ahora no", false},           {"las horas pasan", false},
-               {"fechas de examen", false},   {"ya es hora de comer", false}};
+               {"fechas de examen", false},   {"ya es hora de comer", false},
+               {"hora?", true},               {"llevo una hora esperando", false},
+               {"la fecha de mi boda", false}};
   for (const auto& c : casos) {
     SesionPrueba s;
     const auto r = s.di(c.linea);
