@@ -51,19 +51,10 @@ Escritorio::Escritorio(const std::string& dirdatos, Aleatorio& aleatorio,
       transporte_(sistema_),
       sesion_(dirdatos, {sistema_, pantalla_}, aleatorio, std::move(servicios),
               {sistema_, transporte_}),
-      est_(sesion_, QString::fromStdString(servicios_.paginaAutor)),
-      acerca_(QString::fromStdString(servicios_.contacto)),
       dialogos_(&form1_, QFile::decodeName(dirdatos.c_str())),
       fondo_(escritorioActual(), QFile::decodeName(dirdatos.c_str())),
-      config_({sesion_.ajustes(), sesion_.datafrase2(), sesion_.opciones(), sistema_,
-               form1_.Activarsntesisdevoz1(), form1_,
-               QString::fromStdString(servicios_.paginaAutor), [this] { cambiafondo(); },
-               [this] {
-                 sesion_.guardaClavePop();
-                 muestraNombrebot();
-               }}),
       minimizado_({entrada_, form1_, [this](std::string_view plano) { sesion_.ponPlano(plano); },
-                   [this] { est_.estadistica(); }}),
+                   [this] { refrescaEstadisticas(); }}),
       bandeja_({[this] { abreEnlace(desdeUtf8(servicios_.paginaProducto)); },
                 [this] {
                   form1_.close();
@@ -79,15 +70,54 @@ Escritorio::Escritorio(const std::string& dirdatos, Aleatorio& aleatorio,
   // The exit order arrives in the middle of a dispatch: the window closes once it ends.
   sistema_.conecta([this] { QTimer::singleShot(0, &form1_, [this] { form1_.close(); }); });
   sistema_.alAvisar([this](std::string_view aviso) { sesion_.anota(aviso); });
-  pantalla_.alRefrescar([this] { est_.estadistica(); });
-  auto abre = [this](const QString& destino) { abreEnlace(desdeQString(destino)); };
-  QObject::connect(&est_, &Test::abre, &form1_, abre);
-  QObject::connect(&acerca_, &Tfrmacerca::abre, &form1_, abre);
-  QObject::connect(&est_, &Test::enviaDatos, &form1_, [this] { sesion_.Label20Click(); });
+  pantalla_.alRefrescar([this] { refrescaEstadisticas(); });
   conectaVentana();
   conectaZonas();
   conectaTemporizadores();
   conectaSegundoPlano();
+}
+
+Test& Escritorio::estadisticas() {
+  if (!est_) {
+    est_ = std::make_unique<Test>(sesion_, QString::fromStdString(servicios_.paginaAutor));
+    QObject::connect(est_.get(), &Test::abre, &form1_,
+                     [this](const QString& destino) { abreEnlace(desdeQString(destino)); });
+    QObject::connect(est_.get(), &Test::enviaDatos, &form1_, [this] { sesion_.Label20Click(); });
+  }
+  return *est_;
+}
+
+// A window not built yet shows its figures fresh when it is first shown.
+void Escritorio::refrescaEstadisticas() {
+  if (est_) est_->estadistica();
+}
+
+Tfrmacerca& Escritorio::acerca() {
+  if (!acerca_) {
+    acerca_ = std::make_unique<Tfrmacerca>(QString::fromStdString(servicios_.contacto));
+    QObject::connect(acerca_.get(), &Tfrmacerca::abre, &form1_,
+                     [this](const QString& destino) { abreEnlace(desdeQString(destino)); });
+  }
+  return *acerca_;
+}
+
+Tfrmayuda& Escritorio::ayuda() {
+  if (!ayuda_) ayuda_ = std::make_unique<Tfrmayuda>();
+  return *ayuda_;
+}
+
+Tfrmconfig& Escritorio::config() {
+  if (!config_) {
+    config_ = std::make_unique<Tfrmconfig>(Tfrmconfig::Enlaces{
+        sesion_.ajustes(), sesion_.datafrase2(), sesion_.opciones(), sistema_,
+        form1_.Activarsntesisdevoz1(), form1_, QString::fromStdString(servicios_.paginaAutor),
+        [this] { cambiafondo(); },
+        [this] {
+          sesion_.guardaClavePop();
+          muestraNombrebot();
+        }});
+  }
+  return *config_;
 }
 
 void Escritorio::abreEnlace(std::string_view direccion) {
@@ -117,23 +147,23 @@ void Escritorio::conectaZonas() {
   form1_.zona("Label9").alPulsar([this] { form1_.close(); });
   form1_.zona("Label10").alPulsar([this] { Label10Click(); });
   form1_.zona("Label15").alPulsar([this] {
-    ayuda_.Label15Click();
+    ayuda().Label15Click();
     apartaAyuda();
   });
-  form1_.zona("Label18").alPulsar([this] { acerca_.Label18Click(); });
+  form1_.zona("Label18").alPulsar([this] { acerca().Label18Click(); });
   form1_.zona("Label13").alPulsar([this] { Label13Click(); });
   form1_.zona("Label16").alPulsar([this] { Label16Click(); });
   form1_.zona("Label1").alPulsar(paginaAutor);
   form1_.zona("Label12").alPulsar(paginaAutor);
   form1_.zona("lblnueva").alPulsar([this] { sesion_.lblnuevaClick(); });
-  form1_.zona("Label14").alPulsar([this] { config_.Label14Click(); });
+  form1_.zona("Label14").alPulsar([this] { config().Label14Click(); });
   form1_.zona("Label17").alPulsar([this] { minimizado_.Label17Click(); });
 }
 
 void Escritorio::conectaSegundoPlano() {
   entrada_.alEntrar(
       [this](const QString& linea) { sesion_.txtentradaminKeyPress(desdeQString(linea)); });
-  entrada_.alAcerca([this] { acerca_.Label18Click(); });
+  entrada_.alAcerca([this] { acerca().Label18Click(); });
   sistema_.alIndicarCorreo([this](bool conCorreo) { entrada_.muestraCorreo(conCorreo); });
 }
 
@@ -194,21 +224,19 @@ void Escritorio::tmrescribeTimer() {
 
 void Escritorio::timercarasTimer() { timercaras_->setInterval(sesion_.timercarasTimer()); }
 
-void Escritorio::muestraNombrebot() {
-  form1_.ponNombrebot(aQString(sesion_.nombres().nombrebot));
-}
+void Escritorio::muestraNombrebot() { form1_.ponNombrebot(aQString(sesion_.nombres().nombrebot)); }
 
 // With no window manager a click on the main window does not bring it forward: the
 // help window is kept off the column of hot spots ("Salir" and the others) instead.
 void Escritorio::apartaAyuda() {
-  if (!ayuda_.isVisible() || hayGestorDeVentanas()) return;
+  if (!ayuda_ || !ayuda_->isVisible() || hayGestorDeVentanas()) return;
   QRect columna(kColumnaZonas.topLeft() + form1_.pos(), kColumnaZonas.size());
-  ayuda_.apartaDe(columna);
+  ayuda_->apartaDe(columna);
 }
 
 void Escritorio::Label10Click() {
   inf_.show();
-  est_.muestra();
+  estadisticas().muestra();
 }
 
 void Escritorio::Label13Click() {
@@ -221,7 +249,7 @@ void Escritorio::Label13Click() {
 
 void Escritorio::Label16Click() {
   dialogos_.Label16Click([this](const QString& ruta) {
-    const QString error = ayuda_.abreCharla(ruta);
+    const QString error = ayuda().abreCharla(ruta);
     if (!error.isEmpty()) sistema_.error(desdeQString(error));
     apartaAyuda();
   });

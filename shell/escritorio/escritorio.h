@@ -66,15 +66,16 @@ class Escritorio {
 
   TForm1& form1() { return form1_; }
   Sesion& sesion() { return sesion_; }
-  Test& estadisticas() { return est_; }
+  // The windows no start shows, each built when first asked for.
+  Test& estadisticas();
   Tinf& informacion() { return inf_; }
-  Tfrmayuda& ayuda() { return ayuda_; }
-  Tfrmacerca& acerca() { return acerca_; }
+  Tfrmayuda& ayuda();
+  Tfrmacerca& acerca();
   // The engine's test window, or nullptr when the start did not ask for it.
   VentanaMotor* formmotor() { return motor_.get(); }
   TForm2& carga() { return tira_; }
   DialogosConversacion& dialogos() { return dialogos_; }
-  Tfrmconfig& config() { return config_; }
+  Tfrmconfig& config();
   Tfrmentrada& entrada() { return entrada_; }
   Tfrmsalida& salida() { return salida_; }
   ModoMinimizado& minimizado() { return minimizado_; }
@@ -86,6 +87,7 @@ class Escritorio {
   void timercarasTimer();
 
  private:
+  void refrescaEstadisticas();
   void conectaVentana();
   void conectaZonas();
   // A page or a mail link of the windows, opened as an address; a failure is said.
@@ -115,14 +117,14 @@ class Escritorio {
   PantallaEscritorio pantalla_;
   TransporteRed transporte_;
   Sesion sesion_;
-  Test est_;
+  std::unique_ptr<Test> est_;
   std::unique_ptr<VentanaMotor> motor_;
-  Tfrmacerca acerca_;
+  std::unique_ptr<Tfrmacerca> acerca_;
   TForm2 tira_;
-  Tfrmayuda ayuda_;
+  std::unique_ptr<Tfrmayuda> ayuda_;
   DialogosConversacion dialogos_;
   FondoEscritorio fondo_;
-  Tfrmconfig config_;
+  std::unique_ptr<Tfrmconfig> config_;
   ModoMinimizado minimizado_;
   Bandeja bandeja_;
   QTimer* tmrescribe_;

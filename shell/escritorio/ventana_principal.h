@@ -29,6 +29,9 @@
 
 namespace zuk {
 
+// The main window's size, the skin picture's.
+inline constexpr QSize kTamanoPrincipal{503, 526};
+
 class TForm1 : public QWidget {
  public:
   TForm1();
