@@ -208,6 +208,9 @@ void Escritorio::arranca(TSplashForm* presentacion, Arranque como,
   form1_.show();
   if (como.motor) muestraMotor();
   if (splash) splash->close();
+  // The keyboard to the main window once the splash has gone: without a window manager
+  // nothing else gives it back, and how soon the splash goes depends on the machine.
+  form1_.activateWindow();
   lematizador_.empiezaCarga();
 }
 

@@ -33,7 +33,11 @@ class ConexionQt : public ConexionHttp {
     reloj_->setSingleShot(true);
     QObject::connect(reloj_, &QTimer::timeout, socket_, [this] { termina(true); });
     reloj_->start(peticion.limite);
-    socket_->connectToHost(QString::fromStdString(peticion.servidor), peticion.puerto);
+    // From the event loop: the start-up's request (the update notice) then costs the
+    // window nothing on its way up; the answer is asynchronous all the same.
+    QTimer::singleShot(0, socket_,
+                       [this, servidor = QString::fromStdString(peticion.servidor),
+                        puerto = peticion.puerto] { socket_->connectToHost(servidor, puerto); });
   }
   // Dropped inside one of its own signals, the socket goes once that has returned;
   // otherwise at once.
