@@ -2,19 +2,15 @@
 #include "app/directorio_datos.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <iterator>
-#include <string_view>
 
-#include "data/recursos.h"
 #include "engine/cp1252.h"
 #include "engine/lineas.h"
+#include "resources/recursos.h"
 
 namespace zuk {
 namespace fs = std::filesystem;
@@ -66,7 +62,7 @@ int pruebaEscritura(const fs::path& dir) {
 }  // namespace
 
 std::optional<DirectorioDatos> preparaDirectorioDatos(const std::optional<std::string>& datos,
-                                                     std::string& error) {
+                                                      std::string& error) {
   DirectorioDatos d;
   std::error_code ec;
   fs::path dir;
@@ -111,7 +107,8 @@ std::optional<DirectorioDatos> preparaDirectorioDatos(const std::optional<std::s
   const fs::path patrones = real / "bot.qzml";
   d.primerArranque = !fs::exists(fs::symlink_status(patrones, ec));
   if (d.primerArranque) {
-    if (const int motivo = reemplazaFichero(patrones.string(), patronesDeFabrica(), {.aDisco = true})) {
+    if (const int motivo =
+            reemplazaFichero(patrones.string(), patronesDeFabrica(), {.aDisco = true})) {
       error = "No se puede copiar el fichero de patrones bot.qzml en " + real.string() + ": " +
               aUtf8(motivoError(motivo)) + ".";
       return std::nullopt;
@@ -119,26 +116,6 @@ std::optional<DirectorioDatos> preparaDirectorioDatos(const std::optional<std::s
   }
   d.ruta = real.string();
   return d;
-}
-
-void limpiaTemporales(const std::string& dir) {
-  constexpr std::string_view kPropios[] = {"zuk.ini", "dic.zuk", "bot.qzml", "botnc.qzml",
-                                           "servicios.conf"};
-  std::error_code ec;
-  for (const auto& e : fs::directory_iterator(dir, ec)) {
-    const std::string nombre = e.path().filename().string();
-    const bool temporal = std::any_of(std::begin(kPropios), std::end(kPropios),
-                                      [&](std::string_view p) { return esTemporalDe(nombre, p); });
-    // A link is never followed; only a file that is ours by name goes.
-    if (temporal && e.is_regular_file(ec) && !e.is_symlink(ec)) fs::remove(e.path(), ec);
-  }
-}
-
-bool reservaDirectorio(const std::string& dir) {
-  // The lock lives as long as the process: the descriptor is never closed.
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return true;  // nothing to hold; the files themselves will tell
-  return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
 }
 
 }  // namespace zuk

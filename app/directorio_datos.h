@@ -25,13 +25,4 @@ struct DirectorioDatos {
 std::optional<DirectorioDatos> preparaDirectorioDatos(const std::optional<std::string>& datos,
                                                       std::string& error);
 
-// Holds the data directory for this process only, so that two programs never overwrite
-// what the other learned. False when another process already holds it.
-bool reservaDirectorio(const std::string& dir);
-
-// Removes what writes cut short left in the data directory: the temporary files
-// ".zuk.ini.XXXXXX", ".dic.zuk.XXXXXX" and the like of the files Zuk writes there.
-// REQUIRES: the directory is held (reservaDirectorio), so no write of ours is under way.
-void limpiaTemporales(const std::string& dir);
-
 }  // namespace zuk

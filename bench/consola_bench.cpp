@@ -30,8 +30,8 @@
 #include <vector>
 
 #include "bench/patrones_sinteticos.h"
-#include "data/recursos.h"
 #include "engine/lineas.h"
+#include "resources/recursos.h"
 
 #ifndef ZUK_LINEAS_BANCO
 #define ZUK_LINEAS_BANCO "lineas.txt"

@@ -33,7 +33,6 @@
 #include <vector>
 
 #include "bench/patrones_sinteticos.h"
-#include "data/recursos.h"
 #include "engine/aleatorio.h"
 #include "engine/aprendizaje.h"
 #include "engine/cp1252.h"
@@ -41,6 +40,7 @@
 #include "engine/motor.h"
 #include "engine/propietario_motor.h"
 #include "engine/vigia_ficheros.h"
+#include "resources/recursos.h"
 
 #ifndef ZUK_LINEAS_BANCO
 #define ZUK_LINEAS_BANCO "lineas.txt"

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/recursos.h"
 #include "engine/codificador.h"
 #include "engine/lineas.h"
+#include "resources/recursos.h"
 
 namespace zuk::banco {
 

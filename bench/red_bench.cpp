@@ -22,10 +22,11 @@
 #include <mutex>
 #include <thread>
 
-#include "data/recursos.h"
 #include "engine/lineas.h"
+#include "resources/recursos.h"
+#include "services/nucleo.h"
 #include "services/sesion.h"
-#include "shell/plataforma_consola.h"
+#include "shell/consola/plataforma_consola.h"
 #include "shell/red/transporte_red.h"
 #include "tests/red/servidores.h"
 
@@ -37,20 +38,15 @@ using zuk::prueba::DirectorioPar;
 
 double ms(Reloj::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// A session whose account the benchmark fills in, as the configuration panel would.
-struct SesionAbierta : zuk::Sesion {
-  using Sesion::partes;
-  using Sesion::Sesion;
-};
-
-// A console session, wired as the program wires it, its outside services on 127.0.0.1.
+// A console session, wired as the program wires it, its outside services on 127.0.0.1;
+// the benchmark fills in its account, as the configuration panel would.
 struct SesionConsola {
   explicit SesionConsola(zuk::ConfiguracionServicios c) {
     zuk::escribeFichero(dir.fichero("bot.qzml"), std::string(zuk::recursos::patrones()));
-    sesion =
-        std::make_unique<SesionAbierta>(dir.str(), zuk::Plataforma{sistema, pantalla}, aleatorio,
-                                        std::move(c), zuk::PuertasRed{sistema, transporte});
-    sesion->escrituras().suscribe([this](const std::string&) { ++escritas; });
+    nucleo = std::make_unique<zuk::Nucleo>(dir.str(), zuk::Plataforma{sistema, pantalla}, aleatorio,
+                                           std::move(c), zuk::PuertasRed{sistema, transporte});
+    sesion = std::make_unique<zuk::Sesion>(*nucleo);
+    nucleo->salida.escrituras().suscribe([this](const std::string&) { ++escritas; });
     sesion->arranca();
   }
   DirectorioPar dir;
@@ -58,7 +54,8 @@ struct SesionConsola {
   zuk::SinPantalla pantalla;
   zuk::TransporteRed transporte{sistema};
   zuk::Aleatorio aleatorio{7};
-  std::unique_ptr<SesionAbierta> sesion;
+  std::unique_ptr<zuk::Nucleo> nucleo;
+  std::unique_ptr<zuk::Sesion> sesion;
   int escritas = 0;
 };
 
@@ -92,25 +89,26 @@ void BM_ComprobacionCorreoDovecot(benchmark::State& state) {
   auto c = locales();
   c.puertoBuzon = std::to_string(dovecot.puerto());
   SesionConsola s(c);
-  s.sesion->partes().ajustes.cuenta = {"127.0.0.1", "ana", "secreta", "no"};
-  s.sesion->txtentradaKeyPress("hola");  // so that the repeat guard never swallows the sentence
+  s.nucleo->ajustes.cuenta = {"127.0.0.1", "ana", "secreta", "no"};
+  s.nucleo->despachador.txtentradaKeyPress(
+      "hola");  // so that the repeat guard never swallows the sentence
   double sincrono = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    s.sesion->txtentradaKeyPress("vexo");
+    s.nucleo->despachador.txtentradaKeyPress("vexo");
     const int antes = s.escritas;
     state.ResumeTiming();
     // What the UI thread spends on asking, apart from the wait for the outcome.
     const auto t0 = Reloj::now();
-    s.sesion->txtentradaKeyPress("mira el correo");
+    s.nucleo->despachador.txtentradaKeyPress("mira el correo");
     sincrono += ms(Reloj::now() - t0);
     corre([&] { return s.escritas > antes; });
     state.PauseTiming();
-    if (s.sesion->transcripcion().lineas().back().find("correos esperando") == std::string::npos) {
+    if (s.nucleo->transcripcion.lineas().back().find("correos esperando") == std::string::npos) {
       state.SkipWithError("the check did not announce the count");
       break;
     }
-    s.sesion->txtentradaKeyPress("hola");
+    s.nucleo->despachador.txtentradaKeyPress("hola");
     state.ResumeTiming();
   }
   state.counters["sincrono_ms"] = sincrono / static_cast<double>(state.iterations());
@@ -126,7 +124,8 @@ void BM_TransporteDovecot(benchmark::State& state) {
   dovecot.buzon({"Subject: uno\n\nhola\n"});
   zuk::PlataformaConsola sistema;
   zuk::TransporteRed transporte(sistema);
-  zuk::PeticionPop p{"127.0.0.1", dovecot.puerto(), "ana", "secreta", zuk::Cifrado::ninguno, "", 30s};
+  zuk::PeticionPop p{"127.0.0.1", dovecot.puerto(), "ana", "secreta", zuk::Cifrado::ninguno, "",
+                     30s};
   for (auto _ : state) {
     bool hecho = false;
     transporte.compruebaPop(p, [&](zuk::ResultadoPop) { hecho = true; });
@@ -152,12 +151,12 @@ void BM_TecleoMientrasElServidorTarda(benchmark::State& state) {
   double peor = 0;
   for (auto _ : state) {
     SesionConsola s(c);
-    s.sesion->partes().ajustes.cuenta = {"127.0.0.1", "ana", "secreta", "no"};
-    s.sesion->txtentradaKeyPress("vexo");
-    s.sesion->txtentradaKeyPress("mira el correo");
-    s.sesion->txtentradaKeyPress("vexo");
-    s.sesion->txtentradaKeyPress("busca");
-    s.sesion->txtentradaKeyPress("gatos");
+    s.nucleo->ajustes.cuenta = {"127.0.0.1", "ana", "secreta", "no"};
+    s.nucleo->despachador.txtentradaKeyPress("vexo");
+    s.nucleo->despachador.txtentradaKeyPress("mira el correo");
+    s.nucleo->despachador.txtentradaKeyPress("vexo");
+    s.nucleo->despachador.txtentradaKeyPress("busca");
+    s.nucleo->despachador.txtentradaKeyPress("gatos");
     // The 30 ms typing tick, and a line typed every 300 ms, while both servers wait.
     QTimer tic, linea;
     auto ultimo = Reloj::now();
@@ -166,10 +165,10 @@ void BM_TecleoMientrasElServidorTarda(benchmark::State& state) {
       const auto ahora = Reloj::now();
       peor = std::max(peor, ms(ahora - ultimo));
       ultimo = ahora;
-      s.sesion->tmrescribeTimer();
+      s.nucleo->transcripcion.tmrescribeTimer();
     });
     QObject::connect(&linea, &QTimer::timeout, &linea,
-                     [&] { s.sesion->txtentradaKeyPress("que tal"); });
+                     [&] { s.nucleo->despachador.txtentradaKeyPress("que tal"); });
     tic.start(30);
     linea.start(300);
     corre([&] { return Reloj::now() - inicio > 5500ms; }, 10s);

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "data/frases.h"
 #include "engine/contiene.h"
 #include "engine/control.h"
 #include "engine/normaliza.h"
 #include "engine/preparacion.h"
+#include "resources/frases.h"
 
 namespace zuk {
 namespace {
@@ -103,7 +103,8 @@ void Despachador::despacha(std::string_view linea) {
     p_.conocimiento.saca("[afirma.dat]");
     modoorden_ = true;
     p_.plataforma.pantalla.estadoModo(frase(Frase::modoAtento));
-  } else if (p_.busqueda.palabrasbusca == "google") {
+  } else if (p_.busqueda.modo == ModoBusqueda::google) {
+    p_.busqueda.modo = ModoBusqueda::ninguno;
     std::replace(t.begin(), t.end(), ' ', '+');
     p_.busqueda.palabrasbusca = t;
     p_.salida.escribecad(frase(Frase::buscando));

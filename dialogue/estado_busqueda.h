@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The web search's buffer. The interpreter's search command sets palabrasbusca to
-// "google" (words awaited); the dispatcher replaces it with the next line's words and
-// starts the search; the search service gathers its response in respuestabusca; the
-// session empties both at start-up.
+// The web search's buffer. The interpreter's search command puts it in the mode google
+// (words awaited); the dispatcher takes the next line's words into palabrasbusca, leaves
+// the mode and starts the search; the search service gathers its response in
+// respuestabusca; the session empties the mode and the words at start-up.
 #include <string>
 
 namespace zuk {
 
+enum class ModoBusqueda {
+  ninguno,  // no words awaited
+  google,   // the next line is the search words
+};
+
 struct EstadoBusqueda {
-  std::string palabrasbusca;   // "google" while search words are awaited, then the words
+  ModoBusqueda modo = ModoBusqueda::ninguno;
+  std::string palabrasbusca;   // the words, joined by "+"
   std::string respuestabusca;  // the search response gathered so far
 };
 

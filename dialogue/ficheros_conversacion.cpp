@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogue/ficheros_conversacion.h"
 
-#include "data/frases.h"
 #include "engine/cp1252.h"
 #include "engine/lineas.h"
 #include "knowledge/ficheros_privados.h"
+#include "resources/frases.h"
 
 namespace zuk {
 

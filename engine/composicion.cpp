@@ -2,6 +2,7 @@
 // Reply composition: the section access, the four reply readers, the choice among
 // alternatives, variables and the single exit of every engine reply.
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "engine/motor.h"
@@ -32,25 +33,6 @@ std::optional<std::vector<std::string_view>> recogeLista(LectorPatrones& lector)
   }
   if (items.empty()) return std::nullopt;
   return items;
-}
-
-struct Plantilla {
-  std::string primero, medio, ultimo, ancla;
-};
-
-// first<neg>middle<suc>last[anchor; nothing when a marker is missing or out of order.
-std::optional<Plantilla> partePlantilla(std::string_view t) {
-  const auto corchete = t.find('[');
-  if (corchete == std::string_view::npos) return std::nullopt;
-  const std::string_view propia = t.substr(0, corchete);
-  const auto neg = propia.find("<neg>");
-  const auto suc = propia.find("<suc>");
-  if (neg == std::string_view::npos || suc == std::string_view::npos || suc < neg + 5) {
-    return std::nullopt;
-  }
-  return Plantilla{std::string(propia.substr(0, neg)),
-                   std::string(propia.substr(neg + 5, suc - neg - 5)),
-                   std::string(propia.substr(suc + 5)), std::string(t.substr(corchete + 1))};
 }
 
 // The added phrase continues the reply as one sentence: a final full stop gives way to
@@ -100,9 +82,38 @@ void quitaBlancosDeMas(std::string& texto) {
   texto.resize(escrito);
 }
 
-bool terminaEnPregunta(std::string_view t) {
-  const auto fin = t.find_last_not_of(' ');
-  return fin != std::string_view::npos && t[fin] == '?';
+// A reply that asks something or asks for more waits for the answer, and one that says
+// goodbye or thanks the user has said its last word: a phrase added after it would change the
+// subject or say the same twice.
+bool admiteAnadido(std::string_view texto) {
+  const std::string t = " " + normaliza(texto) + " ";
+  if (t.find('?') != std::string::npos) return false;
+  for (const std::string_view cierre : {"gracias", "adios", " hasta ", "chao", "cuidate",
+                                        "nos vemos", "buenas noches", "descansa", "cuentame"}) {
+    if (t.find(cierre) != std::string::npos) return false;
+  }
+  return true;
+}
+
+// Whether two texts share a word of four letters or more ("aqui estoy para escuchar,
+// aqui sigo").
+bool compartenPalabra(std::string_view a, std::string_view b) {
+  const std::string na = " " + normaliza(a) + " ";
+  std::size_t inicio = 0;
+  const std::string nb = normaliza(b);
+  for (std::size_t i = 0; i <= nb.size(); ++i) {
+    if (i < nb.size() && std::isalpha(static_cast<unsigned char>(nb[i]))) continue;
+    if (i - inicio >= 4) {
+      const std::string palabra = nb.substr(inicio, i - inicio);
+      for (auto p = na.find(palabra); p != std::string::npos; p = na.find(palabra, p + 1)) {
+        const auto antes = static_cast<unsigned char>(na[p - 1]);
+        const auto despues = static_cast<unsigned char>(na[p + palabra.size()]);
+        if (!std::isalpha(antes) && !std::isalpha(despues)) return true;
+      }
+    }
+    inicio = i + 1;
+  }
+  return false;
 }
 
 }  // namespace
@@ -142,8 +153,11 @@ bool TFormmotor::AccesoXML(std::string_view seccion, std::string_view clave) {
     if (!BuscarPatronAntesDe(lector, clave, tramo.cierre)) return false;
     const std::size_t trasEntrada = lector.posicion();
     patronCoincidente_ = TratarLinea(lector.imagen().linea(trasEntrada - 1).texto);
-    if (seccion == "<Frases>") return BuscarRespuestaFrase(lector);
-    if (seccion != "<Verbos>") {
+    // A section of no other kind is read as one of reply lines.
+    const Seccion* s = seccionDe(seccion);
+    const Entrada entrada = s ? s->entrada : Entrada::Patron;
+    if (entrada == Entrada::Categoria) return BuscarRespuestaFrase(lector);
+    if (entrada != Entrada::Verbo) {
       BuscarRespuesta(lector);
       return true;
     }
@@ -189,16 +203,20 @@ bool TFormmotor::BuscarRespuestaVerbos(LectorPatrones& lector, std::string_view 
   if (!items) return false;
   aleatorio_.resiembra();
   const std::string_view elegida = (*items)[recientes_.elige(*items, aleatorio_)];
-  const auto plantilla = partePlantilla(elegida);
-  if (!plantilla || plantilla->ancla.empty()) return false;
-  const auto p = clave.find(plantilla->ancla);
+  const Plantilla plantilla = partePlantilla(elegida);
+  if (plantilla.falta != FaltaPlantilla::Nada || plantilla.ancla.empty()) return false;
+  const auto p = clave.find(plantilla.ancla);
   if (p == std::string_view::npos) return false;
-  const std::string resto = cambiame(clave.substr(p + plantilla->ancla.size()), true);
+  const std::string resto = cambiame(clave.substr(p + plantilla.ancla.size()), true);
   // Counting the anchor's first character lets an anchor that begins with a blank see
   // a " no" right before it.
   const bool niega = clave.substr(0, p + 1).find(" no ") != std::string_view::npos;
-  imprime(plantilla->primero + (niega ? "no" : "") + plantilla->medio + resto + plantilla->ultimo,
-          elegida);
+  std::string respuesta(plantilla.primero);
+  respuesta += niega ? "no" : "";
+  respuesta += plantilla.medio;
+  respuesta += resto;
+  respuesta += plantilla.ultimo;
+  imprime(respuesta, elegida);
   return true;
 }
 
@@ -209,7 +227,7 @@ std::string TFormmotor::CogeVariable(std::string_view texto, std::size_t abre, s
   if (nombre == "usuario") return prefijo + estado_.usuariomotor + sufijo;
   LectorPatrones lector = abrePatrones();
   // A name that "<Variables>" does not hold is replaced by the empty text.
-  if (!buscaEnSeccion(lector, "<Variables>", nombre)) return prefijo + sufijo;
+  if (!buscaEnSeccion(lector, seccion::kVariables.tag, nombre)) return prefijo + sufijo;
   return prefijo + TratarLinea(lector.lee().texto) + sufijo;
 }
 
@@ -230,14 +248,17 @@ void TFormmotor::Imprime(std::string_view texto) { imprime(texto, texto); }
 void TFormmotor::imprime(std::string_view texto, std::string_view alternativa, bool conAnadido) {
   recientes_.anota(alternativa);
   std::string t = sustituyeVariables(std::string(texto));
-  // A reply that asks the user something waits for the answer: a phrase added after its
-  // question would change the subject before the user could reply.
-  if (conAnadido && aleatorio_.sorteo(6) == 5 && !terminaEnPregunta(t)) {
+  if (conAnadido && aleatorio_.sorteo(6) == 5 && admiteAnadido(t)) {
     LectorPatrones lector = abrePatrones();
-    if (buscaEnSeccion(lector, "<Frases>", "habladealgo")) {
+    if (buscaEnSeccion(lector, seccion::kFrases.tag, categoria::kHablaDeAlgo)) {
       // Each part's variables are replaced on its own, so the join sees the reply's end.
       if (const auto frase = BuscarRespuestaFraseConcat(lector)) {
-        t = uneFrase(std::move(t), sustituyeVariables(std::string(*frase)));
+        const std::string anadida = sustituyeVariables(std::string(*frase));
+        // A phrase that was only a variable with no value (the user's name before it
+        // is known) adds nothing.
+        if (!anadida.empty() && !compartenPalabra(t, anadida)) {
+          t = uneFrase(std::move(t), anadida);
+        }
       }
     }
   }

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "engine/fichero_patrones.h"
 #include "engine/lineas.h"
 #include "engine/normaliza.h"
+#include "engine/patron.h"
 
 namespace zuk {
 

@@ -2,11 +2,13 @@
 // The decision cascade: which source answers a line.
 #include "engine/motor.h"
 
-#include "data/frases.h"
+#include <algorithm>
+
 #include "engine/contiene.h"
 #include "engine/normaliza.h"
 #include "engine/pregunta_significado.h"
 #include "engine/preparacion.h"
+#include "resources/frases.h"
 
 namespace zuk {
 namespace {
@@ -18,14 +20,20 @@ bool empiezaPor(std::string_view linea, std::string_view inicio) {
 // "me voy" is a farewell when the user is leaving now ("bueno, me voy", "me voy a
 // dormir"), not when it tells of a trip or a plan ("este finde me voy de viaje",
 // "mañana me voy a la playa"), which the patterns answer.
-bool seVaAhora(std::string_view l) {
-  const auto p = l.find(" me voy ");
+bool seVaAhora(std::string_view l, std::string_view despedida) {
+  const auto p = l.find(despedida);
   if (p == std::string_view::npos) return false;
-  if (l.substr(p + 8, 3) == "de ") return false;
+  if (l.substr(p + despedida.size(), 3) == "de ") return false;
   return !contieneAlguna(l, {" ma\xF1" "ana ", " manana ", " finde ", " fin de semana ", " verano ",
                             " semana ", " vacaciones ", " mes ", " a\xF1o ", " ano ", " proximo ",
                             " lunes ", " martes ", " miercoles ", " jueves ", " viernes ",
                             " sabado ", " domingo ", " pronto "});
+}
+
+bool esDespedida(std::string_view l) {
+  return std::any_of(kDespedidas.begin(), kDespedidas.end(), [&](const Despedida& d) {
+    return d.siempre ? l.find(d.texto) != std::string_view::npos : seVaAhora(l, d.texto);
+  });
 }
 
 // "Coloquial: persona pesada." as "persona pesada (coloquial)."; any other text as it is.
@@ -169,10 +177,16 @@ bool TFormmotor::conoce(std::string_view clave) const {
   return lematizador_ && lematizador_->esPalabra(clave);
 }
 
-bool TFormmotor::seccion(std::string_view tag, const std::string& linea, Traza& traza) {
-  if (!AccesoXML(tag, linea)) return false;
-  traza = {std::string(tag.substr(1, tag.size() - 2)), patronCoincidente_};
-  return true;
+template <std::size_t N>
+bool TFormmotor::primeraQueResponde(const std::array<Seccion, N>& secciones,
+                                    const std::string& linea, Traza& traza) {
+  for (const Seccion& s : secciones) {
+    if (AccesoXML(s.tag, linea)) {
+      traza = {std::string(s.tag.substr(1, s.tag.size() - 2)), patronCoincidente_};
+      return true;
+    }
+  }
+  return false;
 }
 
 Traza TFormmotor::cascada(std::string_view linea, std::string_view usuario) {
@@ -196,8 +210,8 @@ Traza TFormmotor::cascada(std::string_view linea, std::string_view usuario) {
     categoria(nombre);
     return Traza{std::string(nombre), ""};
   };
-  if (l == "  ") return fija("nohaescritonada");
-  if (l == " <iniciosesion> ") return fija("saludos");
+  if (l == "  ") return fija(categoria::kNoHaEscritoNada);
+  if (l == " <iniciosesion> ") return fija(categoria::kSaludos);
   // A meaning question is the dictionary's before anything else, a farewell included
   // ("que significa adios?"); what it does not hold goes on through the cascade.
   std::string porDefinir;
@@ -208,44 +222,53 @@ Traza TFormmotor::cascada(std::string_view linea, std::string_view usuario) {
       porDefinir = significado->palabra;
     }
   }
-  if (contieneAlguna(l, {" adios ", " nos vemos ", "hasta luego", " bye ", "ciao", "hasta otra "}) ||
-      seVaAhora(l)) {
-    return fija("desped");
-  }
-  if (l.size() == 3) return fija("unasolaletra");
-  const Clave c{clave, porDefinir, cuentaSignificativas(l, noSignificativa) == 1};
+  if (esDespedida(l)) return fija(categoria::kDespedida);
+  if (l.size() == 3) return fija(categoria::kUnaSolaLetra);
+  // A line stands for its one word when it is that word, with an article or a sign at
+  // most: "me he reido mucho con eso" says more than "reido".
+  const bool sola = cuentaSignificativas(l, noSignificativa) == 1 &&
+                    cuentaSignificativas(l, [](std::string_view) { return false; }) <= 2;
+  const Clave c{clave, porDefinir, sola,
+                significado ? significado->palabra : std::string()};
   return EsInterrogativa(l) ? pregunta(l, c) : afirmacion(l, c);
+}
+
+Traza TFormmotor::pideExplicacion(Frase pide, const std::string& palabra,
+                                  std::string detalle) {
+  Imprime(frase(pide, {palabra}));
+  aprendizaje_.claveaprende = palabra;
+  aprendizaje_.modoaprende = true;
+  return {"aprende", std::move(detalle)};
 }
 
 Traza TFormmotor::pregunta(const std::string& l, const Clave& c) {
   const std::string& clave = c.palabra;
   const std::string& porDefinir = c.porDefinir;
   Traza t;
-  if (seccion("<AltaPrioridadI>", l, t) || seccion("<Interrogativos>", l, t) ||
-      seccion("<Afirmativos>", l, t)) {
-    return t;
-  }
+  if (primeraQueResponde(kSeccionesDePregunta, l, t)) return t;
   if (!porDefinir.empty() && sacadedic(porDefinir, true)) return {"diccionario", porDefinir};
   if (propietario_.buscaconcepto(clave)) return {"concepto", clave};
+  // Asked what a word means that is Spanish in none of its forms ("cringe"), the persona
+  // asks back and keeps the answer, as for a word said alone.
+  if (!c.preguntada.empty() && !conoce(c.preguntada)) {
+    return pideExplicacion(Frase::pideSignificado, c.preguntada, c.preguntada);
+  }
   // Unasked, a definition answers only a line that is its word alone: defining the
   // first word of a whole sentence ("¿te pones triste?") answers nothing it said.
   if (c.sola && sacadedic(clave)) return {"diccionario", clave};
-  if (categoria("fallapregunta")) {
+  if (categoria(categoria::kFallaPregunta)) {
     // Kept whole, blanks included, as a question to ask back later.
     propietario_.aalmacenacad(l);
     propietario_.asimila(l);
   }
-  return {"fallapregunta", ""};
+  return {std::string(categoria::kFallaPregunta), ""};
 }
 
 Traza TFormmotor::afirmacion(const std::string& l, const Clave& c) {
   const std::string& clave = c.palabra;
   const std::string& porDefinir = c.porDefinir;
   Traza t;
-  if (seccion("<AltaPrioridad>", l, t) || seccion("<Afirmativos>", l, t) ||
-      seccion("<Verbos>", l, t)) {
-    return t;
-  }
+  if (primeraQueResponde(kSeccionesDeAfirmacion, l, t)) return t;
   if (!porDefinir.empty() && sacadedic(porDefinir, true)) return {"diccionario", porDefinir};
   if (l == " si " || l == " no " || l == " ok " || l == " vale " || l == " bueno " ||
       l == " claro ") {
@@ -254,19 +277,23 @@ Traza TFormmotor::afirmacion(const std::string& l, const Clave& c) {
       Imprime(frase(Frase::explicaMas));
       return {"explica", ""};
     }
-    if (d == 6 && categoria("tema")) return {"tema", ""};
-    if (d < 6 && categoria("sino")) return {"sino", ""};
+    if (d == 6 && categoria(categoria::kTema)) return {std::string(categoria::kTema), ""};
+    if (d < 6 && categoria(categoria::kSiNo)) return {std::string(categoria::kSiNo), ""};
   }
-  if (empiezaPor(l, " no") && categoria("unnoalprincipio")) return {"unnoalprincipio", ""};
+  if (empiezaPor(l, " no") && categoria(categoria::kUnNoAlPrincipio)) {
+    return {std::string(categoria::kUnNoAlPrincipio), ""};
+  }
   if (empiezaPor(l, " pues")) {
     Imprime(frase(Frase::yaVeo));
     return {"pues", ""};
   }
-  if (empiezaPor(l, " si,") && categoria("sino")) return {"sino", ""};
+  if (empiezaPor(l, " si,") && categoria(categoria::kSiNo)) {
+    return {std::string(categoria::kSiNo), ""};
+  }
   if (contieneAlguna(
           l, {"gilipollas", "tonto", "cabron", "capullo", "imbecil", "idiota", "te jodan"}) &&
-      categoria("insultos")) {
-    return {"insultos", ""};
+      categoria(categoria::kInsultos)) {
+    return {std::string(categoria::kInsultos), ""};
   }
   if (propietario_.buscaconcepto(clave)) return {"concepto", clave};
   if (c.sola && sacadedic(clave)) return {"diccionario", clave};
@@ -278,15 +305,12 @@ Traza TFormmotor::afirmacion(const std::string& l, const Clave& c) {
   // the dictionary lacks is filed like any line not understood. A word said alone is
   // always asked about: the user is showing it, often to teach it.
   if (!conoce(clave) && (c.sola || aleatorio_.sorteo(3) == 2)) {
-    Imprime(frase(Frase::pideExplicacion, {clave}));
-    aprendizaje_.claveaprende = clave;
-    aprendizaje_.modoaprende = true;
-    return {"aprende", ""};
+    return pideExplicacion(Frase::pideExplicacion, clave, "");
   }
   propietario_.aalmacenacad(clave);
   propietario_.asimila(clave);
-  categoria("nocomputa");
-  return {"nocomputa", ""};
+  categoria(categoria::kNoComputa);
+  return {std::string(categoria::kNoComputa), ""};
 }
 
 }  // namespace zuk

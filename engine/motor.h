@@ -20,6 +20,9 @@
 #include "engine/aprendizaje.h"
 #include "engine/diccionario.h"
 #include "engine/fichero_patrones.h"
+#include "engine/formato_patrones.h"
+#include "resources/frases.h"
+#include "engine/lector_patrones.h"
 #include "engine/lematizador.h"
 #include "engine/propietario_motor.h"
 #include "engine/recientes.h"
@@ -90,8 +93,11 @@ class TFormmotor {
     std::string palabra;
     std::string porDefinir;  // the word of a meaning question the patterns answer first
     bool sola = false;       // the line holds no other significant word
+    std::string preguntada;  // the word of any meaning question the line asks
   };
   Traza pregunta(const std::string& linea, const Clave& clave);
+  // Asks what the word means and waits for the explanation.
+  Traza pideExplicacion(Frase pide, const std::string& palabra, std::string detalle);
   Traza afirmacion(const std::string& linea, const Clave& clave);
   // The headword's definition; throws ErrorLectura when the dictionary cannot be read.
   std::optional<std::string> definicion(std::string_view palabra);
@@ -102,8 +108,11 @@ class TFormmotor {
                             std::string_view definicion);
   // Whether the keyword is a Spanish word in some form, for the learning question.
   bool conoce(std::string_view clave) const;
-  bool categoria(std::string_view nombre) { return AccesoXML("<Frases>", nombre); }
-  bool seccion(std::string_view tag, const std::string& linea, Traza& traza);
+  bool categoria(std::string_view nombre) { return AccesoXML(seccion::kFrases.tag, nombre); }
+  // The first of the sections that answers the line.
+  template <std::size_t N>
+  bool primeraQueResponde(const std::array<Seccion, N>& secciones, const std::string& linea,
+                          Traza& traza);
 
   std::shared_ptr<const ImagenPatrones> imagenPatrones();
   LectorPatrones abrePatrones();

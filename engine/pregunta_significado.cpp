@@ -21,7 +21,7 @@ struct Apertura {
   Hueco hueco;
 };
 
-constexpr std::array<Apertura, 22> kAperturas = {{
+constexpr std::array<Apertura, 24> kAperturas = {{
     {"que significa", Hueco::palabra},
     {"que significan", Hueco::palabra},
     {"que quiere decir", Hueco::palabra},
@@ -39,6 +39,8 @@ constexpr std::array<Apertura, 22> kAperturas = {{
     {"define", Hueco::palabra},
     {"defineme", Hueco::palabra},
     {"definir", Hueco::palabra},
+    {"definirme", Hueco::palabra},
+    {"defines", Hueco::palabra},
     {"que es", Hueco::articulo},
     {"que son", Hueco::articulo},
     {"sabes que es", Hueco::articulo},
@@ -46,15 +48,48 @@ constexpr std::array<Apertura, 22> kAperturas = {{
     {"sabes que son", Hueco::articulo},
 }};
 
+// Chat spellings of "que": "q significa", "k es".
+std::string_view comoSeDice(std::string_view w) {
+  if (w == "q" || w == "k" || w == "ke" || w == "qe") return "que";
+  return w;
+}
+
 std::vector<std::string_view> palabras(std::string_view texto) {
   std::vector<std::string_view> v;
   std::size_t inicio = 0;
   for (std::size_t i = 0; i <= texto.size(); ++i) {
     if (i < texto.size() && !esSeparadorClave(texto[i])) continue;
-    if (i > inicio) v.push_back(texto.substr(inicio, i - inicio));
+    if (i > inicio) v.push_back(comoSeDice(texto.substr(inicio, i - inicio)));
     inicio = i + 1;
   }
   return v;
+}
+
+// The pieces of a line between its closing signs: a question often comes with words
+// around it ("oye, que significa random? mi hermana lo dice").
+std::vector<std::string_view> clausulas(std::string_view linea) {
+  std::vector<std::string_view> v;
+  std::size_t inicio = 0;
+  for (std::size_t i = 0; i <= linea.size(); ++i) {
+    if (i < linea.size() && std::string_view("?.,!;").find(linea[i]) == std::string_view::npos) {
+      continue;
+    }
+    v.push_back(linea.substr(inicio, i - inicio));
+    inicio = i + 1;
+  }
+  return v;
+}
+
+// Words that may come before the opening without changing the question: a call for
+// attention, a polite frame ("me puedes decir", "sabría usted").
+bool esPreambulo(std::string_view w) {
+  static constexpr std::array<std::string_view, 32> kPreambulo = {
+      "oye",    "oiga",     "vexo",      "y",        "pues",     "bueno",    "eh",
+      "hola",   "perdona",  "perdone",   "disculpa", "disculpe", "pregunta", "una",
+      "otra",   "dime",     "digame",    "me",       "puedes",   "podrias",  "puede",
+      "podria", "usted",    "tu",        "decir",    "decirme",  "sabrias",  "sabria",
+      "sabe",   "quisiera", "explicame", "explicas"};
+  return std::find(kPreambulo.begin(), kPreambulo.end(), w) != kPreambulo.end();
 }
 
 bool esDefinido(std::string_view w) {
@@ -85,13 +120,10 @@ std::optional<std::vector<std::string_view>> trasApertura(
                                        linea.end());
 }
 
-}  // namespace
-
-std::optional<PreguntaSignificado> preguntaSignificado(
-    std::string_view linea, const std::function<bool(std::string_view)>& noSignificativa) {
-  const auto todas = palabras(linea);
-  // An opening of one to five words, at most "la palabra", and the word.
-  if (todas.size() < 2 || todas.size() > 8) return std::nullopt;
+// The question a line that begins with its opening asks.
+std::optional<PreguntaSignificado> sinPreambulo(
+    const std::vector<std::string_view>& todas,
+    const std::function<bool(std::string_view)>& noSignificativa) {
   for (std::size_t i = 0; i < kAperturas.size(); ++i) {
     const Apertura& apertura = kAperturas[i];
     auto resto = trasApertura(todas, palabrasDeAperturas()[i]);
@@ -104,11 +136,67 @@ std::optional<PreguntaSignificado> preguntaSignificado(
         resto->erase(resto->begin());
       }
     } else if (resto->size() == 2 && (esDefinido((*resto)[0]) || esIndefinido((*resto)[0]))) {
-      antes = !esDefinido((*resto)[0]);
+      // "sabes que son los chilaquiles?" asks the meaning, article or not.
+      antes = !esDefinido((*resto)[0]) || apertura.palabras.starts_with("sabes");
       resto->erase(resto->begin());
     }
     if (resto->size() != 1 || noSignificativa(resto->front())) continue;
     return PreguntaSignificado{std::string(resto->front()), antes};
+  }
+  return std::nullopt;
+}
+
+// The word put first: "y melancolia, que es exactamente?" comes as "melancolia que es
+// exactamente".
+std::optional<PreguntaSignificado> palabraDelante(
+    const std::vector<std::string_view>& w,
+    const std::function<bool(std::string_view)>& noSignificativa) {
+  if (w.size() < 3 || w.size() > 4 || w[1] != "que") return std::nullopt;
+  if (w[2] != "es" && w[2] != "significa" && w[2] != "son") return std::nullopt;
+  if (w.size() == 4 && w[3] != "exactamente") return std::nullopt;
+  if (noSignificativa(w[0]) || esPreambulo(w[0])) return std::nullopt;
+  return PreguntaSignificado{std::string(w[0]), true};
+}
+
+// The question one piece of a line asks, its preamble left aside.
+std::optional<PreguntaSignificado> enClausula(
+    std::vector<std::string_view> todas,
+    const std::function<bool(std::string_view)>& noSignificativa) {
+  // A request's courtesy at its end changes nothing: "me defines X porfa".
+  while (!todas.empty() && (todas.back() == "porfa" || todas.back() == "porfis" ||
+                            todas.back() == "porfavor" || todas.back() == "plis" ||
+                            todas.back() == "please")) {
+    todas.pop_back();
+  }
+  if (todas.size() >= 2 && todas.back() == "favor" && todas[todas.size() - 2] == "por") {
+    todas.resize(todas.size() - 2);
+  }
+  // An opening of one to five words, at most "la palabra", and the word.
+  if (todas.size() < 2) return std::nullopt;
+  std::size_t preambulo = 0;
+  while (preambulo < todas.size() && preambulo < 5 && esPreambulo(todas[preambulo])) ++preambulo;
+  // "usted que es?" asks about the one spoken to; "sabe usted que es X?" about X.
+  if (preambulo > 0 && (todas[0] == "usted" || todas[0] == "tu")) return std::nullopt;
+  for (std::size_t saltadas = 0; saltadas <= preambulo; ++saltadas) {
+    const std::vector<std::string_view> resto(todas.begin() + static_cast<std::ptrdiff_t>(saltadas),
+                                              todas.end());
+    if (resto.size() < 2 || resto.size() > 8) continue;
+    if (auto p = palabraDelante(resto, noSignificativa)) return p;
+    if (auto p = sinPreambulo(resto, noSignificativa)) {
+      // Asked in so many words ("explicame que es la desidia"), it is a meaning.
+      p->antesQueLosPatrones = p->antesQueLosPatrones || saltadas > 0;
+      return p;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<PreguntaSignificado> preguntaSignificado(
+    std::string_view linea, const std::function<bool(std::string_view)>& noSignificativa) {
+  for (const std::string_view c : clausulas(linea)) {
+    if (auto p = enClausula(palabras(c), noSignificativa)) return p;
   }
   return std::nullopt;
 }

@@ -3,50 +3,103 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "engine/contiene.h"
 
 namespace zuk {
 namespace {
 
-// Replaces the first occurrence of de (compared with case) by a.
-void cambiaPrimera(std::string& texto, std::string_view de, std::string_view a) {
-  const auto p = texto.find(de);
-  if (p != std::string::npos) texto.replace(p, de.size(), a);
-}
-
 struct Cambio {
-  std::string_view prueba;
   std::string_view de;
   std::string_view a;
 };
 
-// Applies the first change of the group whose test word the text holds.
-template <std::size_t N>
-void aplicaGrupo(std::string& texto, const std::array<Cambio, N>& grupo) {
-  for (const auto& c : grupo) {
-    if (contiene(texto, c.prueba)) {
-      cambiaPrimera(texto, c.de, c.a);
-      return;
-    }
+// The words that change with the person, each to its partner: pronouns, possessives
+// and the first and second persons of the verbs people use most when they talk of
+// themselves. Only unambiguous forms: "estas", "se" or "era" could be other words.
+constexpr std::array<Cambio, 52> kPersonas = {{
+    {"yo", "tu"},
+    {"me", "te"},
+    {"te", "me"},
+    {"mi", "tu"},
+    {"ti", "mi"},
+    {"mis", "tus"},
+    {"tus", "mis"},
+    {"conmigo", "contigo"},
+    {"contigo", "conmigo"},
+    {"mio", "tuyo"},
+    {"tuyo", "mio"},
+    {"mia", "tuya"},
+    {"tuya", "mia"},
+    {"mios", "tuyos"},
+    {"tuyos", "mios"},
+    {"mias", "tuyas"},
+    {"tuyas", "mias"},
+    {"soy", "eres"},
+    {"eres", "soy"},
+    {"estoy", "estas"},
+    {"voy", "vas"},
+    {"vas", "voy"},
+    {"he", "has"},
+    {"has", "he"},
+    {"tengo", "tienes"},
+    {"tienes", "tengo"},
+    {"puedo", "puedes"},
+    {"puedes", "puedo"},
+    {"quiero", "quieres"},
+    {"quieres", "quiero"},
+    {"necesito", "necesitas"},
+    {"necesitas", "necesito"},
+    {"siento", "sientes"},
+    {"sientes", "siento"},
+    {"creo", "crees"},
+    {"crees", "creo"},
+    {"pienso", "piensas"},
+    {"piensas", "pienso"},
+    {"hago", "haces"},
+    {"haces", "hago"},
+    {"digo", "dices"},
+    {"dices", "digo"},
+    {"doy", "das"},
+    {"vengo", "vienes"},
+    {"vienes", "vengo"},
+    {"fui", "fuiste"},
+    {"fuiste", "fui"},
+    {"tuve", "tuviste"},
+    {"tuviste", "tuve"},
+    {"hice", "hiciste"},
+    {"hiciste", "hice"},
+    {"estuve", "estuviste"},
+}};
+
+std::optional<std::string_view> pareja(std::string_view palabra) {
+  for (const auto& c : kPersonas) {
+    if (c.de == palabra) return c.a;
   }
+  return std::nullopt;
 }
 
-constexpr std::array<Cambio, 2> kGrupo1 = {{{" te ", "te", "me"}, {" me ", "me", "te"}}};
-constexpr std::array<Cambio, 4> kGrupo2 = {
-    {{" mi ", "mi", "tu"}, {" ti ", "ti", "mi"}, {" yo ", "yo", "tu"}, {" tu ", "tu", "mi"}}};
-constexpr std::array<Cambio, 2> kGrupo3 = {{{" mis ", "mis", "tus"}, {" tus ", "tus", "mis"}}};
+// "tu" is the possessive ("tu casa": "mi casa") unless a verb of the second person
+// follows ("tu eres": "yo soy"); the accent that told them apart is gone.
+bool esSegundaPersona(std::string_view palabra) {
+  static constexpr std::array<std::string_view, 14> kVerbos = {
+      "eres",    "tienes", "puedes", "quieres", "necesitas", "sientes", "crees",
+      "piensas", "haces",  "dices",  "vas",     "has",       "fuiste",  "vienes"};
+  return std::find(kVerbos.begin(), kVerbos.end(), palabra) != kVerbos.end();
+}
 
-// The pronoun attached to a verb: the stem before pronombre must be a verb and the word
-// must not be one of the look-alikes.
-bool cambiaPronombre(std::string& texto, std::string_view pronombre, std::string_view nuevo) {
-  const auto p = texto.find(pronombre);
-  if (p == std::string::npos) return false;
-  const std::string antes = texto.substr(0, p);
-  if (!palabrasNoValidas(antes + std::string(pronombre)) && esVerbo(antes)) {
-    texto = antes + std::string(nuevo) + texto.substr(p + pronombre.size());
-  }
-  return true;
+// A pronoun attached to a verb ("decirte", "diciendome"): the stem before it must be a
+// verb and the word not one of the look-alikes ("suerte").
+std::optional<std::string> conPronombreCambiado(std::string_view palabra) {
+  if (palabra.size() < 4 || palabrasNoValidas(" " + std::string(palabra) + " "))
+    return std::nullopt;
+  const std::string_view raiz = palabra.substr(0, palabra.size() - 2);
+  if (!esVerbo(raiz)) return std::nullopt;
+  if (palabra.ends_with("te")) return std::string(raiz) + "me";
+  if (palabra.ends_with("me")) return std::string(raiz) + "te";
+  return std::nullopt;
 }
 
 bool esLetraODigito(char c) {
@@ -168,11 +221,30 @@ bool palabrasNoValidas(std::string_view texto) {
 }
 
 std::string cambiame(std::string_view texto, bool conPronombres) {
-  std::string s(texto);
-  aplicaGrupo(s, kGrupo1);
-  aplicaGrupo(s, kGrupo2);
-  aplicaGrupo(s, kGrupo3);
-  if (conPronombres && !cambiaPronombre(s, "te ", "me ")) cambiaPronombre(s, "me ", "te ");
+  std::vector<std::string_view> trozos;  // words and the runs between them, in order
+  for (std::size_t i = 0; i < texto.size();) {
+    const bool letra = esLetraODigito(texto[i]);
+    std::size_t j = i;
+    while (j < texto.size() && esLetraODigito(texto[j]) == letra) ++j;
+    trozos.push_back(texto.substr(i, j - i));
+    i = j;
+  }
+  std::string s;
+  s.reserve(texto.size() + 16);
+  for (std::size_t k = 0; k < trozos.size(); ++k) {
+    const std::string_view w = trozos[k];
+    if (w.empty() || !esLetraODigito(w.front())) {
+      s += w;
+    } else if (w == "tu") {
+      s += k + 2 < trozos.size() && esSegundaPersona(trozos[k + 2]) ? "yo" : "mi";
+    } else if (const auto otra = pareja(w)) {
+      s += *otra;
+    } else if (const auto verbo = conPronombres ? conPronombreCambiado(w) : std::nullopt) {
+      s += *verbo;
+    } else {
+      s += w;
+    }
+  }
   return s;
 }
 

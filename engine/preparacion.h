@@ -44,8 +44,10 @@ bool esVerbo(std::string_view texto);
 // pronoun but are not (" arte ", " suerte ", ...).
 bool palabrasNoValidas(std::string_view texto);
 
-// Swaps first and second person, one replacement per step at most. conPronombres adds
-// the engine's last step, which also swaps pronouns attached to a verb ("decirte").
+// Swaps first and second person word by word: pronouns, possessives and the commonest
+// verb forms ("me he gastado mis ahorros": "te has gastado tus ahorros"); letters inside
+// another word never change. conPronombres also swaps a pronoun attached to a verb
+// ("decirte"), as the engine's echoes need.
 std::string cambiame(std::string_view texto, bool conPronombres);
 
 }  // namespace zuk

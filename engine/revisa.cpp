@@ -11,9 +11,12 @@
 
 #include "engine/codificador.h"
 #include "engine/cp1252.h"
-#include "engine/fichero_patrones.h"
+#include "engine/formato_patrones.h"
+#include "engine/imagen_patrones.h"
 #include "engine/lineas.h"
 #include "engine/normaliza.h"
+#include "engine/patron.h"
+#include "engine/preparacion.h"
 
 namespace zuk {
 namespace {
@@ -31,36 +34,6 @@ std::string cita(std::string_view t) {
 }
 
 std::string deLinea(std::size_t indice) { return std::to_string(indice + 1); }
-
-enum class Clase { Frases, Patrones, Verbos, Variables, Palabras };
-
-struct Seccion {
-  std::string_view tag;
-  Clase clase;
-  bool soloAfirmaciones;  // the engine consults it for statements only
-};
-
-constexpr std::array<Seccion, 8> kSecciones = {{
-    {"<Frases>", Clase::Frases, false},
-    {"<AltaPrioridadI>", Clase::Patrones, false},
-    {"<Interrogativos>", Clase::Patrones, false},
-    {"<Afirmativos>", Clase::Patrones, false},
-    {"<AltaPrioridad>", Clase::Patrones, true},
-    {"<Verbos>", Clase::Verbos, true},
-    {"<Variables>", Clase::Variables, false},
-    {"<palabrasnosignificativas>", Clase::Palabras, false},
-}};
-
-constexpr std::array<std::string_view, 11> kCategorias = {
-    "saludos", "nohaescritonada", "desped",    "unasolaletra", "fallapregunta", "sino",
-    "tema",    "unnoalprincipio", "insultos", "nocomputa",    "habladealgo"};
-
-// A line that holds one of these is answered as a farewell before any section is asked.
-constexpr std::array<std::string_view, 7> kDespedidas = {
-    " adios ", " me voy ", " nos vemos ", "hasta luego", " bye ", "ciao", "hasta otra "};
-
-// The keyword separators: a word of the skip list that holds one is never compared.
-constexpr std::string_view kSeparadores = " .?\xBF,-\xA1!";
 
 // Capital letters that normalisation leaves as they are: Á É Í Ó Ú Ñ Ü.
 constexpr std::string_view kMayusculasFijas = "\xC1\xC9\xCD\xD3\xDA\xD1\xDC";
@@ -104,9 +77,11 @@ std::string nuncaCoincide(const Patron& p, bool soloAfirmaciones) {
   if (p.texto.find('"') != std::string::npos) {
     return cp("patrón que nunca coincide: las comillas se quitan de la línea antes de buscar");
   }
-  for (const auto d : kDespedidas) {
-    if (p.texto.find(d) != std::string::npos) {
-      return cp("patrón que nunca coincide: antes responde la despedida ") + cita(d);
+  // " me voy " is a farewell only when the user leaves now: "me voy de viaje" reaches
+  // the patterns.
+  for (const auto& d : kDespedidas) {
+    if (d.siempre && p.texto.find(d.texto) != std::string::npos) {
+      return cp("patrón que nunca coincide: antes responde la despedida ") + cita(d.texto);
     }
   }
   if (soloAfirmaciones && p.texto.find('?') != std::string::npos) {
@@ -118,15 +93,15 @@ std::string nuncaCoincide(const Patron& p, bool soloAfirmaciones) {
 // What is wrong with a verb template, for the entry whose pattern is given; empty when
 // nothing is.
 std::string fallaPlantilla(std::string_view t, const Patron& patron, std::size_t lineaPatron) {
-  const auto corchete = t.find('[');
-  if (corchete == std::string_view::npos) return cp("plantilla sin «[»");
-  const std::string_view propia = t.substr(0, corchete);
-  const auto neg = propia.find("<neg>");
-  const auto suc = propia.find("<suc>");
-  if (neg == std::string_view::npos) return cp("plantilla sin «<neg>» antes del «[»");
-  if (suc == std::string_view::npos) return cp("plantilla sin «<suc>» antes del «[»");
-  if (suc < neg + 5) return cp("plantilla con «<suc>» antes de «<neg>»");
-  const std::string_view ancla = t.substr(corchete + 1);
+  const Plantilla plantilla = partePlantilla(t);
+  switch (plantilla.falta) {
+    case FaltaPlantilla::Corchete: return cp("plantilla sin «[»");
+    case FaltaPlantilla::Neg: return cp("plantilla sin «<neg>» antes del «[»");
+    case FaltaPlantilla::Suc: return cp("plantilla sin «<suc>» antes del «[»");
+    case FaltaPlantilla::Orden: return cp("plantilla con «<suc>» antes de «<neg>»");
+    case FaltaPlantilla::Nada: break;
+  }
+  const std::string_view ancla = plantilla.ancla;
   if (ancla.empty()) return cp("plantilla con el ancla vacía tras «[»");
   if (normaliza(ancla) != ancla) {
     return cp("el ancla ") + cita(ancla) +
@@ -159,12 +134,10 @@ class Revisor {
       if (ext_[s].apertura == kNinguna) continue;
       const std::size_t a = ext_[s].apertura + 1;
       const std::size_t b = ext_[s].finEstructura;
-      switch (kSecciones[s].clase) {
-        case Clase::Frases: revisaFrases(s, a, b); break;
-        case Clase::Patrones: revisaPatronesDe(s, a, b); break;
-        case Clase::Verbos: revisaVerbos(s, a, b); break;
-        case Clase::Variables: revisaVariables(s, a, b); break;
-        case Clase::Palabras: revisaPalabras(a, b); break;
+      if (kSecciones[s].entrada == Entrada::Palabra) {
+        revisaPalabras(a, b);
+      } else {
+        revisaEntradas(kSecciones[s], a, b);
       }
     }
     revisaCategorias();
@@ -383,148 +356,147 @@ class Revisor {
     return {j + 1, b, b};
   }
 
-  void revisaFrases(std::size_t s, std::size_t a, std::size_t b) {
-    const std::string cierre = cierreDe(kSecciones[s].tag);
-    std::vector<std::size_t> categorias;
+  // How an entry of each kind that lacks what follows its first line is told: what it
+  // then is, and what its first line is called.
+  struct Forma {
+    std::string_view sinSegunda;
+    std::string_view primera;
+  };
+  static Forma formaDe(Entrada e) {
+    switch (e) {
+      case Entrada::Categoria: return {"categoría sin lista", ""};
+      case Entrada::Patron: return {"entrada sin respuesta", "el patrón "};
+      case Entrada::Verbo: return {"verbo sin plantillas", "el patrón "};
+      case Entrada::Variable: return {"variable sin valor", "el nombre "};
+      case Entrada::Palabra: break;
+    }
+    return {};
+  }
+
+  // What the entries of one section have shown so far.
+  struct Vistos {
+    std::vector<std::size_t> primeras;          // the name or pattern lines checked
+    std::string_view tagPatron, tagRespuesta;  // the tags of the last reply line's entry
+  };
+
+  // The entries of a section of pairs: a first line, a name or a pattern, and what
+  // follows it, a list block or one line.
+  void revisaEntradas(const Seccion& seccion, std::size_t a, std::size_t b) {
+    const Forma forma = formaDe(seccion.entrada);
+    Vistos vistos;
     for (std::size_t i = a; i < b;) {
-      if (salta(i)) {
+      if (salta(i) || !revisaPrimera(seccion, i, a, vistos)) {
         ++i;
         continue;
       }
-      compruebaNombre(i, a, cierre, cp("categoría"), categorias);
       const std::size_t j = i + 1;
       if (j >= b || cierreFalso_[j]) {
-        anota(i, cp("categoría sin lista: es la última línea de la sección"));
+        anota(i, cp(forma.sinSegunda) + cp(": ") + cp(forma.primera) +
+                     cp("es la última línea de la sección"));
         break;
       }
       if (enBlanco(l_[j])) {
-        anota(i, cp("categoría sin lista: la línea siguiente está vacía"));
+        anota(i, cp(forma.sinSegunda) + cp(": la línea siguiente está vacía"));
         i = j + 1;
         continue;
       }
-      const Lista lista = leeLista(j, b);
-      for (std::size_t k = lista.primero; k < lista.fin; ++k) {
-        if (enBlanco(l_[k])) {
-          anota(k, cp("respuesta vacía en la lista"));
-        } else {
-          registraVariables(k, l_[k]);
-        }
-      }
-      i = lista.siguiente;
+      i = revisaSegunda(seccion, i, j, b, vistos);
     }
   }
 
-  void revisaPatronesDe(std::size_t s, std::size_t a, std::size_t b) {
-    const bool soloAfirmaciones = kSecciones[s].soloAfirmaciones;
-    std::vector<std::size_t> anteriores;
-    std::string_view tagPatron, tagRespuesta;
-    for (std::size_t i = a; i < b;) {
-      if (salta(i)) {
-        ++i;
-        continue;
-      }
-      const std::string_view tag = etiquetaDe(l_[i]);
-      if (!tagRespuesta.empty() && tag == tagRespuesta && tag != tagPatron) {
-        anota(i, cp("respuesta sin patrón delante"));
-        ++i;
-        continue;
-      }
-      compruebaPatron(i, soloAfirmaciones, anteriores);
-      const std::size_t j = i + 1;
-      if (j >= b || cierreFalso_[j]) {
-        anota(i, cp("entrada sin respuesta: el patrón es la última línea de la sección"));
-        break;
-      }
-      if (enBlanco(l_[j])) {
-        anota(i, cp("entrada sin respuesta: la línea siguiente está vacía"));
-        i = j + 1;
-        continue;
-      }
-      // A line with the pattern's own tag is another pattern when it reads like one or
-      // when a line with another tag follows it.
-      const std::string respuesta = TratarLinea(l_[j]);
-      const bool otroPatron =
-          !tag.empty() && etiquetaDe(l_[j]) == tag &&
-          ((!respuesta.empty() && respuesta.front() == '*') ||
-           (j + 1 < b && !etiquetaDe(l_[j + 1]).empty() && etiquetaDe(l_[j + 1]) != tag));
-      if (otroPatron) {
-        anota(i, cp("entrada sin respuesta: la línea siguiente es otro patrón"));
-        i = j;
-        continue;
-      }
-      tagPatron = tag;
-      tagRespuesta = etiquetaDe(l_[j]);
-      if (l_[j].find('>') == std::string::npos) {
-        anota(j, cp("respuesta sin etiquetas: el motor la lee vacía"));
-      } else if (cierraBien(j)) {
-        if (respuesta.empty()) {
-          anota(j, cp("respuesta vacía"));
-        } else {
-          registraVariables(j, respuesta);
+  // The first line of an entry at i; false when it is no entry's.
+  bool revisaPrimera(const Seccion& seccion, std::size_t i, std::size_t a, Vistos& vistos) {
+    switch (seccion.entrada) {
+      case Entrada::Categoria:
+        compruebaNombre(i, a, cierreDe(seccion.tag), cp("categoría"), vistos.primeras);
+        return true;
+      case Entrada::Variable:
+        compruebaNombre(i, a, cierreDe(seccion.tag), cp("variable"), vistos.primeras);
+        return true;
+      case Entrada::Patron: {
+        const std::string_view tag = etiquetaDe(l_[i]);
+        if (!vistos.tagRespuesta.empty() && tag == vistos.tagRespuesta &&
+            tag != vistos.tagPatron) {
+          anota(i, cp("respuesta sin patrón delante"));
+          return false;
         }
+        compruebaPatron(i, soloAfirmaciones(seccion), vistos.primeras);
+        return true;
       }
-      i = j + 1;
+      case Entrada::Verbo:
+        compruebaPatron(i, soloAfirmaciones(seccion), vistos.primeras);
+        return true;
+      case Entrada::Palabra: break;
     }
+    return false;
   }
 
-  void revisaVerbos(std::size_t s, std::size_t a, std::size_t b) {
-    const bool soloAfirmaciones = kSecciones[s].soloAfirmaciones;
-    std::vector<std::size_t> anteriores;
-    for (std::size_t i = a; i < b;) {
-      if (salta(i)) {
-        ++i;
-        continue;
+  // What follows the first line i of an entry, from j on; where the next entry starts.
+  std::size_t revisaSegunda(const Seccion& seccion, std::size_t i, std::size_t j, std::size_t b,
+                            Vistos& vistos) {
+    switch (seccion.entrada) {
+      case Entrada::Categoria: {
+        const Lista lista = leeLista(j, b);
+        for (std::size_t k = lista.primero; k < lista.fin; ++k) {
+          if (enBlanco(l_[k])) {
+            anota(k, cp("respuesta vacía en la lista"));
+          } else {
+            registraVariables(k, l_[k]);
+          }
+        }
+        return lista.siguiente;
       }
-      compruebaPatron(i, soloAfirmaciones, anteriores);
-      const std::size_t j = i + 1;
-      if (j >= b || cierreFalso_[j]) {
-        anota(i, cp("verbo sin plantillas: el patrón es la última línea de la sección"));
-        break;
+      case Entrada::Verbo: {
+        const Lista lista = leeLista(j, b);
+        for (std::size_t k = lista.primero; k < lista.fin; ++k) {
+          const std::string falta =
+              enBlanco(l_[k]) ? cp("plantilla vacía") : fallaPlantilla(l_[k], contenido_[i], i);
+          if (!falta.empty()) anota(k, falta);
+        }
+        return lista.siguiente;
       }
-      if (enBlanco(l_[j])) {
-        anota(i, cp("verbo sin plantillas: la línea siguiente está vacía"));
-        i = j + 1;
-        continue;
-      }
-      const Lista lista = leeLista(j, b);
-      for (std::size_t k = lista.primero; k < lista.fin; ++k) {
-        const std::string falta =
-            enBlanco(l_[k]) ? cp("plantilla vacía") : fallaPlantilla(l_[k], contenido_[i], i);
-        if (!falta.empty()) anota(k, falta);
-      }
-      i = lista.siguiente;
+      case Entrada::Patron: return revisaRespuesta(i, j, b, vistos);
+      case Entrada::Variable:
+        if (cierraBien(j)) {
+          const std::string valor = TratarLinea(l_[j]);
+          if (valor.empty()) {
+            anota(j, cp("variable sin valor: la línea de valor queda vacía"));
+          } else {
+            registraVariables(j, valor);
+          }
+        }
+        return j + 1;
+      case Entrada::Palabra: break;
     }
+    return j;
   }
 
-  void revisaVariables(std::size_t s, std::size_t a, std::size_t b) {
-    const std::string cierre = cierreDe(kSecciones[s].tag);
-    std::vector<std::size_t> nombres;
-    for (std::size_t i = a; i < b;) {
-      if (salta(i)) {
-        ++i;
-        continue;
-      }
-      compruebaNombre(i, a, cierre, cp("variable"), nombres);
-      const std::size_t j = i + 1;
-      if (j >= b || cierreFalso_[j]) {
-        anota(i, cp("variable sin valor: el nombre es la última línea de la sección"));
-        break;
-      }
-      if (enBlanco(l_[j])) {
-        anota(i, cp("variable sin valor: la línea siguiente está vacía"));
-        i = j + 1;
-        continue;
-      }
-      if (cierraBien(j)) {
-        const std::string valor = TratarLinea(l_[j]);
-        if (valor.empty()) {
-          anota(j, cp("variable sin valor: la línea de valor queda vacía"));
-        } else {
-          registraVariables(j, valor);
-        }
-      }
-      i = j + 1;
+  // The reply line j of the pattern line i.
+  std::size_t revisaRespuesta(std::size_t i, std::size_t j, std::size_t b, Vistos& vistos) {
+    // A line with the pattern's own tag is another pattern when it reads like one or
+    // when a line with another tag follows it.
+    const std::string_view tag = etiquetaDe(l_[i]);
+    const std::string respuesta = TratarLinea(l_[j]);
+    const bool otroPatron =
+        !tag.empty() && etiquetaDe(l_[j]) == tag &&
+        ((!respuesta.empty() && respuesta.front() == '*') ||
+         (j + 1 < b && !etiquetaDe(l_[j + 1]).empty() && etiquetaDe(l_[j + 1]) != tag));
+    if (otroPatron) {
+      anota(i, cp("entrada sin respuesta: la línea siguiente es otro patrón"));
+      return j;
     }
+    vistos.tagPatron = tag;
+    vistos.tagRespuesta = etiquetaDe(l_[j]);
+    if (l_[j].find('>') == std::string::npos) {
+      anota(j, cp("respuesta sin etiquetas: el motor la lee vacía"));
+    } else if (cierraBien(j)) {
+      if (respuesta.empty()) {
+        anota(j, cp("respuesta vacía"));
+      } else {
+        registraVariables(j, respuesta);
+      }
+    }
+    return j + 1;
   }
 
   void revisaPalabras(std::size_t a, std::size_t b) {
@@ -532,14 +504,13 @@ class Revisor {
     for (std::size_t i = a; i < b; ++i) {
       if (salta(i)) continue;
       const std::string& p = l_[i];
-      const auto sep = p.find_first_of(kSeparadores);
+      const auto sep = std::find_if(p.begin(), p.end(), esSeparadorClave);
       if (p.find('<') != std::string::npos && p.find('>') != std::string::npos) {
         anota(i, cp("la lista lleva palabras sueltas, sin etiquetas"));
-      } else if (sep != std::string::npos) {
-        anota(i, p[sep] == ' '
-                     ? cp("palabra que nunca se salta: lleva un blanco")
-                     : cp("palabra que nunca se salta: lleva el separador ") +
-                           cita(std::string(1, p[sep])));
+      } else if (sep != p.end()) {
+        anota(i, *sep == ' ' ? cp("palabra que nunca se salta: lleva un blanco")
+                             : cp("palabra que nunca se salta: lleva el separador ") +
+                                   cita(std::string(1, *sep)));
       } else if (norm_[i] != p) {
         anota(i, cp("palabra que nunca se salta: tiene que ir en minúsculas y sin tildes"));
       } else {
@@ -555,7 +526,7 @@ class Revisor {
   }
 
   void revisaCategorias() {
-    const std::size_t s = indiceDe("<Frases>");
+    const std::size_t s = indiceDe(seccion::kFrases.tag);
     const Extension& e = ext_[s];
     if (e.apertura == kNinguna) return;
     const std::string cierre = cierreDe(kSecciones[s].tag);
@@ -567,7 +538,7 @@ class Revisor {
   }
 
   void revisaUsosDeVariables() {
-    const std::size_t s = indiceDe("<Variables>");
+    const std::size_t s = indiceDe(seccion::kVariables.tag);
     const Extension& e = ext_[s];
     if (e.apertura == kNinguna) return;
     const std::string cierre = cierreDe(kSecciones[s].tag);
@@ -629,7 +600,7 @@ std::vector<std::string> seccionesIncompletas(const ImagenPatrones& imagen) {
 }
 
 bool esPatronesPlano(const std::vector<std::string>& lineas) {
-  const Patron frases = preparaPatron("<Frases>");
+  const Patron frases = preparaPatron(seccion::kFrases.tag);
   return std::any_of(lineas.begin(), lineas.end(),
                      [&](const std::string& l) { return coincide(frases, normaliza(l)); });
 }

@@ -7,7 +7,7 @@
 
 #include "services/aviso_actualizacion.h"
 #include "tests/apoyo/transporte_falso.h"
-#include "tests/dialogue/plataforma_grabadora.h"
+#include "tests/apoyo/plataforma_grabadora.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) {
   if (n == 0) return 0;

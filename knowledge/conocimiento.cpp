@@ -11,18 +11,17 @@
 #include <filesystem>
 #include <system_error>
 
-#include "data/recursos.h"
 #include "engine/cp1252.h"
 #include "engine/lineas.h"
 #include "engine/normaliza.h"
 #include "engine/preparacion.h"
 #include "knowledge/ficheros_privados.h"
 #include "knowledge/zuk_ini.h"
+#include "resources/recursos.h"
 
 namespace zuk {
 namespace {
 
-constexpr std::size_t kFondos = 5;
 constexpr std::string_view kFinIncorporados = "....";
 constexpr std::string_view kCabeceraTema = "[tema.dat]";
 
@@ -170,7 +169,7 @@ void Conocimiento::aplicaValoresIniciales() {
   const auto campos = camposDe(ajustes_);
   for (std::size_t k = 0; k < kCampos; ++k) *campos[k] = iniciales[1 + k];
   voz_ = false;
-  for (std::size_t r = 0; r < kFondos; ++r) grid_.ponCelda(kColFondos, r, iniciales[10 + r]);
+  for (std::size_t r = 0; r < kNumFondos; ++r) grid_.ponCelda(kColFondos, r, iniciales[10 + r]);
   grid_.reemplaza(kColAtajos, {});
   grid_.reemplaza(kColPreguntas, {});
   grid_.reemplaza(kColPalabras, {});
@@ -273,7 +272,7 @@ bool Conocimiento::leeLineas(const std::vector<std::string>& lineas) {
     }
   }
 
-  for (std::size_t r = 0; r < kFondos; ++r) {
+  for (std::size_t r = 0; r < kNumFondos; ++r) {
     const std::string* l = lee();
     if (!l) return claveLeida;
     grid_.ponCelda(kColFondos, r, *l);
@@ -362,7 +361,7 @@ std::vector<std::string> Conocimiento::lineasParaGuardar() {
     l.push_back(k == kCampoClave ? lineaClave : *campos[k]);
   }
   l.emplace_back(voz_ ? "habla" : "nohabla");
-  for (std::size_t r = 0; r < kFondos; ++r) l.push_back(grid_.celda(kColFondos, r));
+  for (std::size_t r = 0; r < kNumFondos; ++r) l.push_back(grid_.celda(kColFondos, r));
 
   for (auto& atajo : grid_.filas(kColAtajos)) l.push_back(std::move(atajo));
   l.push_back(fin);

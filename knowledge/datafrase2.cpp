@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "data/recursos.h"
 #include "engine/lineas.h"
+#include "resources/recursos.h"
 
 namespace zuk {
 namespace {

@@ -33,6 +33,8 @@ inline constexpr int kColPreguntas = 6;  // unanswered questions
 inline constexpr int kColPalabras = 7;   // unrecognised words
 inline constexpr int kColFondos = 8;     // the five wallpaper paths
 inline constexpr int kColAtajos = 9;     // shortcuts: target, " [", keyword
+// The wallpaper rows of kColFondos, 0 to kNumFondos - 1.
+inline constexpr std::size_t kNumFondos = 5;
 
 class Datafrase2 {
  public:

@@ -10,7 +10,7 @@ build=${2:-$raiz/build}
 cmake --build "$build" -j6 --target zuk_pruebas_evaluacion >/dev/null
 # The conversations' own checks may fail: the transcript is written before they run.
 ZUK_TRANSCRIPCION=$(realpath -m "$salida") \
-  "$build/tests/dialogue/zuk_pruebas_evaluacion" \
+  "$build/tests/services/zuk_pruebas_evaluacion" \
   --gtest_filter=Conversaciones.EveryLineGetsAFittingReply >/dev/null || true
 test -s "$salida"
 echo "$salida: $(grep -c '^\[' "$salida") lines"

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "data/frases.h"
 #include "engine/control.h"
 #include "engine/cp1252.h"
 #include "knowledge/estadisticas.h"
+#include "resources/frases.h"
 #include "services/busqueda_web.h"
 
 namespace zuk {

@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "data/frases.h"
 #include "dialogue/sistema.h"
+#include "resources/frases.h"
 #include "services/configuracion_servicios.h"
 #include "services/plataforma_servicios.h"
 #include "services/transporte.h"

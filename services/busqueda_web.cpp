@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "data/frases.h"
 #include "engine/control.h"
+#include "resources/frases.h"
 
 namespace zuk {
 namespace {

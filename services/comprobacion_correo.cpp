@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "data/frases.h"
+#include "resources/frases.h"
 
 namespace zuk {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/envio_datos.h"
 
-#include "data/frases.h"
 #include "engine/lineas.h"
 #include "knowledge/estadisticas.h"
+#include "resources/frases.h"
 
 namespace zuk {
 

@@ -3,9 +3,9 @@
 
 #include <initializer_list>
 
-#include "data/frases.h"
 #include "engine/contiene.h"
 #include "engine/cp1252.h"
+#include "resources/frases.h"
 
 namespace zuk {
 
@@ -27,7 +27,8 @@ void Interprete::ejecutaorden(std::string_view t) {
     if (!buscaendic(clave)) p_.salida.escribecad(frase(Frase::sinDefinicion, {clave}));
   } else if (contieneAlguna(t, {" busca", " google ", " busqued"})) {
     p_.salida.escribecad(frase(Frase::palabrasBusqueda));
-    p_.busqueda.palabrasbusca = "google";
+    p_.busqueda.modo = ModoBusqueda::google;
+    p_.busqueda.palabrasbusca.clear();
   } else {
     p_.salida.escribecad(frase(Frase::ordenDesconocida));
   }

@@ -21,7 +21,7 @@ namespace zuk {
 class Interprete : public Ordenes {
  public:
   struct Partes {
-    EstadoBusqueda& busqueda;  // the search command sets palabrasbusca
+    EstadoBusqueda& busqueda;  // the search command awaits the words
     Conocimiento& conocimiento;
     Escritor& salida;
     Sistema& sistema;

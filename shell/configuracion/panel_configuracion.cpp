@@ -30,6 +30,7 @@ const QString kSinPortapapeles = QStringLiteral(
     "portapapeles. Con XWayland (DISPLAY definido) Zuk lo usa sin problema.");
 
 const char* const kFondos[] = {"fondo1", "fondo2", "fondo3", "fondo4", "fondo5"};
+static_assert(std::size(kFondos) == kNumFondos);
 
 std::string siNo(bool marcada) { return marcada ? "si" : "no"; }
 
@@ -199,7 +200,8 @@ QWidget* Tfrmconfig::grupoPortapapeles() {
 QWidget* Tfrmconfig::grupoFondos() {
   auto* g = grupo(QStringLiteral("Rotación de fondos"), "grpfondos", this);
   auto* r = new QGridLayout(g);
-  for (int i = 0; i < 5; ++i) {
+  constexpr int kFilas = static_cast<int>(kNumFondos);
+  for (int i = 0; i < kFilas; ++i) {
     fondos_[i] = edita(kFondos[i]);
     const QString nombre = QStringLiteral("Fondo %1").arg(i + 1);
     fondos_[i]->setAccessibleName(nombre);
@@ -209,12 +211,12 @@ QWidget* Tfrmconfig::grupoFondos() {
     busca->setAccessibleName(QStringLiteral("Buscar ") + nombre.toLower());
     r->addWidget(busca, i, 2);
   }
-  r->addWidget(marca("chkrotarfondo", QStringLiteral("Rotar en el arranque")), 5, 0);
+  r->addWidget(marca("chkrotarfondo", QStringLiteral("Rotar en el arranque")), kFilas, 0);
   QPushButton* rotar = pulsador("btnrotar", QStringLiteral("Rotar ahora"));
   connect(rotar, &QPushButton::clicked, this, [this] {
     if (e_.cambiafondo) e_.cambiafondo();
   });
-  r->addWidget(rotar, 5, 1, 1, 2);
+  r->addWidget(rotar, kFilas, 1, 1, 2);
   return g;
 }
 

@@ -37,7 +37,7 @@ class Tfrmconfig : public QWidget {
   // What the panel edits and whom it asks; everything outlives the panel.
   struct Enlaces {
     Ajustes& ajustes;
-    Datafrase2& datafrase2;             // column 8 wallpapers, column 9 shortcuts
+    Datafrase2& datafrase2;             // kColFondos wallpapers, kColAtajos shortcuts
     Opciones& opciones;                 // Entradaporportapapeles1, as the box changes
     PlataformaConocimiento& voces;      // the installed speech voices
     QCheckBox& Activarsntesisdevoz1;    // the main window's voice switch
@@ -93,7 +93,7 @@ class Tfrmconfig : public QWidget {
 
   Enlaces e_;
   bool abierto_ = false;
-  std::array<QLineEdit*, 5> fondos_{};
+  std::array<QLineEdit*, kNumFondos> fondos_{};  // fondo1 to fondo5
   QListWidget* listaaccesos_ = nullptr;
   QFileDialog* dlgbuscar_ = nullptr;
   QLineEdit* destinoBusqueda_ = nullptr;

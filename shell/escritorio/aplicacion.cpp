@@ -21,6 +21,7 @@
 #include "shell/escritorio/fuentes.h"
 #include "shell/escritorio/ventana_principal.h"
 #include "shell/red/escucha_remota.h"
+#include "shell/reserva_datos.h"
 #include "shell/senales.h"
 #include "shell/ventanas/presentacion.h"
 
@@ -101,13 +102,19 @@ void errorDeArranque(const std::string& mensajeUtf8) {
 
 int ejecutaEscritorio(const ArranqueEscritorio& arranque, Aleatorio& aleatorio,
                       ConfiguracionServicios servicios) {
+  if (!ocupaDirectorio(arranque.dirdatos)) {
+    const std::string mensaje = directorioEnMarcha(arranque.dirdatos);
+    errorDeArranque(mensaje);
+    std::cerr << "zuk: " << mensaje << std::endl;
+    return 1;
+  }
   anticipaDibujos();
   preparaFuentes();
   QApplication::setWindowIcon(iconoZuk());
   auto* presentacion = new TSplashForm();
   presentacion->muestra();
   Escritorio escritorio(arranque.dirdatos, aleatorio, std::move(servicios));
-  EscuchaRemota escucha(escritorio.sesion());
+  EscuchaRemota escucha(escritorio.conversacion());
   if (arranque.escucha) {
     std::string error;
     if (!escucha.escucha(*arranque.escucha, error)) {

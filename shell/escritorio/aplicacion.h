@@ -24,8 +24,9 @@ bool eligePlataformaGrafica();
 // starts on a worker thread (anticipo.h) while the application connects to the display.
 void anticipaEscritorio();
 
-// Runs the desktop conversation on the data directory dirdatos (REQUIRES: a
-// QApplication exists, and this process holds the directory). Returns the exit status.
+// Runs the desktop conversation on the data directory dirdatos, once it has taken the
+// directory (a message box and standard error say so when another Zuk holds it).
+// REQUIRES: a QApplication exists. Returns the exit status.
 struct ArranqueEscritorio {
   std::string dirdatos;
   bool motor = false;                    // the engine's test window too

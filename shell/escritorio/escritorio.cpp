@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QPointer>
 
-#include "data/frases.h"
 #include "dialogue/ficheros_conversacion.h"
 #include "engine/cp1252.h"
+#include "resources/frases.h"
 #include "shell/escritorio/gestor_ventanas.h"
 #include "shell/fondo/cambiafondo.h"
 #include "shell/ventanas/texto_qt.h"
@@ -49,11 +49,14 @@ Escritorio::Escritorio(const std::string& dirdatos, Aleatorio& aleatorio,
       sistema_(form1_, inf_),
       pantalla_(form1_, salida_),
       transporte_(sistema_),
-      sesion_(dirdatos, {sistema_, pantalla_}, aleatorio, std::move(servicios),
+      nucleo_(dirdatos, {sistema_, pantalla_}, aleatorio, std::move(servicios),
               {sistema_, transporte_}),
+      sesion_(nucleo_),
+      conversacion_(nucleo_, sesion_),
       dialogos_(&form1_, QFile::decodeName(dirdatos.c_str())),
       fondo_(escritorioActual(), QFile::decodeName(dirdatos.c_str())),
-      minimizado_({entrada_, form1_, [this](std::string_view plano) { sesion_.ponPlano(plano); },
+      minimizado_({entrada_, form1_,
+                   [this](std::string_view plano) { nucleo_.salida.ponPlano(plano); },
                    [this] { refrescaEstadisticas(); }}),
       bandeja_({[this] { abreEnlace(desdeUtf8(servicios_.paginaProducto)); },
                 [this] {
@@ -66,23 +69,28 @@ Escritorio::Escritorio(const std::string& dirdatos, Aleatorio& aleatorio,
       TPorta_(temporizador(&form1_, "TPorta", kPortapapeles)),
       correo_(temporizador(&form1_, "correo", kCorreo)),
       timscrll_(temporizador(&form1_, "timscrll", kInformacion)) {
-  sesion_.ponLematizador(&lematizador_);
+  nucleo_.ponLematizador(&lematizador_);
   // The exit order arrives in the middle of a dispatch: the window closes once it ends.
   sistema_.conecta([this] { QTimer::singleShot(0, &form1_, [this] { form1_.close(); }); });
-  sistema_.alAvisar([this](std::string_view aviso) { sesion_.anota(aviso); });
+  sistema_.alAvisar([this](std::string_view aviso) { conversacion_.anota(aviso); });
   pantalla_.alRefrescar([this] { refrescaEstadisticas(); });
   conectaVentana();
   conectaZonas();
   conectaTemporizadores();
   conectaSegundoPlano();
+  // The panel is built with the main window: built on its first opening, it left a
+  // desktop without a window manager giving the keyboard to no window, now and then.
+  config();
 }
 
 Test& Escritorio::estadisticas() {
   if (!est_) {
-    est_ = std::make_unique<Test>(sesion_, QString::fromStdString(servicios_.paginaAutor));
+    est_ = std::make_unique<Test>(nucleo_.conocimiento,
+                                  QString::fromStdString(servicios_.paginaAutor));
     QObject::connect(est_.get(), &Test::abre, &form1_,
                      [this](const QString& destino) { abreEnlace(desdeQString(destino)); });
-    QObject::connect(est_.get(), &Test::enviaDatos, &form1_, [this] { sesion_.Label20Click(); });
+    QObject::connect(est_.get(), &Test::enviaDatos, &form1_,
+                     [this] { nucleo_.envio.Label20Click(); });
   }
   return *est_;
 }
@@ -109,11 +117,11 @@ Tfrmayuda& Escritorio::ayuda() {
 Tfrmconfig& Escritorio::config() {
   if (!config_) {
     config_ = std::make_unique<Tfrmconfig>(Tfrmconfig::Enlaces{
-        sesion_.ajustes(), sesion_.datafrase2(), sesion_.opciones(), sistema_,
+        nucleo_.ajustes, nucleo_.conocimiento.datafrase2(), nucleo_.opciones, sistema_,
         form1_.Activarsntesisdevoz1(), form1_, QString::fromStdString(servicios_.paginaAutor),
         [this] { cambiafondo(); },
         [this] {
-          sesion_.guardaClavePop();
+          nucleo_.conocimiento.guardaClavePop();
           muestraNombrebot();
         }});
   }
@@ -127,58 +135,60 @@ void Escritorio::abreEnlace(std::string_view direccion) {
 
 void Escritorio::conectaVentana() {
   form1_.alEntrar(
-      [this](const QString& linea) { sesion_.txtentradaKeyPress(desdeQString(linea)); });
+      [this](const QString& linea) { conversacion_.txtentradaKeyPress(desdeQString(linea)); });
   form1_.alCerrar([this] {
     sesion_.cierra();
     bandeja_.retira();
     QCoreApplication::quit();
   });
   // Each reply, whole, to the screen reader of whichever window is up.
-  sesion_.escrituras().suscribe([this](const std::string& linea) {
+  conversacion_.escrituras().suscribe([this](const std::string& linea) {
     AvisoLector& aviso = entrada_.isVisible() ? entrada_.aviso() : form1_.aviso();
     aviso.anuncia(paraLeer(linea));
   });
   QObject::connect(&form1_.Activarsntesisdevoz1(), &QCheckBox::toggled, &form1_,
-                   [this](bool activa) { sesion_.opciones().Activarsntesisdevoz1 = activa; });
+                   [this](bool activa) { nucleo_.opciones.Activarsntesisdevoz1 = activa; });
 }
 
 void Escritorio::conectaZonas() {
   const auto paginaAutor = [this] { abreEnlace(desdeUtf8(servicios_.paginaAutor)); };
-  form1_.zona("Label9").alPulsar([this] { form1_.close(); });
-  form1_.zona("Label10").alPulsar([this] { Label10Click(); });
-  form1_.zona("Label15").alPulsar([this] {
+  form1_.zona(Zona::Label9).alPulsar([this] { form1_.close(); });
+  form1_.zona(Zona::Label10).alPulsar([this] { Label10Click(); });
+  form1_.zona(Zona::Label15).alPulsar([this] {
     ayuda().Label15Click();
     apartaAyuda();
   });
-  form1_.zona("Label18").alPulsar([this] { acerca().Label18Click(); });
-  form1_.zona("Label13").alPulsar([this] { Label13Click(); });
-  form1_.zona("Label16").alPulsar([this] { Label16Click(); });
-  form1_.zona("Label1").alPulsar(paginaAutor);
-  form1_.zona("Label12").alPulsar(paginaAutor);
-  form1_.zona("lblnueva").alPulsar([this] { sesion_.lblnuevaClick(); });
-  form1_.zona("Label14").alPulsar([this] { config().Label14Click(); });
-  form1_.zona("Label17").alPulsar([this] { minimizado_.Label17Click(); });
+  form1_.zona(Zona::Label18).alPulsar([this] { acerca().Label18Click(); });
+  form1_.zona(Zona::Label13).alPulsar([this] { Label13Click(); });
+  form1_.zona(Zona::Label16).alPulsar([this] { Label16Click(); });
+  form1_.zona(Zona::Label1).alPulsar(paginaAutor);
+  form1_.zona(Zona::Label12).alPulsar(paginaAutor);
+  form1_.zona(Zona::lblnueva).alPulsar([this] { nucleo_.aviso.lblnuevaClick(); });
+  form1_.zona(Zona::Label14).alPulsar([this] { config().Label14Click(); });
+  form1_.zona(Zona::Label17).alPulsar([this] { minimizado_.Label17Click(); });
 }
 
 void Escritorio::conectaSegundoPlano() {
-  entrada_.alEntrar(
-      [this](const QString& linea) { sesion_.txtentradaminKeyPress(desdeQString(linea)); });
+  entrada_.alEntrar([this](const QString& linea) {
+    nucleo_.despachador.txtentradaminKeyPress(desdeQString(linea));
+  });
   entrada_.alAcerca([this] { acerca().Label18Click(); });
   sistema_.alIndicarCorreo([this](bool conCorreo) { entrada_.muestraCorreo(conCorreo); });
 }
 
 void Escritorio::cambiafondo() {
-  zuk::cambiafondo(sesion_.datafrase2(), sesion_.aleatorio(),
+  zuk::cambiafondo(nucleo_.conocimiento.datafrase2(), nucleo_.aleatorio,
                    [this](std::string_view fila) { fondo_.ponFondo(fila); });
 }
 
 void Escritorio::conectaTemporizadores() {
   QObject::connect(tmrescribe_, &QTimer::timeout, &form1_, [this] { tmrescribeTimer(); });
   QObject::connect(timercaras_, &QTimer::timeout, &form1_, [this] { timercarasTimer(); });
-  QObject::connect(tuno_, &QTimer::timeout, &form1_, [this] { sesion_.tunoTimer(); });
-  QObject::connect(TPorta_, &QTimer::timeout, &form1_, [this] { sesion_.TPortaTimer(); });
-  QObject::connect(correo_, &QTimer::timeout, &form1_, [this] { sesion_.correoTimer(); });
-  QObject::connect(timscrll_, &QTimer::timeout, &form1_, [this] { sesion_.timscrllTimer(); });
+  QObject::connect(tuno_, &QTimer::timeout, &form1_, [this] { nucleo_.salida.tunoTimer(); });
+  QObject::connect(TPorta_, &QTimer::timeout, &form1_,
+                   [this] { nucleo_.despachador.TPortaTimer(); });
+  QObject::connect(correo_, &QTimer::timeout, &form1_, [this] { conversacion_.correoTimer(); });
+  QObject::connect(timscrll_, &QTimer::timeout, &form1_, [this] { nucleo_.aviso.timscrllTimer(); });
 }
 
 void Escritorio::arranca(TSplashForm* presentacion, Arranque como,
@@ -191,43 +201,48 @@ void Escritorio::arranca(TSplashForm* presentacion, Arranque como,
   sesion_.arranca([this](int avance) { tira_.avanza(avance); });
   muestraNombrebot();
   if (como.primeraVez) {
-    sesion_.anota("Es la primera vez: guardo tus datos y lo que aprenda en " +
-                  desdeUtf8(sesion_.dirdatos()) + ".");
+    conversacion_.anota("Es la primera vez: guardo tus datos y lo que aprenda en " +
+                        desdeUtf8(nucleo_.dirdatos) + ".");
   }
   if (!lematizador_.disponible()) {
-    sesion_.anota(frase(Frase::sinMorfologia, {desdeUtf8(kDirectorioHunspell)}));
+    conversacion_.anota(frase(Frase::sinMorfologia, {desdeUtf8(kDirectorioHunspell)}));
   }
   form1_.banner().hide();
   tira_.hide();
   // "Rotar en el arranque" does what it says: one rotation once the knowledge is in.
-  if (sesion_.ajustes().fondo.rotarfondo == "si") cambiafondo();
-  form1_.Activarsntesisdevoz1().setChecked(sesion_.opciones().Activarsntesisdevoz1);
+  if (nucleo_.ajustes.fondo.rotarfondo == "si") cambiafondo();
+  form1_.Activarsntesisdevoz1().setChecked(nucleo_.opciones.Activarsntesisdevoz1);
   for (QTimer* t : {tmrescribe_, timercaras_, tuno_, TPorta_, correo_, timscrll_}) t->start();
   if (alCargar) alCargar();
   bandeja_.muestra();
   form1_.show();
   if (como.motor) muestraMotor();
-  if (splash) splash->close();
   // The keyboard to the main window once the splash has gone: without a window manager
   // nothing else gives it back, and how soon the splash goes depends on the machine.
+  if (splash) splash->close();
   form1_.activateWindow();
   lematizador_.empiezaCarga();
 }
 
 void Escritorio::muestraMotor() {
-  motor_ = std::make_unique<VentanaMotor>(sesion_);
+  motor_ = std::make_unique<VentanaMotor>(nucleo_);
   QObject::connect(motor_.get(), &VentanaMotor::error, &form1_,
                    [this](const QString& mensaje) { sistema_.error(desdeQString(mensaje)); });
   motor_->show();
 }
 
 void Escritorio::tmrescribeTimer() {
-  if (const auto c = sesion_.tmrescribeTimer()) form1_.salidareal().escribeCaracter(*c);
+  const auto c = nucleo_.transcripcion.tmrescribeTimer();
+  if (c) form1_.salidareal().escribeCaracter(*c);
 }
 
-void Escritorio::timercarasTimer() { timercaras_->setInterval(sesion_.timercarasTimer()); }
+void Escritorio::timercarasTimer() {
+  timercaras_->setInterval(nucleo_.salida.timercarasTimer(nucleo_.aleatorio));
+}
 
-void Escritorio::muestraNombrebot() { form1_.ponNombrebot(aQString(sesion_.nombres().nombrebot)); }
+void Escritorio::muestraNombrebot() {
+  form1_.ponNombrebot(aQString(conversacion_.nombres().nombrebot));
+}
 
 // With no window manager a click on the main window does not bring it forward: the
 // help window is kept off the column of hot spots ("Salir" and the others) instead.
@@ -244,8 +259,8 @@ void Escritorio::Label10Click() {
 
 void Escritorio::Label13Click() {
   dialogos_.Label13Click([this](const QString& ruta) {
-    const std::string error =
-        guardaConversacion(QFile::encodeName(ruta).toStdString(), sesion_.transcripcion().lineas());
+    const std::string error = guardaConversacion(QFile::encodeName(ruta).toStdString(),
+                                                 conversacion_.transcripcion().lineas());
     if (!error.empty()) sistema_.error(error);
   });
 }

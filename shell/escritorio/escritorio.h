@@ -1,26 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop front end: Vexo's own window and the windows around it, the platform
-// they give the core, the session, and the main window's timers.
+// they give the core, the core with its session and conversation, and the main
+// window's timers.
 //
-//   txtentrada Enter  -> Sesion::txtentradaKeyPress -> ... -> escribecad -> transcript
-//   tmrescribe 30 ms  -> Sesion::tmrescribeTimer -> the character -> salidareal
+//   txtentrada Enter  -> Conversacion::txtentradaKeyPress -> ... -> escribecad -> transcript
+//   tmrescribe 30 ms  -> Transcripcion::tmrescribeTimer -> the character -> salidareal
 //   timercaras        -> an idle face;  tuno 1 s -> minimised output;  TPorta 500 ms -> clipboard
 //   correo 60 s       -> the periodic mail check;  timscrll 200 ms -> the information line
 //   hot spots         -> statistics, help, about, save and open, the maker's page, close,
 //                        the configuration panel, minimised mode
 //   tray              -> the product's page, close
 //
-//   LematizadorHunspell -> Sesion::ponLematizador -> the engine and the concept store
+//   LematizadorHunspell -> Nucleo::ponLematizador -> the engine and the concept store
 //
 // Members are built in the order they depend on each other and destroyed the other
 // way round: the windows, then the platform that shows into them and the network
-// transport, then the session that holds both, then the windows that read the session.
+// transport, then the core that holds both with its session and conversation, then the
+// windows that read the core.
 #include <QTimer>
 #include <functional>
 #include <memory>
 
 #include "services/configuracion_servicios.h"
+#include "services/conversacion.h"
+#include "services/nucleo.h"
 #include "services/sesion.h"
 #include "shell/configuracion/panel_configuracion.h"
 #include "shell/escritorio/dialogos_conversacion.h"
@@ -46,7 +50,7 @@ namespace zuk {
 
 class Escritorio {
  public:
-  // dirdatos: the data directory, which the session works in.
+  // dirdatos: the data directory, which the core works in.
   Escritorio(const std::string& dirdatos, Aleatorio& aleatorio, ConfiguracionServicios servicios);
   Escritorio(const Escritorio&) = delete;
   Escritorio& operator=(const Escritorio&) = delete;
@@ -65,7 +69,9 @@ class Escritorio {
                const std::function<void()>& alCargar = {});
 
   TForm1& form1() { return form1_; }
+  Nucleo& nucleo() { return nucleo_; }
   Sesion& sesion() { return sesion_; }
+  Conversacion& conversacion() { return conversacion_; }
   // The windows no start shows, each built when first asked for.
   Test& estadisticas();
   Tinf& informacion() { return inf_; }
@@ -116,7 +122,9 @@ class Escritorio {
   SistemaEscritorio sistema_;
   PantallaEscritorio pantalla_;
   TransporteRed transporte_;
+  Nucleo nucleo_;
   Sesion sesion_;
+  Conversacion conversacion_;
   std::unique_ptr<Test> est_;
   std::unique_ptr<VentanaMotor> motor_;
   std::unique_ptr<Tfrmacerca> acerca_;

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/escritorio/sistema_escritorio.h"
 
-#include "shell/apertura.h"
-
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -16,6 +14,7 @@
 #include <QUrl>
 
 #include "engine/cp1252.h"
+#include "shell/apertura.h"
 #include "shell/ventanas/texto_qt.h"
 #include "shell/voz/sonido.h"
 
@@ -125,7 +124,7 @@ void SistemaEscritorio::seleccionaVoz(std::string_view nombre) {
 
 void SistemaEscritorio::avisa(std::string_view mensaje) {
   if (!alAvisar_) {
-    PlataformaConsola::avisa(mensaje);
+    PlataformaComun::avisa(mensaje);
     return;
   }
   alAvisar_(mensaje);

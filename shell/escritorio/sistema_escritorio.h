@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The system of the desktop: the terminal's (clock, keyring, the way back to the UI
-// thread, the close hook) with what windows add: the clipboard through QClipboard, the
+// The system of the desktop: the common platform's clock, keyring, way back to the UI
+// thread and close hook, with what windows add: the clipboard through QClipboard, the
 // desktop's opener for addresses, documents and mail links, programs started directly
 // (never through a shell), the top-level error report and the upload's question in
 // message boxes, and what the network services show: the mail field of the status line,
@@ -14,13 +14,13 @@
 #include <memory>
 
 #include "shell/escritorio/ventana_principal.h"
-#include "shell/plataforma_consola.h"
+#include "shell/plataforma_comun.h"
 #include "shell/ventanas/ventana_informacion.h"
 #include "shell/voz/voz_espeak.h"
 
 namespace zuk {
 
-class SistemaEscritorio : public PlataformaConsola {
+class SistemaEscritorio : public PlataformaComun {
  public:
   // The windows it shows into; both outlive it.
   SistemaEscritorio(TForm1& ventana, Tinf& informacion);
@@ -38,7 +38,7 @@ class SistemaEscritorio : public PlataformaConsola {
   std::vector<std::string> voces() override;
   void seleccionaVoz(std::string_view nombre) override;
 
-  // A notice goes where the user reads: the transcript, through the hook the session's
+  // A notice goes where the user reads: the transcript, through the hook the core's
   // owner sets (standard error until then).
   void avisa(std::string_view mensaje) override;
   void alAvisar(std::function<void(std::string_view)> accion) { alAvisar_ = std::move(accion); }

@@ -26,8 +26,8 @@ constexpr int kLetraPlacaMinima = 10;
 constexpr std::array kNombresCaras{"cara1",      "cara2",      "cara3", "cara4",
                                    "carapalmeo", "caraenfado", "xd"};
 
-struct Zona {
-  const char* nombre;
+struct Boton {
+  const char* nombre;  // the control's name, its object name
   QRect lugar;
   const char* pista;
   char tecla;     // with Alt
@@ -35,8 +35,8 @@ struct Zona {
   qreal radio;    // its corners
 };
 
-// The hot spots over the skin picture, in the order Tab reaches them after the input box.
-const Zona kZonas[] = {
+// The hot spots but lblnueva, in Zona's order, which Tab follows.
+const Boton kZonas[] = {
     {"Label9", {384, 144, 20, 20}, "Salir", 'S', {384.5, 144.5, 19, 19}, 9.5},
     {"Label10", {384, 168, 20, 20}, "Estadísticas", 'E', {384.5, 168.5, 19, 19}, 9.5},
     {"Label14", {384, 192, 116, 20}, "Panel de configuración", 'C', {384, 192, 111, 19}, 9.5},
@@ -48,6 +48,7 @@ const Zona kZonas[] = {
     {"Label1", {256, 64, 165, 24}, "", 0, {256, 64, 165, 24}, 12},
     {"Label12", {144, 304, 198, 13}, "", 0, {}, 0},
 };
+static_assert(std::size(kZonas) + 1 == kNumZonas);
 
 // What Label1 and Label12, which have no hint, are to a screen reader.
 const QString kPaginaAutor = QStringLiteral("Página del autor");
@@ -88,12 +89,10 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
 void TForm1::ordenaTabulacion() {
   QWidget* anterior = salidareal_;
   setTabOrder(txtentrada_, salidareal_);
-  for (const Zona& z : kZonas) {
-    ZonaActiva* siguiente = &zona(QString::fromLatin1(z.nombre));
+  for (ZonaActiva* siguiente : zonas_) {
     setTabOrder(anterior, siguiente);
     anterior = siguiente;
   }
-  setTabOrder(anterior, lblnueva_);
 }
 
 // Bottom to top: xd (beneath the skin, so not seen), the skin, caraenfado, cara1 to
@@ -189,26 +188,29 @@ void TForm1::creaTextos() {
 
 void TForm1::creaZonas() {
   anillo_ = new AnilloFoco(this);
-  for (const Zona& z : kZonas) {
+  for (std::size_t i = 0; i < std::size(kZonas); ++i) {
+    const Boton& z = kZonas[i];
     auto* zona = new ZonaActiva(QString::fromLatin1(z.nombre), z.lugar, QString::fromUtf8(z.pista),
                                 this, QChar::fromLatin1(z.tecla));
     if (z.tecla == 0) zona->setAccessibleName(kPaginaAutor);
     anillo_->ponForma(zona, z.dibujo, z.radio);
+    zonas_[i] = zona;
   }
   // One of the two links to the same page is enough for Tab.
-  zona(QStringLiteral("Label1")).setFocusPolicy(Qt::TabFocus);
-  lblnueva_ = new ZonaActiva(QStringLiteral("lblnueva"), QRect(240, 160, 105, 16),
-                             QStringLiteral("Nueva versión disponible (pincha aquí)"), this,
-                             u'N');
-  lblnueva_->ponTexto(QStringLiteral("Nueva versión!"));
-  QFont negrita = lblnueva_->font();
+  zona(Zona::Label1).setFocusPolicy(Qt::TabFocus);
+  auto* nueva =
+      new ZonaActiva(QStringLiteral("lblnueva"), QRect(240, 160, 105, 16),
+                     QStringLiteral("Nueva versión disponible (pincha aquí)"), this, u'N');
+  nueva->ponTexto(QStringLiteral("Nueva versión!"));
+  QFont negrita = nueva->font();
   negrita.setBold(true);
-  lblnueva_->setFont(negrita);
-  QPalette p = lblnueva_->palette();
+  nueva->setFont(negrita);
+  QPalette p = nueva->palette();
   p.setColor(QPalette::WindowText, Qt::white);
-  lblnueva_->setPalette(p);
-  lblnueva_->hide();
-  anillo_->ponForma(lblnueva_, lblnueva_->geometry(), 4);
+  nueva->setPalette(p);
+  nueva->hide();
+  anillo_->ponForma(nueva, nueva->geometry(), 4);
+  zonas_[static_cast<std::size_t>(Zona::lblnueva)] = nueva;
   aviso_ = new AvisoLector(this);
 }
 
@@ -229,10 +231,6 @@ void TForm1::ponNombrebot(const QString& nombre) {
   lblnombrebot_->setText(
       QFontMetrics(letra).elidedText(texto, Qt::ElideRight, kPlacaNombre.width()));
   lblnombrebot_->setAccessibleName(nombre);
-}
-
-ZonaActiva& TForm1::zona(const QString& nombre) {
-  return *findChild<ZonaActiva*>(nombre, Qt::FindDirectChildrenOnly);
 }
 
 // Forward among the faces and the skin only: the display, the input box and the hot

@@ -32,6 +32,23 @@ namespace zuk {
 // The main window's size, the skin picture's.
 inline constexpr QSize kTamanoPrincipal{503, 526};
 
+// The hot spots over the skin picture, under their controls' names, in the order Tab
+// reaches them after the display.
+enum class Zona {
+  Label9,    // "Salir"
+  Label10,   // "Estadísticas"
+  Label14,   // "Panel de configuración"
+  Label17,   // "Pasar a segundo plano"
+  Label15,   // "Como usar Zuk 2001"
+  Label18,   // "Acerca de Zuk2001"
+  Label16,   // "Abrir conversación"
+  Label13,   // "Guardar esta conversación"
+  Label1,    // the maker's page
+  Label12,   // the maker's page
+  lblnueva,  // "Nueva versión!", hidden until there is one
+};
+inline constexpr std::size_t kNumZonas = static_cast<std::size_t>(Zona::lblnueva) + 1;
+
 class TForm1 : public QWidget {
  public:
   TForm1();
@@ -41,15 +58,14 @@ class TForm1 : public QWidget {
   LineaEstado& estado() { return *estado_; }
   QCheckBox& Activarsntesisdevoz1() { return *voz_; }
   QTextBrowser& banner() { return *banner_; }
-  ZonaActiva& lblnueva() { return *lblnueva_; }
+  ZonaActiva& lblnueva() { return zona(Zona::lblnueva); }
   // Tells a screen reader a reply, once and whole.
   AvisoLector& aviso() { return *aviso_; }
   // The name plate on the skin's top band, lblnombrebot: the persona's name in
   // capitals, made smaller to fit and cut short with "…" where it still does not.
   void ponNombrebot(const QString& nombre);
   QLabel& lblnombrebot() { return *lblnombrebot_; }
-  // The hot spot of that name (Label9, Label10, ..., lblnueva); REQUIRES: it exists.
-  ZonaActiva& zona(const QString& nombre);
+  ZonaActiva& zona(Zona z) { return *zonas_[static_cast<std::size_t>(z)]; }
 
   // Brings the face forward, over every other face.
   void muestraCara(Cara cara);
@@ -78,7 +94,7 @@ class TForm1 : public QWidget {
   QCheckBox* voz_ = nullptr;
   LineaEstado* estado_ = nullptr;
   QTextBrowser* banner_ = nullptr;
-  ZonaActiva* lblnueva_ = nullptr;
+  std::array<ZonaActiva*, kNumZonas> zonas_{};  // indexed by Zona
   QLabel* lblnombrebot_ = nullptr;
   AvisoLector* aviso_ = nullptr;
   AnilloFoco* anillo_ = nullptr;

@@ -10,9 +10,9 @@
 
 namespace zuk {
 
-EscuchaRemota::EscuchaRemota(Sesion& sesion)
-    : sesion_(sesion),
-      entrada_([this](const std::string& linea) { return sesion_.entradaRemota(linea); }) {
+EscuchaRemota::EscuchaRemota(Conversacion& conversacion)
+    : conversacion_(conversacion),
+      entrada_([this](const std::string& linea) { return conversacion_.entradaRemota(linea); }) {
   QObject::connect(&servidor_, &QTcpServer::newConnection, this, [this] { atiende(); });
 }
 
@@ -22,7 +22,7 @@ bool EscuchaRemota::escucha(std::uint16_t puerto, std::string& error) {
             motivoSocket(servidor_.serverError()) + ".";
     return false;
   }
-  sesion_.opciones().escuchaRemota = true;
+  conversacion_.escuchaRemota();
   return true;
 }
 
@@ -40,7 +40,7 @@ void EscuchaRemota::atiende() {
 void EscuchaRemota::lee(QTcpSocket* s, TramaRemota& trama) {
   if (s->state() != QAbstractSocket::ConnectedState) return;
   const QByteArray datos = s->readAll();
-  if (sesion_.cerrada()) {
+  if (conversacion_.cerrada()) {
     s->abort();
     return;
   }

@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <string>
 
+#include "services/conversacion.h"
 #include "services/entrada_remota.h"
-#include "services/sesion.h"
 
 class QTcpSocket;
 
@@ -22,9 +22,10 @@ inline constexpr std::chrono::milliseconds kEsperaTrama{10000};
 
 class EscuchaRemota : public QObject {
  public:
-  explicit EscuchaRemota(Sesion& sesion);
+  // The conversation must outlive the listener.
+  explicit EscuchaRemota(Conversacion& conversacion);
   // Starts listening; false with a Spanish sentence in error when the port is taken.
-  // While it listens, the session's modes follow the remote path's rules.
+  // While it listens, the conversation's modes follow the remote path's rules.
   bool escucha(std::uint16_t puerto, std::string& error);
   std::uint16_t puerto() const { return servidor_.serverPort(); }
 
@@ -32,7 +33,7 @@ class EscuchaRemota : public QObject {
   void atiende();
   void lee(QTcpSocket* s, TramaRemota& trama);
 
-  Sesion& sesion_;
+  Conversacion& conversacion_;
   EntradaRemota entrada_;
   QTcpServer servidor_;
 };

@@ -27,8 +27,8 @@ QString nombreSitio(QString direccion) {
 
 }  // namespace
 
-Test::Test(const Sesion& sesion, const QString& paginaWeb, QWidget* padre)
-    : QWidget(padre, Qt::Tool), sesion_(sesion) {
+Test::Test(const Conocimiento& conocimiento, const QString& paginaWeb, QWidget* padre)
+    : QWidget(padre, Qt::Tool), conocimiento_(conocimiento) {
   setObjectName(QStringLiteral("Test"));
   cierraConEscape(*this);
   setWindowTitle(QStringLiteral("Estadísticas"));
@@ -74,7 +74,7 @@ QLabel* Test::fila(const QString& rotulo, const char* nombre, int y) {
 }
 
 void Test::estadistica() {
-  const Estadisticas e = sesion_.contadores();
+  const Estadisticas e = conocimiento_.contadores();
   lblconc_->setNum(e.conocidos);
   lbladq_->setNum(e.adquiridos);
   lblpreg_->setNum(e.sinRespuesta);
@@ -82,7 +82,7 @@ void Test::estadistica() {
   Label1_->setText(aQString(e.version));
 }
 
-void Test::cuentaExperiencia() { lblexp_->setNum(sesion_.experiencia()); }
+void Test::cuentaExperiencia() { lblexp_->setNum(conocimiento_.experiencia()); }
 
 void Test::muestra() {
   show();

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The statistics window Test, "Estadísticas": how much the persona has talked, knows and
-// has been told. It reads the counters from the session and stores nothing.
+// has been told. It reads the counters from the knowledge and stores nothing.
 //
 //   a line typed / restore from the bar -> estadistica()            (all but experience)
 //   the main window's "Estadísticas"    -> muestra() -> estadistica() + cuentaExperiencia()
 #include <QLabel>
 #include <QWidget>
 
-#include "services/sesion.h"
+#include "knowledge/conocimiento.h"
 
 namespace zuk {
 
@@ -17,9 +17,9 @@ class EtiquetaPulsable;
 class Test : public QWidget {
   Q_OBJECT
  public:
-  // paginaWeb: the maker's web page (a setting of servicios.conf). The session must
+  // paginaWeb: the maker's web page (a setting of servicios.conf). The knowledge must
   // outlive the window.
-  Test(const Sesion& sesion, const QString& paginaWeb, QWidget* padre = nullptr);
+  Test(const Conocimiento& conocimiento, const QString& paginaWeb, QWidget* padre = nullptr);
 
   // Writes every counter but the experience into its label, shown or not.
   void estadistica();
@@ -38,7 +38,7 @@ class Test : public QWidget {
  private:
   QLabel* fila(const QString& rotulo, const char* nombre, int y);
 
-  const Sesion& sesion_;
+  const Conocimiento& conocimiento_;
   QLabel* lblexp_;
   QLabel* lblconc_;
   QLabel* lbladq_;

@@ -22,8 +22,8 @@ QPushButton* boton(const char* nombre, const QString& texto, const QRect& lugar,
 
 }  // namespace
 
-VentanaMotor::VentanaMotor(Sesion& sesion, QWidget* padre)
-    : QWidget(padre, Qt::Window), sesion_(sesion) {
+VentanaMotor::VentanaMotor(Nucleo& nucleo, QWidget* padre)
+    : QWidget(padre, Qt::Window), nucleo_(nucleo) {
   setObjectName(QStringLiteral("TFormmotor"));
   cierraConEscape(*this);
   setWindowTitle(QStringLiteral("Formmotor"));
@@ -67,28 +67,28 @@ VentanaMotor::VentanaMotor(Sesion& sesion, QWidget* padre)
   connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 
-  suscripcion_ = sesion_.trazas().suscribe([this](const Traza& t) { anadeTraza(t); });
+  suscripcion_ = nucleo_.trazas.suscribe([this](const Traza& t) { anadeTraza(t); });
 }
 
-VentanaMotor::~VentanaMotor() { sesion_.trazas().retira(suscripcion_); }
+VentanaMotor::~VentanaMotor() { nucleo_.trazas.retira(suscripcion_); }
 
 void VentanaMotor::Button1Click() {
   const QString texto = Edit1_->text();
   Edit1_->clear();
   Memo1_->appendPlainText(texto);
-  const ResultadoMotor r = sesion_.Motor(desdeQString(texto), "");
+  const ResultadoMotor r = nucleo_.Motor(desdeQString(texto), "");
   if (!r.ok()) emit error(aQString(r.error));
 }
 
 void VentanaMotor::Button3Click() {
   std::string aviso;
-  const std::string e = convierteCod(sesion_.dirdatos(), aviso);
+  const std::string e = convierteCod(nucleo_.dirdatos, aviso);
   if (!aviso.empty()) Memo1_->appendPlainText(aQString(aviso));
   if (!e.empty()) emit error(aQString(e));
 }
 
 void VentanaMotor::Button2Click() {
-  const std::string e = convierteDecod(sesion_.dirdatos());
+  const std::string e = convierteDecod(nucleo_.dirdatos);
   if (!e.empty()) emit error(aQString(e));
 }
 

@@ -14,15 +14,15 @@
 #include <QTableWidget>
 #include <QWidget>
 
-#include "services/sesion.h"
+#include "services/nucleo.h"
 
 namespace zuk {
 
 class VentanaMotor : public QWidget {
   Q_OBJECT
  public:
-  // The session must outlive the window; the window follows its traces from now on.
-  explicit VentanaMotor(Sesion& sesion, QWidget* padre = nullptr);
+  // The core must outlive the window; the window follows its traces from now on.
+  explicit VentanaMotor(Nucleo& nucleo, QWidget* padre = nullptr);
   // The trace keeps this many calls, the latest: a long session does not grow it.
   static constexpr int kMaxTrazas = 1000;
   ~VentanaMotor() override;
@@ -41,7 +41,7 @@ class VentanaMotor : public QWidget {
  private:
   void anadeTraza(const Traza& traza);
 
-  Sesion& sesion_;
+  Nucleo& nucleo_;
   QLineEdit* Edit1_;
   QPlainTextEdit* Memo1_;
   QTableWidget* trazas_;

@@ -52,4 +52,18 @@ void escribeDiccionario(const std::string& ruta,
 
 std::string w(std::string_view utf8) { return desdeUtf8(utf8); }
 
+std::string bytesIni(const std::vector<std::string>& planas) {
+  std::vector<std::string> cifradas;
+  for (const auto& l : planas) cifradas.push_back(codifica(l));
+  return unirLineas(cifradas);
+}
+
+std::vector<std::string> lineasPlanas(const std::string& ruta) {
+  std::vector<std::string> planas;
+  const auto datos = leeFichero(ruta);
+  if (!datos) return planas;
+  for (const auto& l : partirLineas(*datos)) planas.push_back(decodifica(l));
+  return planas;
+}
+
 }  // namespace zuk::prueba

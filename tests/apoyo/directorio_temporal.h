@@ -36,6 +36,10 @@ void escribePatrones(const std::string& ruta, const std::vector<std::string>& li
 void escribeDiccionario(const std::string& ruta,
                         const std::vector<std::pair<std::string, std::string>>& pares);
 
+// The bytes of a zuk.ini holding these plain lines, and the plain lines of one on disk.
+std::string bytesIni(const std::vector<std::string>& planas);
+std::vector<std::string> lineasPlanas(const std::string& ruta);
+
 // Windows-1252 from a UTF-8 literal, for readable expectations.
 std::string w(std::string_view utf8);
 

@@ -15,7 +15,7 @@
 
 #include "engine/codificador.h"
 #include "shell/configuracion/panel_configuracion.h"
-#include "tests/dialogue/sesion_prueba.h"
+#include "tests/apoyo/sesion_prueba.h"
 
 namespace zuk {
 namespace {
@@ -53,7 +53,7 @@ void cierraCajas(QWidget& panel) {
 class Panel : public testing::Test {
  protected:
   Panel()
-      : panel({s.sesion->ajustes(), grid(), s.sesion->opciones(), voces, voz1, principal,
+      : panel({s.nucleo->ajustes, grid(), s.nucleo->opciones, voces, voz1, principal,
                QStringLiteral("https://zuk.example/"), [this] { ++rotaciones; },
                [this] { ++guardados; }}) {
     principal.resize(503, 526);
@@ -61,7 +61,7 @@ class Panel : public testing::Test {
   }
   ~Panel() override { cierraCajas(panel); }
 
-  Datafrase2& grid() { return s.sesion->partes().conocimiento.datafrase2(); }
+  Datafrase2& grid() { return s.nucleo->conocimiento.datafrase2(); }
   QLineEdit& campo(const char* n) { return panel.campo(n); }
   QCheckBox& casilla(const char* n) { return panel.casilla(n); }
   QStringList elementos() {
@@ -89,7 +89,7 @@ class Panel : public testing::Test {
 };
 
 TEST_F(Panel, AbrirMuestraCadaValorYOcupaElLugarDeLaVentanaPrincipal) {
-  Ajustes& a = s.sesion->ajustes();
+  Ajustes& a = s.nucleo->ajustes;
   a.nombres = {w("Vexo"), w("Ana María")};
   a.cuenta = {"pop.example", "ana", "secreto", "si"};
   a.fondo = {"si", "no"};
@@ -141,7 +141,7 @@ TEST_F(Panel, CerrarConAceptarOConElBotonDeCierreGuardaCadaCampoTalCual) {
     EXPECT_TRUE(principal.isVisible());
     EXPECT_FALSE(panel.isVisible());
     EXPECT_EQ(panel.listaaccesos().count(), 0);
-    const Ajustes& a = s.sesion->ajustes();
+    const Ajustes& a = s.nucleo->ajustes;
     EXPECT_EQ(a.nombres.nombreusuario, porAceptar ? w(" Begoña ") : "");
     EXPECT_EQ(a.nombres.nombrebot, "Zuki");
     EXPECT_EQ(a.cuenta.servidorpop, "no.se.resuelve");
@@ -158,7 +158,7 @@ TEST_F(Panel, CerrarConAceptarOConElBotonDeCierreGuardaCadaCampoTalCual) {
   // Closing again, or a close event on the hidden panel, applies nothing more.
   campo("txtnombrezuk").setText(QStringLiteral("Otro"));
   panel.close();
-  EXPECT_EQ(s.sesion->ajustes().nombres.nombrebot, "Zuki");
+  EXPECT_EQ(s.nucleo->ajustes.nombres.nombrebot, "Zuki");
 }
 
 // Enter in a field presses "Aceptar"; Escape closes the panel, storing as the close
@@ -174,7 +174,7 @@ TEST_F(Panel, EnterPulsaAceptarYEscapeCierraGuardandoLoEscrito) {
     QTest::keyClick(&nombre, tecla);
     EXPECT_FALSE(panel.isVisible());
     EXPECT_TRUE(principal.isVisible());
-    EXPECT_EQ(s.sesion->ajustes().nombres.nombrebot, "Zuki " + std::to_string(tecla));
+    EXPECT_EQ(s.nucleo->ajustes.nombres.nombrebot, "Zuki " + std::to_string(tecla));
   }
   EXPECT_EQ(guardados, 3);
 }
@@ -182,7 +182,7 @@ TEST_F(Panel, EnterPulsaAceptarYEscapeCierraGuardandoLoEscrito) {
 TEST_F(Panel, UnaBanderaQueNoEsSiSeMuestraSinMarcarYVuelveComoNo) {
   for (const char* valor : {"Si", "SI", "yes", "", "si ", "no"}) {
     SCOPED_TRACE(valor);
-    Ajustes& a = s.sesion->ajustes();
+    Ajustes& a = s.nucleo->ajustes;
     a.cuenta.estaratento = valor;
     a.fondo.rotarfondo = valor;
     a.fondo.arrsegundo = valor;
@@ -195,10 +195,10 @@ TEST_F(Panel, UnaBanderaQueNoEsSiSeMuestraSinMarcarYVuelveComoNo) {
     EXPECT_EQ(a.fondo.rotarfondo, "no");
     EXPECT_EQ(a.fondo.arrsegundo, "no");
   }
-  s.sesion->ajustes().fondo.arrsegundo = "si";  // passes through the hidden box unchanged
+  s.nucleo->ajustes.fondo.arrsegundo = "si";  // passes through the hidden box unchanged
   panel.Label14Click();
   panel.Button1Click();
-  EXPECT_EQ(s.sesion->ajustes().fondo.arrsegundo, "si");
+  EXPECT_EQ(s.nucleo->ajustes.fondo.arrsegundo, "si");
   const auto lineas = ini();
   EXPECT_EQ(lineas[3], "si");  // arrsegundo
   EXPECT_EQ(lineas[7], "no");  // estaratento
@@ -303,12 +303,12 @@ TEST_F(Panel, ElBotonIRecuerdaDondeEstanLasVoces) {
 TEST_F(Panel, ElPortapapelesSeActivaAlMomentoYNoSeGuarda) {
   panel.Label14Click();
   casilla("Entradaporportapapeles1").setChecked(true);
-  EXPECT_TRUE(s.sesion->opciones().Entradaporportapapeles1);
+  EXPECT_TRUE(s.nucleo->opciones.Entradaporportapapeles1);
   panel.Button1Click();
   panel.Label14Click();
   EXPECT_TRUE(casilla("Entradaporportapapeles1").isChecked());  // kept for the run
   casilla("Entradaporportapapeles1").setChecked(false);
-  EXPECT_FALSE(s.sesion->opciones().Entradaporportapapeles1);
+  EXPECT_FALSE(s.nucleo->opciones.Entradaporportapapeles1);
   panel.Button1Click();
   EXPECT_EQ(ini().size(), 26u);  // the fresh file's lines: no line for the switch
 }

@@ -10,7 +10,7 @@
 
 #include "engine/lineas.h"
 #include "tests/apoyo/directorio_temporal.h"
-#include "tests/dialogue/plataforma_grabadora.h"
+#include "tests/apoyo/plataforma_grabadora.h"
 
 namespace zuk {
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/cp1252.h"
 #include "engine/lineas.h"
 #include "tests/apoyo/directorio_temporal.h"
-#include "tests/e2e/proceso.h"
+#include "tests/apoyo/proceso.h"
 
 namespace zuk {
 namespace {

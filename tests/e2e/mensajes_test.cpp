@@ -16,7 +16,7 @@
 #include "engine/codificador.h"
 #include "engine/lineas.h"
 #include "tests/apoyo/directorio_temporal.h"
-#include "tests/e2e/proceso.h"
+#include "tests/apoyo/proceso.h"
 
 namespace zuk {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/apoyo/directorio_temporal.h"
-#include "tests/e2e/proceso.h"
+#include "tests/apoyo/proceso.h"
 
 namespace zuk {
 namespace {

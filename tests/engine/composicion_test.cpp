@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "data/recursos.h"
 #include "engine/codificador.h"
 #include "engine/lineas.h"
 #include "engine/motor.h"
+#include "resources/recursos.h"
 #include "tests/apoyo/directorio_temporal.h"
 #include "tests/engine/propietario_grabador.h"
 

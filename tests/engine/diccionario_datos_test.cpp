@@ -7,9 +7,9 @@
 #include <map>
 #include <string_view>
 
-#include "data/recursos.h"
 #include "engine/cp1252.h"
 #include "engine/lineas.h"
+#include "resources/recursos.h"
 
 namespace zuk {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own sentences: compiled from their UTF-8 table, filled in by name.
-#include "data/frases.h"
+#include "resources/frases.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

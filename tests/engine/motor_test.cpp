@@ -26,7 +26,7 @@ std::vector<std::string> patronesDePrueba() {
   }
   l.insert(l.end(), {"<c>habladealgo</c>",
                      "<lista>",
-                     "y tu que",
+                     "y tu nada",
                      "</lista>",
                      "</Frases>",
                      "<AltaPrioridadI>",
@@ -114,15 +114,15 @@ class MotorTest : public ::testing::Test {
   // The reply without the phrase Imprime adds one time in six, for replies that end
   // without a full stop (the phrase takes the place of one).
   static std::string sinAnadido(std::string s) {
-    for (const char* anadido : {", y tu que", " y tu que"}) {
+    for (const char* anadido : {", y tu nada", " y tu nada"}) {
       if (s.ends_with(anadido)) return s.substr(0, s.size() - std::string_view(anadido).size());
     }
-    return s == "y tu que" ? "" : s;
+    return s == "y tu nada" ? "" : s;
   }
   // A turn's reply and step, taken again until the phrase is not added.
   std::pair<std::string, std::string> turnoSinAnadido(std::string_view linea) {
     auto t = turno(linea);
-    for (int i = 0; i < 100 && t.first.ends_with("y tu que"); ++i) t = turno(linea);
+    for (int i = 0; i < 100 && t.first.ends_with("y tu nada"); ++i) t = turno(linea);
     return t;
   }
 
@@ -238,7 +238,7 @@ TEST_F(MotorTest, AlternativesAreChosenEvenlyAndMayBeEmpty) {
 TEST_F(MotorTest, ImprimeAddsAPhraseOneTimeInSix) {
   int anadidas = 0;
   for (int i = 0; i < 6000; ++i) {
-    if (turno("buenas").first == "buenas a ti, y tu que") ++anadidas;
+    if (turno("buenas").first == "buenas a ti, y tu nada") ++anadidas;
   }
   EXPECT_NEAR(anadidas, 1000, 120);
 }
@@ -247,18 +247,18 @@ TEST_F(MotorTest, TheAddedPhraseContinuesTheReplyAsOneSentence) {
   const struct {
     std::string respuesta, unida;  // Windows-1252
   } casos[] = {
-      {"define y la palabra.", "define y la palabra, y tu que"},
-      {"mas bajos .", "mas bajos, y tu que"},
-      {"Hola, [minombre].", "hola, vexo, y tu que"},
-      {"\xA1hola!", "\xA1hola! y tu que"},
-      {"ya veo...", "ya veo... y tu que"},
-      {"ya veo\x85", "ya veo\x85 y tu que"},
-      {"buenas a ti", "buenas a ti, y tu que"},
-      {"", "y tu que"},
+      {"define y la palabra.", "define y la palabra, y tu nada"},
+      {"mas bajos .", "mas bajos, y tu nada"},
+      {"Hola, [minombre].", "hola, vexo, y tu nada"},
+      {"\xA1hola!", "\xA1hola! y tu nada"},
+      {"ya veo...", "ya veo... y tu nada"},
+      {"ya veo\x85", "ya veo\x85 y tu nada"},
+      {"buenas a ti", "buenas a ti, y tu nada"},
+      {"", "y tu nada"},
   };
   for (const auto& c : casos) {
     std::string unida;
-    for (int i = 0; i < 200 && !unida.ends_with("y tu que"); ++i) {
+    for (int i = 0; i < 200 && !unida.ends_with("y tu nada"); ++i) {
       propietario_.salidas.clear();
       motor_.Imprime(c.respuesta);
       ASSERT_EQ(propietario_.salidas.size(), 1u);
@@ -266,11 +266,15 @@ TEST_F(MotorTest, TheAddedPhraseContinuesTheReplyAsOneSentence) {
     }
     EXPECT_EQ(unida, c.unida) << c.respuesta;
   }
-  // A reply that asks something is left to be answered: nothing is added after it.
-  for (int i = 0; i < 200; ++i) {
-    propietario_.salidas.clear();
-    motor_.Imprime("\xBFque tal?");
-    ASSERT_EQ(propietario_.salidas, std::vector<std::string>{"\xBFque tal?"});
+  // Nothing follows a reply that asks something (the question waits for its answer),
+  // says goodbye or thanks, nor one that already holds the phrase's words.
+  for (const char* respuesta : {"\xBFque tal?", "\xBF" "en serio? vale.", "adios, cuidate.",
+                                "hasta luego", "gracias a ti.", "no pasa nada."}) {
+    for (int i = 0; i < 200; ++i) {
+      propietario_.salidas.clear();
+      motor_.Imprime(respuesta);
+      ASSERT_EQ(propietario_.salidas, std::vector<std::string>{respuesta});
+    }
   }
 }
 
@@ -381,13 +385,22 @@ TEST_F(MotorTest, AMeaningQuestionIsTheDictionarysBeforeAPatternOrAConcept) {
       {"define casa", "diccionario", "casa"},
       {"¿qué significa música?", "diccionario", "musica"},
       {"que significa adios?", "diccionario", "adios"},
+      // Asked amid other words, in chat spelling or in a polite frame.
+      {"oye q significa casa? mi hermana lo dice", "diccionario", "casa"},
+      {"me puedes decir que significa casa", "diccionario", "casa"},
+      {"me defines casa porfa, esa no la conocia", "diccionario", "casa"},
+      {"define casa, por favor", "diccionario", "casa"},
+      {"¿sabe usted qué es una casa?", "diccionario", "casa"},
+      {"explícame qué es la casa", "diccionario", "casa"},
+      {"y \"casa\" que es exactamente? la tengo que usar", "diccionario", "casa"},
       // With a definite article it may be conversation: the patterns come first, then
       // the dictionary, and the concepts only after it.
       {"que es la musica", "Afirmativos", "* musica *"},
       {"que es la casa?", "diccionario", "casa"},
       // Not a word the dictionary holds: the cascade goes on as for any line.
       {"que es el movil?", "concepto", "movil"},
-      {"que significa zorblax?", "fallapregunta", ""},
+      // Asked about a word Spanish in no form it knows, the persona asks back.
+      {"que significa zorblax?", "aprende", "zorblax"},
       // Not one word asked about: no meaning question.
       {"que es casa grande?", "concepto", "casa"},
       {"casa?", "concepto", "casa"},
@@ -399,6 +412,10 @@ TEST_F(MotorTest, AMeaningQuestionIsTheDictionarysBeforeAPatternOrAConcept) {
     const auto r = motor_.Motor(w(c.linea), "Ana");
     EXPECT_EQ(r.traza.paso, c.paso) << c.linea;
     EXPECT_EQ(r.traza.detalle, c.detalle) << c.linea;
+  }
+  // "que es" inside a statement asks nothing.
+  for (const char* linea : {"creo que es casa", "dice que es casa, vaya"}) {
+    EXPECT_NE(motor_.Motor(w(linea), "Ana").traza.paso, "diccionario") << linea;
   }
 }
 
@@ -429,12 +446,17 @@ TEST_F(MotorConMorfologiaTest, TheDictionaryDefinesTheFirstStemItHoldsAndSaysWhi
   // The statement path's dictionary step too, for a word said alone, and a word the
   // dictionary holds as written is defined as itself.
   EXPECT_EQ(turno("casas").second, "diccionario");
+  EXPECT_EQ(turno("la casa").second, "diccionario");
   EXPECT_NE(turno("casas bonitas").second, "diccionario") << "a sentence is not defined unasked";
+  EXPECT_NE(turno("me es que de la casa").second, "diccionario") << "one significant word";
   EXPECT_EQ(turnoSinAnadido("casa?").first.find("casa, de"), std::string::npos);
 }
 
 TEST_F(MotorTest, WithoutMorphologyAnInflectedFormIsNotInTheDictionary) {
-  EXPECT_EQ(turno("que significa durmieron?").second, "fallapregunta");
+  const auto [respuesta, paso] = turnoSinAnadido("que significa durmieron?");
+  EXPECT_EQ(paso, "aprende");
+  EXPECT_EQ(respuesta, "no se que significa durmieron. \xBFme lo explicas?");
+  EXPECT_EQ(aprendizaje_.claveaprende, "durmieron");
 }
 
 TEST_F(MotorConMorfologiaTest, OnlyAWordSpanishInNoFormIsAskedAbout) {

@@ -50,16 +50,22 @@ TEST(Preparacion, CambiameSwapsPersons) {
     const char* motor;       // with the attached-pronoun step
     const char* frontal;     // three steps only
   } casos[] = {
-      {" yo te quiero ", " tu me quiero ", " tu me quiero "},
-      {" quiero decirte algo ", " quiero decirme algo ", " quiero decirte algo "},
+      {" yo te quiero ", " tu me quieres ", " tu me quieres "},
+      {" quiero decirte algo ", " quieres decirme algo ", " quieres decirte algo "},
       {" diciendote ", " diciendome ", " diciendote "},
-      {" tengo suerte ", " tengo suerte ", " tengo suerte "},
+      {" tengo suerte ", " tienes suerte ", " tienes suerte "},
       {" esto es arte ", " esto es arte ", " esto es arte "},
-      {" este libro ", " este libro ", " este libro "},
-      {" este te gusta ", " esme te gusta ", " esme te gusta "},
-      {" mis cosas y tus cosas ", " tus cosas y tus cosas ", " tus cosas y tus cosas "},
+      // Letters inside a word are not the word: "este" keeps its "te".
+      {" este te gusta ", " este me gusta ", " este me gusta "},
+      {" mis cosas y tus cosas ", " tus cosas y mis cosas ", " tus cosas y mis cosas "},
       {" dame ", " dame ", " dame "},
-      {" quiero verme bien ", " quiero verte bien ", " quiero verme bien "},
+      {" quiero verme bien ", " quieres verte bien ", " quieres verme bien "},
+      {" me he gastado mucho y me siento mal ", " te has gastado mucho y te sientes mal ",
+       " te has gastado mucho y te sientes mal "},
+      {" tu casa es bonita ", " mi casa es bonita ", " mi casa es bonita "},
+      {" tu eres mi amigo, yo soy tuyo ", " yo soy tu amigo, tu eres mio ",
+       " yo soy tu amigo, tu eres mio "},
+      {" temo que me mientas ", " temo que te mientas ", " temo que te mientas "},
   };
   for (const auto& c : casos) {
     EXPECT_EQ(cambiame(c.texto, true), c.motor) << c.texto;

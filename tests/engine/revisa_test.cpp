@@ -283,6 +283,11 @@ TEST(Revisa, EachFaultGivesItsFindingOnItsLine) {
     EXPECT_EQ(r.salida, esperado) << c.que;
     EXPECT_EQ(r.errores, "") << c.que;
   }
+  // A plan that only sounds like a farewell reaches the patterns: nothing to say.
+  prueba::escribePatrones(ruta, aplica(sustituye(56, "<p>* me voy de viaje *</p>")));
+  const Resultado r = revisa(ruta);
+  EXPECT_EQ(r.estado, 0) << r.salida;
+  EXPECT_EQ(r.salida, "");
 }
 
 TEST(Revisa, PlainFileGivesTheSameFindingsAsItsScrambledTwin) {

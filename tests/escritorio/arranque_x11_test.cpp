@@ -9,7 +9,7 @@
 
 #include "engine/lineas.h"
 #include "tests/apoyo/directorio_temporal.h"
-#include "tests/escritorio/x11.h"
+#include "tests/apoyo/x11.h"
 
 namespace zuk::prueba {
 namespace {
@@ -35,9 +35,8 @@ TEST(ArranqueX11, ABareDisplayStartsQuietly) {
   EXPECT_TRUE(esperaQue([&] { return leeFichero(datos.fichero("d/log.zuk")).has_value(); }));
   zuk.senal(SIGTERM);
   EXPECT_EQ(zuk.espera(std::chrono::seconds(30)), 0);
-  EXPECT_EQ(zuk.errores(),
-            "zuk: es la primera vez: guardo tus datos y lo que aprenda en " + datos.fichero("d") +
-                ".\n");
+  EXPECT_EQ(zuk.errores(), "zuk: es la primera vez: guardo tus datos y lo que aprenda en " +
+                               datos.fichero("d") + ".\n");
 }
 
 }  // namespace

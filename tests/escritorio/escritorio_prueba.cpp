@@ -70,8 +70,8 @@ void EscritorioPrueba::di(const QString& linea) {
 
 int EscritorioPrueba::tecleaTodo() {
   int ticks = 0;
-  while (e->sesion().transcripcion().pantalla().size() <
-         e->sesion().transcripcion().texto().size()) {
+  while (e->conversacion().transcripcion().pantalla().size() <
+         e->conversacion().transcripcion().texto().size()) {
     e->tmrescribeTimer();
     ++ticks;
   }
@@ -79,7 +79,7 @@ int EscritorioPrueba::tecleaTodo() {
 }
 
 QString EscritorioPrueba::pantallaEsperada() const {
-  const std::string& t = e->sesion().transcripcion().texto();
+  const std::string& t = e->conversacion().transcripcion().texto();
   // The blank first line, then the transcript from its second character, without its
   // final line break.
   QString s = QStringLiteral(" \n") + aQString(t.substr(1, t.size() - 3));

@@ -23,7 +23,7 @@
 #include "engine/cp1252.h"
 #include "engine/lineas.h"
 #include "tests/escritorio/escritorio_prueba.h"
-#include "tests/escritorio/x11.h"
+#include "tests/apoyo/x11.h"
 
 namespace zuk {
 namespace {
@@ -32,13 +32,13 @@ using prueba::EscritorioPrueba;
 using prueba::esperaQue;
 using prueba::w;
 
-std::string transcripcionUtf8(const Sesion& s) {
+std::string transcripcionUtf8(const Conversacion& s) {
   std::string r;
   for (const auto& l : s.transcripcion().lineas()) r += aUtf8(l) + "\n";
   return r;
 }
 
-std::string ultimaLinea(const Sesion& s) { return s.transcripcion().lineas().back(); }
+std::string ultimaLinea(const Conversacion& s) { return s.transcripcion().lineas().back(); }
 
 TEST(Escritorio, AlArrancarMuestraLaVentanaConSusTemporizadoresEnMarcha) {
   EscritorioPrueba p;
@@ -55,7 +55,7 @@ TEST(Escritorio, AlArrancarMuestraLaVentanaConSusTemporizadoresEnMarcha) {
     EXPECT_EQ(t->interval(), intervalo) << nombre;
   }
   EXPECT_EQ(p.f->findChild<QTimer*>("tmrescribe")->interval(), 30);
-  const auto& lineas = p.e->sesion().transcripcion().lineas();
+  const auto& lineas = p.e->conversacion().transcripcion().lineas();
   ASSERT_EQ(lineas.size(), 3u);
   EXPECT_EQ(lineas[0].rfind("#Inicio de la charla: ", 0), 0u);
   EXPECT_EQ(lineas[2], "Vexo > hola de prueba");
@@ -88,18 +88,19 @@ TEST(Escritorio, CadaTicAnadeElSiguienteCaracterYNadaMasAlFinal) {
         << ahora.toStdString();
     anterior = ahora;
   }
-  EXPECT_EQ(tics, p.e->sesion().transcripcion().texto().size() - 3);
+  EXPECT_EQ(tics, p.e->conversacion().transcripcion().texto().size() - 3);
   for (int i = 0; i < 5; ++i) p.e->tmrescribeTimer();
   EXPECT_EQ(p.f->salidareal().toPlainText(), esperada);
 }
 
 TEST(Escritorio, LaPantallaSigueAlFinalDeUnaCharlaLarga) {
   EscritorioPrueba p;
-  for (int i = 0; i < 40; ++i) p.e->sesion().escribecad("respuesta numero " + std::to_string(i));
+  for (int i = 0; i < 40; ++i)
+    p.e->nucleo().salida.escribecad("respuesta numero " + std::to_string(i));
   QScrollBar* barra = p.f->salidareal().verticalScrollBar();
   int tics = 0;
-  while (p.e->sesion().transcripcion().pantalla().size() <
-         p.e->sesion().transcripcion().texto().size()) {
+  while (p.e->conversacion().transcripcion().pantalla().size() <
+         p.e->conversacion().transcripcion().texto().size()) {
     p.e->tmrescribeTimer();
     if (++tics % 97 == 0) {
       EXPECT_EQ(barra->value(), barra->maximum()) << "tick " << tics;
@@ -115,9 +116,9 @@ TEST(Escritorio, UnaLineaConEnterSeNormalizaSeEscribeYSeRegistra) {
   EscritorioPrueba p;
   p.di("Cuenta ¿QUé?");
   EXPECT_TRUE(p.f->txtentrada().text().isEmpty());
-  const auto& lineas = p.e->sesion().transcripcion().lineas();
+  const auto& lineas = p.e->conversacion().transcripcion().lineas();
   ASSERT_GE(lineas.size(), 5u);
-  EXPECT_EQ(lineas[3], p.e->sesion().nombres().nombreusuario + w(" > cuenta ¿que?"));
+  EXPECT_EQ(lineas[3], p.e->conversacion().nombres().nombreusuario + w(" > cuenta ¿que?"));
   EXPECT_EQ(lineas[4], "Vexo > uno dos tres");
   const std::string log = leeFichero(p.dir.fichero("log.zuk")).value_or("");
   EXPECT_NE(log.find(w("cuenta ¿que?\r\nVexo > uno dos tres\r\n")), std::string::npos) << log;
@@ -171,7 +172,7 @@ TEST(Escritorio, SalirCierraLaVentanaGuardaYBorraElDiccionario) {
   ASSERT_TRUE(std::filesystem::exists(p.dir.fichero("dic.zuk")));
   const auto antes = leeFichero(p.dir.fichero("zuk.ini"));
   p.di("me llamo lucia");
-  QTest::mouseClick(&p.f->zona("Label9"), Qt::LeftButton);
+  QTest::mouseClick(&p.f->zona(Zona::Label9), Qt::LeftButton);
   EXPECT_FALSE(p.f->isVisible());
   EXPECT_TRUE(p.e->sesion().cerrada());
   // The new user name went into zuk.ini.
@@ -189,13 +190,13 @@ TEST(Escritorio, LaOrdenDeSalirCierraLaVentanaAlAcabarElTurno) {
 
 TEST(Escritorio, LasZonasActivasAbrenSuVentana) {
   EscritorioPrueba p;
-  QTest::mouseClick(&p.f->zona("Label10"), Qt::LeftButton);
+  QTest::mouseClick(&p.f->zona(Zona::Label10), Qt::LeftButton);
   EXPECT_TRUE(p.e->estadisticas().isVisible());
   EXPECT_TRUE(p.e->informacion().isVisible());
-  QTest::mouseClick(&p.f->zona("Label15"), Qt::LeftButton);
+  QTest::mouseClick(&p.f->zona(Zona::Label15), Qt::LeftButton);
   EXPECT_TRUE(p.e->ayuda().isVisible());
   EXPECT_EQ(p.e->ayuda().windowTitle(), "F.A.Q.");
-  QTest::mouseClick(&p.f->zona("Label18"), Qt::LeftButton);
+  QTest::mouseClick(&p.f->zona(Zona::Label18), Qt::LeftButton);
   EXPECT_TRUE(p.e->acerca().isVisible());
   EXPECT_TRUE(p.f->isVisible());
 }
@@ -204,7 +205,7 @@ TEST(Escritorio, LasEstadisticasCuentanElRegistroAlAbrirse) {
   EscritorioPrueba p;
   p.di("cuenta");
   p.di("aplaude");
-  QTest::mouseClick(&p.f->zona("Label10"), Qt::LeftButton);
+  QTest::mouseClick(&p.f->zona(Zona::Label10), Qt::LeftButton);
   // log.zuk: the greeting, then two lines and two replies; the first line is not counted.
   EXPECT_EQ(p.e->estadisticas().findChild<QLabel*>("lblexp")->text(), "4");
 }
@@ -212,11 +213,12 @@ TEST(Escritorio, LasEstadisticasCuentanElRegistroAlAbrirse) {
 TEST(Escritorio, LaPaginaDelAutorSeAbreDesdeSusTresZonas) {
   EscritorioPrueba p;
   p.f->lblnueva().show();
-  for (const char* zona : {"Label1", "Label12", "lblnueva"}) {
+  for (Zona zona : {Zona::Label1, Zona::Label12, Zona::lblnueva}) {
+    const std::string nombre = p.f->zona(zona).objectName().toStdString();
     p.abridor.abiertas.clear();
     QTest::mouseClick(&p.f->zona(zona), Qt::LeftButton);
-    ASSERT_EQ(p.abridor.abiertas.size(), 1u) << zona;
-    EXPECT_EQ(p.abridor.abiertas[0], QUrl(prueba::kPaginaAutor)) << zona;
+    ASSERT_EQ(p.abridor.abiertas.size(), 1u) << nombre;
+    EXPECT_EQ(p.abridor.abiertas[0], QUrl(prueba::kPaginaAutor)) << nombre;
   }
 }
 
@@ -235,7 +237,7 @@ TEST(Escritorio, GuardarYAbrirUnaConversacion) {
   EscritorioPrueba p;
   p.di("cuenta");
   p.di("aplaude");
-  QTest::mouseClick(&p.f->zona("Label13"), Qt::LeftButton);
+  QTest::mouseClick(&p.f->zona(Zona::Label13), Qt::LeftButton);
   QFileDialog* guardar = dialogoAbierto(*p.f, "Save");
   ASSERT_NE(guardar, nullptr);
   EXPECT_EQ(guardar->windowTitle(), "Salvar conversación con Zuk");
@@ -248,17 +250,17 @@ TEST(Escritorio, GuardarYAbrirUnaConversacion) {
   elige(guardar, ruta);
 
   std::string esperado;
-  for (const auto& l : p.e->sesion().transcripcion().lineas()) esperado += l + "\r\n";
+  for (const auto& l : p.e->conversacion().transcripcion().lineas()) esperado += l + "\r\n";
   EXPECT_EQ(leeFichero(ruta).value_or(""), esperado + "\r\n");
 
   // The next save proposes the name chosen last.
-  QTest::mouseClick(&p.f->zona("Label13"), Qt::LeftButton);
+  QTest::mouseClick(&p.f->zona(Zona::Label13), Qt::LeftButton);
   guardar = dialogoAbierto(*p.f, "Save");
   ASSERT_NE(guardar, nullptr);
   EXPECT_TRUE(guardar->selectedFiles().value(0).endsWith("/charla.cnv"));
   guardar->reject();
 
-  QTest::mouseClick(&p.f->zona("Label16"), Qt::LeftButton);
+  QTest::mouseClick(&p.f->zona(Zona::Label16), Qt::LeftButton);
   QFileDialog* abrir = dialogoAbierto(*p.f, "open");
   ASSERT_NE(abrir, nullptr);
   EXPECT_EQ(abrir->windowTitle(), "Abrir conversación con Zuk");
@@ -269,9 +271,9 @@ TEST(Escritorio, GuardarYAbrirUnaConversacion) {
   auto* visor = p.e->ayuda().findChild<QPlainTextEdit*>("txtcharlas");
   ASSERT_NE(visor, nullptr);
   EXPECT_TRUE(visor->isVisible());
-  EXPECT_EQ(visor->toPlainText().toStdString() + "\n", transcripcionUtf8(p.e->sesion()));
+  EXPECT_EQ(visor->toPlainText().toStdString() + "\n", transcripcionUtf8(p.e->conversacion()));
   // Opening shows only: the conversation goes on untouched.
-  EXPECT_EQ(ultimaLinea(p.e->sesion()), "Vexo > te doy un palmeo");
+  EXPECT_EQ(ultimaLinea(p.e->conversacion()), "Vexo > te doy un palmeo");
 }
 
 // A name typed without ".cnv" is saved with it, so that "Abrir", which lists "*.cnv",
@@ -281,12 +283,11 @@ TEST(Escritorio, UnNombreSinExtensionSeGuardaConCnvYAbrirLoMuestra) {
   const struct {
     const char* escrito;
     const char* guardado;
-  } casos[] = {{"mi charla", "mi charla.cnv"},
-               {"notas.txt", "notas.txt.cnv"},
-               {"Vieja.CNV", "Vieja.CNV"}};
+  } casos[] = {
+      {"mi charla", "mi charla.cnv"}, {"notas.txt", "notas.txt.cnv"}, {"Vieja.CNV", "Vieja.CNV"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.escrito);
-    QTest::mouseClick(&p.f->zona("Label13"), Qt::LeftButton);
+    QTest::mouseClick(&p.f->zona(Zona::Label13), Qt::LeftButton);
     QFileDialog* guardar = dialogoAbierto(*p.f, "Save");
     ASSERT_NE(guardar, nullptr);
     auto* nombre = guardar->findChild<QLineEdit*>("fileNameEdit");
@@ -303,7 +304,7 @@ TEST(Escritorio, UnNombreSinExtensionSeGuardaConCnvYAbrirLoMuestra) {
               std::string(c.escrito) == c.guardado);
   }
 
-  QTest::mouseClick(&p.f->zona("Label16"), Qt::LeftButton);
+  QTest::mouseClick(&p.f->zona(Zona::Label16), Qt::LeftButton);
   QFileDialog* abrir = dialogoAbierto(*p.f, "open");
   ASSERT_NE(abrir, nullptr);
   auto* vista = abrir->findChild<QAbstractItemView*>("listView");
@@ -334,7 +335,7 @@ TEST(Escritorio, SinLlaveroLaClaveSeQuedaEnZukIniYSeDiceUnaVezEnLaCharla) {
   Tfrmconfig& panel = p.e->config();
   const auto cuenta = [&] {
     std::size_t n = 0;
-    for (const auto& l : p.e->sesion().transcripcion().lineas()) {
+    for (const auto& l : p.e->conversacion().transcripcion().lineas()) {
       if (l.rfind("#No encuentro el llavero", 0) == 0) ++n;
     }
     return n;
@@ -366,7 +367,7 @@ TEST(Escritorio, ElPrimerArranqueDiceEnLaCharlaDondeGuardaLosDatos) {
   for (bool primera : {true, false}) {
     Escritorio e(dir.str(), azar, ConfiguracionServicios{});
     e.arranca(nullptr, {false, primera});
-    const auto& l = e.sesion().transcripcion().lineas();
+    const auto& l = e.conversacion().transcripcion().lineas();
     const std::string nota =
         "#Es la primera vez: guardo tus datos y lo que aprenda en " + dir.str() + ".";
     EXPECT_EQ(std::count(l.begin(), l.end(), nota), primera ? 1 : 0);
@@ -376,7 +377,7 @@ TEST(Escritorio, ElPrimerArranqueDiceEnLaCharlaDondeGuardaLosDatos) {
 
 TEST(Escritorio, CancelarElGuardadoNoEscribeNada) {
   EscritorioPrueba p;
-  QTest::mouseClick(&p.f->zona("Label13"), Qt::LeftButton);
+  QTest::mouseClick(&p.f->zona(Zona::Label13), Qt::LeftButton);
   QFileDialog* guardar = dialogoAbierto(*p.f, "Save");
   ASSERT_NE(guardar, nullptr);
   guardar->reject();
@@ -385,7 +386,7 @@ TEST(Escritorio, CancelarElGuardadoNoEscribeNada) {
 
 TEST(Escritorio, UnFalloAlGuardarSeAvisaEnUnaCajaYLaCharlaSigue) {
   EscritorioPrueba p;
-  QTest::mouseClick(&p.f->zona("Label13"), Qt::LeftButton);
+  QTest::mouseClick(&p.f->zona(Zona::Label13), Qt::LeftButton);
   QFileDialog* guardar = dialogoAbierto(*p.f, "Save");
   ASSERT_NE(guardar, nullptr);
   // A "directory" that is a plain file: no one, root included, can write below it.
@@ -397,32 +398,32 @@ TEST(Escritorio, UnFalloAlGuardarSeAvisaEnUnaCajaYLaCharlaSigue) {
   EXPECT_FALSE(caja->text().isEmpty());
   caja->close();
   p.di("cuenta");
-  EXPECT_EQ(ultimaLinea(p.e->sesion()), "Vexo > uno dos tres");
+  EXPECT_EQ(ultimaLinea(p.e->conversacion()), "Vexo > uno dos tres");
 }
 
 TEST(Escritorio, ConElPortapapelesActivoLeeDeElYDejaLaRespuesta) {
   EscritorioPrueba p;
-  p.e->sesion().opciones().Entradaporportapapeles1 = true;
+  p.e->nucleo().opciones.Entradaporportapapeles1 = true;
   QClipboard* portapapeles = QGuiApplication::clipboard();
   portapapeles->setText("Cuenta ¿QUé?");
   // TPorta takes the text at its next tick and the reply replaces it.
   EXPECT_TRUE(QTest::qWaitFor([&] { return portapapeles->text() == "uno dos tres"; }, 5000))
       << portapapeles->text().toStdString();
-  const auto lineas = p.e->sesion().transcripcion().lineas();
+  const auto lineas = p.e->conversacion().transcripcion().lineas();
   ASSERT_GE(lineas.size(), 2u);
   EXPECT_EQ(lineas[lineas.size() - 2],
-            p.e->sesion().nombres().nombreusuario + w(" > cuenta ¿que?"));
+            p.e->conversacion().nombres().nombreusuario + w(" > cuenta ¿que?"));
   // The reply on the clipboard is not taken again as a line.
   QTest::qWait(1200);
-  EXPECT_EQ(p.e->sesion().transcripcion().lineas().size(), lineas.size());
+  EXPECT_EQ(p.e->conversacion().transcripcion().lineas().size(), lineas.size());
 }
 
 TEST(Escritorio, LaCasillaDeVozEsElInterruptorDeLaVoz) {
   EscritorioPrueba p;
   p.f->Activarsntesisdevoz1().setChecked(true);
-  EXPECT_TRUE(p.e->sesion().opciones().Activarsntesisdevoz1);
+  EXPECT_TRUE(p.e->nucleo().opciones.Activarsntesisdevoz1);
   p.f->Activarsntesisdevoz1().setChecked(false);
-  EXPECT_FALSE(p.e->sesion().opciones().Activarsntesisdevoz1);
+  EXPECT_FALSE(p.e->nucleo().opciones.Activarsntesisdevoz1);
 }
 
 // A web server on 127.0.0.1 that answers every request for a path with its page.
@@ -485,11 +486,11 @@ TEST(Escritorio, ElAvisoDeVersionMuestraLaEtiquetaElAnuncioYLaInformacion) {
 
 TEST(Escritorio, SinServidorDeVersionNadaSeMuestraNiSeDice) {
   EscritorioPrueba p;
-  const std::size_t lineas = p.e->sesion().transcripcion().lineas().size();
+  const std::size_t lineas = p.e->conversacion().transcripcion().lineas().size();
   QTest::qWait(300);
   EXPECT_FALSE(p.f->banner().isVisible());
   EXPECT_FALSE(p.f->lblnueva().isVisible());
-  EXPECT_EQ(p.e->sesion().transcripcion().lineas().size(), lineas);
+  EXPECT_EQ(p.e->conversacion().transcripcion().lineas().size(), lineas);
   EXPECT_EQ(p.f->findChild<QMessageBox*>("error"), nullptr);
 }
 
@@ -504,10 +505,10 @@ QMessageBox* pregunta(TForm1& f) {
 
 TEST(Escritorio, EnviarDatosPreguntaAntesYSoloConUnSiLoIntenta) {
   EscritorioPrueba p;
-  QTest::mouseClick(&p.f->zona("Label10"), Qt::LeftButton);
+  QTest::mouseClick(&p.f->zona(Zona::Label10), Qt::LeftButton);
   auto* enviar = p.e->estadisticas().findChild<QWidget*>("Label20");
   ASSERT_NE(enviar, nullptr);
-  const std::size_t antes = p.e->sesion().transcripcion().lineas().size();
+  const std::size_t antes = p.e->conversacion().transcripcion().lineas().size();
 
   QTest::mouseClick(enviar, Qt::LeftButton);
   QMessageBox* caja = pregunta(*p.f);
@@ -516,15 +517,15 @@ TEST(Escritorio, EnviarDatosPreguntaAntesYSoloConUnSiLoIntenta) {
   EXPECT_EQ(caja->button(QMessageBox::No)->text(), "No");
   QTest::mouseClick(caja->button(QMessageBox::No), Qt::LeftButton);
   QTest::qWait(200);
-  EXPECT_EQ(p.e->sesion().transcripcion().lineas().size(), antes) << "nothing was sent";
+  EXPECT_EQ(p.e->conversacion().transcripcion().lineas().size(), antes) << "nothing was sent";
 
   QTest::mouseClick(enviar, Qt::LeftButton);
   caja = pregunta(*p.f);
   ASSERT_NE(caja, nullptr);
   QTest::mouseClick(caja->button(QMessageBox::Yes), Qt::LeftButton);
   // The mail host is a closed port: the persona says the upload failed.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return p.e->sesion().transcripcion().lineas().size() > antes; },
-                              10000));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return p.e->conversacion().transcripcion().lineas().size() > antes; }, 10000));
 }
 
 }  // namespace

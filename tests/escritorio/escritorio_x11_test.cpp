@@ -12,7 +12,7 @@
 #include "engine/cp1252.h"
 #include "engine/lineas.h"
 #include "tests/apoyo/directorio_temporal.h"
-#include "tests/escritorio/x11.h"
+#include "tests/apoyo/x11.h"
 
 namespace zuk::prueba {
 namespace {
@@ -28,8 +28,8 @@ struct Geometria {
 std::optional<Geometria> geometria(const std::string& texto, const std::string& etiqueta) {
   const auto inicio = texto.find(etiqueta);
   if (inicio == std::string::npos) return std::nullopt;
-  for (auto p = texto.find_first_of("0123456789", inicio + etiqueta.size());
-       p != std::string::npos; p = texto.find_first_of("0123456789", p + 1)) {
+  for (auto p = texto.find_first_of("0123456789", inicio + etiqueta.size()); p != std::string::npos;
+       p = texto.find_first_of("0123456789", p + 1)) {
     Geometria g;
     if (std::sscanf(texto.c_str() + p, "%dx%d+%d+%d", &g.ancho, &g.alto, &g.x, &g.y) == 4) return g;
   }
@@ -371,8 +371,7 @@ TEST_P(EscritorioX11, UnClicEnLaPielNoMueveLaVentanaYArrastrarLaMueve) {
   // The loudspeaker: skin, no hot spot.
   activa(id);
   pulsa(g->x + 300, g->y + 127);
-  x({"xdotool", "mousemove", "--sync", std::to_string(g->x + 420),
-     std::to_string(g->y + 260)});
+  x({"xdotool", "mousemove", "--sync", std::to_string(g->x + 420), std::to_string(g->y + 260)});
   x({"xdotool", "mousemove", "--sync", "700", "600"});
   EXPECT_FALSE(esperaQue(
       [&] {
@@ -392,7 +391,8 @@ TEST_P(EscritorioX11, UnClicEnLaPielNoMueveLaVentanaYArrastrarLaMueve) {
   EXPECT_TRUE(esperaQue([&] {
     const auto ahora = dondeEsta();
     return ahora && ahora->x > g->x + 30 && ahora->y > g->y + 20;
-  })) << "the drag did not move the window" << errores(zuk);
+  })) << "the drag did not move the window"
+      << errores(zuk);
 }
 
 // A DISPLAY where no X server answers is no screen: the conversation goes to the

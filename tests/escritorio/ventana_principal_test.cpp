@@ -53,27 +53,29 @@ TEST(VentanaPrincipal, CadaControlEstaEnSuSitio) {
 // Each hot spot is a button named by its hint, whose tool tip shows its Alt+letter.
 TEST(VentanaPrincipal, LasZonasActivasLlevanSuPistaSuNombreYSuTecla) {
   struct Caso {
+    Zona zona;
     const char* nombre;
     const char* pista;
     const char* tecla;
   };
   const Caso casos[] = {
-      {"Label9", "Salir", "Alt+S"},
-      {"Label10", "Estadísticas", "Alt+E"},
-      {"Label14", "Panel de configuración", "Alt+C"},
-      {"Label17", "Pasar a segundo plano", "Alt+P"},
-      {"Label15", "Como usar Zuk 2001", "Alt+U"},
-      {"Label18", "Acerca de Zuk2001", "Alt+A"},
-      {"Label13", "Guardar esta conversación", "Alt+G"},
-      {"Label16", "Abrir conversación", "Alt+B"},
-      {"Label1", "", ""},
-      {"Label12", "", ""},
-      {"lblnueva", "Nueva versión disponible (pincha aquí)", "Alt+N"},
+      {Zona::Label9, "Label9", "Salir", "Alt+S"},
+      {Zona::Label10, "Label10", "Estadísticas", "Alt+E"},
+      {Zona::Label14, "Label14", "Panel de configuración", "Alt+C"},
+      {Zona::Label17, "Label17", "Pasar a segundo plano", "Alt+P"},
+      {Zona::Label15, "Label15", "Como usar Zuk 2001", "Alt+U"},
+      {Zona::Label18, "Label18", "Acerca de Zuk2001", "Alt+A"},
+      {Zona::Label13, "Label13", "Guardar esta conversación", "Alt+G"},
+      {Zona::Label16, "Label16", "Abrir conversación", "Alt+B"},
+      {Zona::Label1, "Label1", "", ""},
+      {Zona::Label12, "Label12", "", ""},
+      {Zona::lblnueva, "lblnueva", "Nueva versión disponible (pincha aquí)", "Alt+N"},
   };
   TForm1 f;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    const ZonaActiva& zona = f.zona(QString::fromLatin1(c.nombre));
+    const ZonaActiva& zona = f.zona(c.zona);
+    EXPECT_EQ(zona.objectName(), QString::fromLatin1(c.nombre));
     const QString pista = QString::fromUtf8(c.pista);
     const QString tecla = QString::fromLatin1(c.tecla);
     EXPECT_EQ(zona.shortcut().toString(), tecla);
@@ -175,7 +177,7 @@ TEST(VentanaPrincipal, UnaZonaActivaReaccionaAlClicDentroYNoAlSoltarFuera) {
   TForm1 f;
   f.show();
   int pulsaciones = 0;
-  ZonaActiva& salir = f.zona("Label9");
+  ZonaActiva& salir = f.zona(Zona::Label9);
   salir.alPulsar([&] { ++pulsaciones; });
   QTest::mouseClick(&salir, Qt::LeftButton, {}, QPoint(10, 10));
   EXPECT_EQ(pulsaciones, 1);
@@ -194,7 +196,7 @@ TEST(VentanaPrincipal, ElTecladoPulsaLasZonasYElAnilloSoloSeVeConElFoco) {
   f.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
   int pulsaciones = 0;
-  ZonaActiva& salir = f.zona("Label9");
+  ZonaActiva& salir = f.zona(Zona::Label9);
   salir.alPulsar([&] { ++pulsaciones; });
   // Round Salir, short of where the ring of Estadísticas, below it, reaches.
   const QRect alrededor = salir.geometry().adjusted(-6, -6, 6, -2);
@@ -218,9 +220,9 @@ TEST(VentanaPrincipal, ElTecladoPulsaLasZonasYElAnilloSoloSeVeConElFoco) {
   EXPECT_EQ(pulsaciones, 3);
 
   QTest::keyClick(&salir, Qt::Key_Tab);
-  EXPECT_TRUE(f.zona("Label10").hasFocus());
+  EXPECT_TRUE(f.zona(Zona::Label10).hasFocus());
   EXPECT_EQ(f.grab(alrededor).toImage(), sinFoco);
-  QTest::keyClick(&f.zona("Label10"), Qt::Key_Backtab);
+  QTest::keyClick(&f.zona(Zona::Label10), Qt::Key_Backtab);
   QTest::keyClick(&salir, Qt::Key_Backtab);
   QTest::keyClick(&f.salidareal(), Qt::Key_Backtab);
   EXPECT_TRUE(f.txtentrada().hasFocus());

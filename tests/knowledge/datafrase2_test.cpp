@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "data/recursos.h"
 #include "engine/aleatorio.h"
 #include "engine/lineas.h"
+#include "resources/recursos.h"
 
 namespace zuk {
 namespace {

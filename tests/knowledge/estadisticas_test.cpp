@@ -12,19 +12,19 @@
 namespace zuk {
 namespace {
 
-using prueba::DirTemporal;
+using prueba::DirectorioTemporal;
 using prueba::EscritorGrabador;
 using prueba::PlataformaDePrueba;
 
 class Contadores : public testing::Test {
  protected:
-  DirTemporal dir;
+  DirectorioTemporal dir;
   PlataformaDePrueba plataforma;
   Ajustes ajustes;
   Aprendizaje aprendizaje;
   Aleatorio azar{3};
   EscritorGrabador escritor;
-  Conocimiento c{ajustes, aprendizaje, azar, escritor, plataforma, dir.ruta()};
+  Conocimiento c{ajustes, aprendizaje, azar, escritor, plataforma, dir.str()};
 
   void SetUp() override { ASSERT_EQ(c.cargadatos(), ""); }
 };

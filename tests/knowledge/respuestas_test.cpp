@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "ayudantes.h"
-#include "data/recursos.h"
 #include "engine/lineas.h"
 #include "knowledge/conocimiento.h"
+#include "resources/recursos.h"
 
 namespace zuk {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "data/recursos.h"
 #include "engine/cp1252.h"
 #include "engine/lineas.h"
+#include "resources/recursos.h"
 
 namespace zuk {
 namespace {

@@ -27,7 +27,7 @@ namespace zuk {
 namespace {
 
 using prueba::bytesIni;
-using prueba::DirTemporal;
+using prueba::DirectorioTemporal;
 using prueba::EscritorGrabador;
 using prueba::lineasPlanas;
 using prueba::modoDe;
@@ -121,12 +121,12 @@ struct Sesion {
 
 class FicheroIni : public testing::Test {
  protected:
-  DirTemporal dir;
+  DirectorioTemporal dir;
   PlataformaDePrueba plataforma;
   std::string ini = dir.fichero("zuk.ini");
 
   std::unique_ptr<Sesion> arranca(std::string* aviso = nullptr) {
-    auto s = std::make_unique<Sesion>(plataforma, dir.ruta());
+    auto s = std::make_unique<Sesion>(plataforma, dir.str());
     const std::string r = s->c.cargadatos();
     if (aviso) {
       *aviso = r;
@@ -139,7 +139,7 @@ class FicheroIni : public testing::Test {
   std::string contenido() { return leeFichero(ini).value_or("<sin fichero>"); }
   std::vector<std::string> ficherosDelDirectorio() {
     std::vector<std::string> nombres;
-    for (const auto& e : std::filesystem::directory_iterator(dir.ruta())) {
+    for (const auto& e : std::filesystem::directory_iterator(dir.str())) {
       nombres.push_back(e.path().filename().string());
     }
     return nombres;
@@ -174,7 +174,7 @@ TEST_F(FicheroIni, ElPrimerArranqueDejaLosValoresIniciales) {
   auto s = arranca();
   const auto& e = s->ajustes;
   const auto& g = s->c.datafrase2();
-  EXPECT_EQ(s->c.dirdatos(), dir.ruta());
+  EXPECT_EQ(s->c.dirdatos(), dir.str());
   EXPECT_EQ(e.nombres.nombreusuario, "Usuario");
   EXPECT_EQ(e.nombres.nombrebot, "Vexo");
   EXPECT_EQ(e.fondo.arrsegundo, "no");
@@ -196,9 +196,9 @@ TEST_F(FicheroIni, ElPrimerArranqueDejaLosValoresIniciales) {
 
 TEST_F(FicheroIni, CargadatosLeeElDirectorioDeDatosQueRecibe) {
   escribe(bytesIni(lineasDeUnFicheroUsado()));
-  DirTemporal otro;
-  Sesion usada(plataforma, dir.ruta());
-  Sesion nueva(plataforma, otro.ruta());
+  DirectorioTemporal otro;
+  Sesion usada(plataforma, dir.str());
+  Sesion nueva(plataforma, otro.str());
   std::vector<int> progreso;
   EXPECT_EQ(usada.c.cargadatos([&](int v) { progreso.push_back(v); }), "");
   EXPECT_EQ(nueva.c.cargadatos(), "");
@@ -526,16 +526,16 @@ TEST_F(FicheroIni, SinFicheroAlCerrarNoSeEscribeNada) {
 }
 
 TEST_F(FicheroIni, UnFicheroQueNoSePuedeCrearSeAvisaYSigueConLosIniciales) {
-  ::chmod(dir.ruta().c_str(), 0555);
+  ::chmod(dir.str().c_str(), 0555);
   const bool ok = prueba::sinPrivilegios([&] {
-    Sesion s(plataforma, dir.ruta());
+    Sesion s(plataforma, dir.str());
     const std::string aviso = s.c.cargadatos();
     return aviso.find("zuk.ini") != std::string::npos &&
            s.ajustes.nombres.nombreusuario == "Usuario" &&
            s.c.datafrase2().filas(6) == Lineas{desdeUtf8("¿Quien eres tu?")} &&
            s.c.datafrase2().celda(5, 281) == "Un cielo[cielo" && s.c.descargadatos().empty();
   });
-  ::chmod(dir.ruta().c_str(), 0700);
+  ::chmod(dir.str().c_str(), 0700);
   EXPECT_TRUE(ok) << "reported, defaults in memory, and nothing to save into";
   EXPECT_TRUE(ficherosDelDirectorio().empty());
 }
@@ -547,16 +547,16 @@ TEST_F(FicheroIni, UnGuardadoFallidoDejaIntactoElFicheroAnterior) {
   if (::geteuid() == 0) {
     ASSERT_EQ(::chown(ini.c_str(), 65534, 65534), 0);
   }
-  ::chmod(dir.ruta().c_str(), 0555);
+  ::chmod(dir.str().c_str(), 0555);
   const bool informado = prueba::sinPrivilegios([&] {
-    Sesion s(plataforma, dir.ruta());
+    Sesion s(plataforma, dir.str());
     if (!s.c.cargadatos().empty()) return false;
     s.c.asimila("nueva");
     const std::string r = s.c.descargadatos();
     return r.find("No se pudo guardar") != std::string::npos &&
            r.find("zuk.ini") != std::string::npos;
   });
-  ::chmod(dir.ruta().c_str(), 0700);
+  ::chmod(dir.str().c_str(), 0700);
   EXPECT_TRUE(informado) << "the failed save is reported";
   EXPECT_EQ(contenido(), antes);
   EXPECT_EQ(ficherosDelDirectorio(), Lineas{"zuk.ini"});
@@ -646,7 +646,7 @@ TEST_F(FicheroIni, LaClaveNuevaVaAlLlaveroAlCerrarElPanelNuncaAlSalir) {
     ASSERT_EQ(s->c.descargadatos(), "");
     EXPECT_EQ(lineasPlanas(ini).at(6), "nueva") << "not yet in the keyring: kept on line 7";
     plataforma.responde();
-    EXPECT_EQ(plataforma.llavero[dir.ruta()], "nueva");
+    EXPECT_EQ(plataforma.llavero[dir.str()], "nueva");
     const int peticiones = plataforma.peticionesLlavero();
     ASSERT_EQ(s->c.descargadatos(), "");
     EXPECT_EQ(plataforma.peticionesLlavero(), peticiones);
@@ -665,7 +665,7 @@ TEST_F(FicheroIni, LaClaveNuevaVaAlLlaveroAlCerrarElPanelNuncaAlSalir) {
   s->ajustes.cuenta.clavepop = "";
   s->c.guardaClavePop();
   plataforma.responde();
-  EXPECT_EQ(plataforma.llavero.count(dir.ruta()), 0u);
+  EXPECT_EQ(plataforma.llavero.count(dir.str()), 0u);
   ASSERT_EQ(s->c.descargadatos(), "");
   EXPECT_EQ(lineasPlanas(ini).at(6), "clave");
 }
@@ -673,7 +673,7 @@ TEST_F(FicheroIni, LaClaveNuevaVaAlLlaveroAlCerrarElPanelNuncaAlSalir) {
 // A change in the panel while the start-up's lookup is awaited wins over its answer.
 TEST_F(FicheroIni, UnaRespuestaAtrasadaDelLlaveroNoPisaLaClaveCambiada) {
   plataforma.llaveroDisponible = true;
-  plataforma.llavero[dir.ruta()] = "vieja";
+  plataforma.llavero[dir.str()] = "vieja";
   auto lineas = lineasDeUnFicheroUsado();
   lineas[6] = "";
   escribe(bytesIni(lineas));
@@ -682,7 +682,7 @@ TEST_F(FicheroIni, UnaRespuestaAtrasadaDelLlaveroNoPisaLaClaveCambiada) {
   s->c.guardaClavePop();
   plataforma.responde();
   EXPECT_EQ(s->ajustes.cuenta.clavepop, "otra");
-  EXPECT_EQ(plataforma.llavero[dir.ruta()], "otra");
+  EXPECT_EQ(plataforma.llavero[dir.str()], "otra");
 }
 
 // A file from before the keyring still loads its line 7, which stays there, unasked
@@ -700,7 +700,7 @@ TEST_F(FicheroIni, UnaClaveEnLaLinea7SeQuedaHastaQueCambia) {
   s->ajustes.cuenta.clavepop = "otra";
   s->c.guardaClavePop();
   plataforma.responde();
-  EXPECT_EQ(plataforma.llavero[dir.ruta()], "otra");
+  EXPECT_EQ(plataforma.llavero[dir.str()], "otra");
   ASSERT_EQ(s->c.descargadatos(), "");
   auto esperadas = lineasDeUnFicheroUsado();
   esperadas[6] = "";

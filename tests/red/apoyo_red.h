@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "shell/red/transporte_red.h"
-#include "tests/dialogue/sesion_prueba.h"
+#include "tests/apoyo/sesion_prueba.h"
 #include "tests/red/servidores.h"
 
 namespace zuk::prueba {

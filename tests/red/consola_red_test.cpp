@@ -3,8 +3,8 @@
 // printed while the console waits for the next line.
 #include <gtest/gtest.h>
 
-#include "tests/e2e/proceso.h"
-#include "tests/knowledge/ayudantes.h"
+#include "tests/apoyo/directorio_temporal.h"
+#include "tests/apoyo/proceso.h"
 #include "tests/red/servidores.h"
 
 namespace zuk::prueba {

@@ -54,7 +54,7 @@ struct Buzon {
     c.certificados = ca;
     c.espera = espera;
     s = sesionRed(c);
-    auto& e = s->sesion->partes().ajustes.cuenta;
+    auto& e = s->nucleo->ajustes.cuenta;
     e.servidorpop = "127.0.0.1";
     e.usuariopop = "ana";
     e.clavepop = clave;
@@ -62,7 +62,7 @@ struct Buzon {
   }
   // One check to its end; the replies it wrote.
   std::vector<std::string> comprueba(Origen origen, std::chrono::milliseconds limite = 15s) {
-    auto& correo = s->sesion->partes().miracorreo;
+    auto& correo = s->nucleo->miracorreo;
     correo.miracorreo(origen);
     EXPECT_TRUE(esperaHasta(
         *s, [&] { return !correo.enCurso(); }, limite));
@@ -112,15 +112,15 @@ TEST_F(ConDovecot, AWrongPasswordIsSaidToTheCommandOnly) {
   Buzon b(plano->puerto(), "", "equivocada", "20");
   EXPECT_TRUE(b.comprueba(Origen::periodica, 25s).empty());
   EXPECT_EQ(b.comprueba(Origen::orden, 25s), std::vector<std::string>{kClave});
-  EXPECT_EQ(b.s->sesion->partes().correo.correosesperando, 0);
+  EXPECT_EQ(b.s->nucleo->correo.correosesperando, 0);
   EXPECT_TRUE(b.s->plataforma.indicadores.empty());
 }
 
 TEST_F(ConDovecot, StlsOrTlsIsUsedAndTheCertificateVerified) {
   ASSERT_TRUE(seguro->listo());
   seguro->buzon(kTres);
-  for (const auto& [puerto, cifrado] : {std::pair{seguro->puerto(), "starttls"},
-                                        std::pair{seguro->puertoTls(), "tls"}}) {
+  for (const auto& [puerto, cifrado] :
+       {std::pair{seguro->puerto(), "starttls"}, std::pair{seguro->puertoTls(), "tls"}}) {
     Buzon conCa(puerto, seguro->ca(), "secreta", "2", cifrado);
     EXPECT_EQ(conCa.comprueba(Origen::orden), std::vector<std::string>{anuncio(seguro->stat())})
         << cifrado;
@@ -135,7 +135,7 @@ TEST_F(ConDovecot, APlainServerGetsNoPasswordUnlessThePlainTextIsChosen) {
   plano->buzon(kTres);
   Buzon porDefecto(plano->puerto(), "", "secreta", "2", "starttls");
   EXPECT_EQ(porDefecto.comprueba(Origen::orden), std::vector<std::string>{kSinCifrado});
-  EXPECT_EQ(porDefecto.s->sesion->partes().correo.correosesperando, 0);
+  EXPECT_EQ(porDefecto.s->nucleo->correo.correosesperando, 0);
   Buzon elegido(plano->puerto());
   EXPECT_EQ(elegido.comprueba(Origen::orden), std::vector<std::string>{anuncio(plano->stat())});
 }
@@ -197,7 +197,7 @@ TEST(CorreoPeers, EachWayToFailSaysItsSentence) {
   // An unresolvable name and a name that is not one.
   for (const char* nombre : {"nohay.invalid", "a b/c@d"}) {
     Buzon invalido(puertoLibre());
-    invalido.s->sesion->partes().ajustes.cuenta.servidorpop = nombre;
+    invalido.s->nucleo->ajustes.cuenta.servidorpop = nombre;
     EXPECT_EQ(invalido.comprueba(Origen::orden), std::vector<std::string>{kServidor}) << nombre;
   }
   // Silence on all of them when the check was periodic.
@@ -244,11 +244,11 @@ TEST(CorreoPeers, GarbageFromTheServerIsAFailureNeverACount) {
   for (const auto& c : casos) {
     ServidorPropio servidor(pop3(c.stat, c.corta));
     Buzon b(servidor.puerto());
-    b.s->sesion->partes().correo.correosesperando = 7;
+    b.s->nucleo->correo.correosesperando = 7;
     const auto dicho = b.comprueba(Origen::orden, 10s);
     ASSERT_EQ(dicho.size(), 1u) << c.nombre;
     EXPECT_TRUE(dicho[0] == kFallo || dicho[0] == kFallaConexion) << c.nombre << ": " << dicho[0];
-    EXPECT_EQ(b.s->sesion->partes().correo.correosesperando, 7) << c.nombre;
+    EXPECT_EQ(b.s->nucleo->correo.correosesperando, 7) << c.nombre;
     EXPECT_TRUE(b.s->plataforma.indicadores.empty()) << c.nombre;
   }
   // The same server with a sound answer gives the count: the garbage was the only fault.
@@ -267,15 +267,15 @@ TEST(CorreoPeers, TheConversationGoesOnWhileASlowServerIsChecked) {
   auto& s = *b.s;
   s.di("vexo");
   s.di("mira el correo");
-  EXPECT_TRUE(s.sesion->partes().miracorreo.enCurso());
+  EXPECT_TRUE(s.nucleo->miracorreo.enCurso());
   // Lines typed meanwhile are answered at once and are not orders: "salir" ends nothing.
   EXPECT_FALSE(s.di("que hora es").empty());
-  EXPECT_FALSE(s.sesion->modoorden());
+  EXPECT_FALSE(s.nucleo->despachador.modoorden());
   s.di("salir");
   EXPECT_EQ(s.plataforma.cierres, 0);
-  EXPECT_TRUE(s.sesion->partes().miracorreo.enCurso());
+  EXPECT_TRUE(s.nucleo->miracorreo.enCurso());
   ASSERT_TRUE(esperaHasta(
-      s, [&] { return !s.sesion->partes().miracorreo.enCurso(); }, 10s));
+      s, [&] { return !s.nucleo->miracorreo.enCurso(); }, 10s));
   EXPECT_EQ(s.respuestas(), std::vector<std::string>{anuncio("+OK 2 40")});
 }
 

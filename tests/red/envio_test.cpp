@@ -42,9 +42,9 @@ for p in m.walk():
 
 std::vector<std::string> subeLog(SesionPrueba& s) {
   s.respuestas();
-  s.sesion->partes().envio.Label20Click();
-  EXPECT_TRUE(esperaHasta(
-      s, [&] { return s.plataforma.entregas.empty() && !s.sesion->partes().envio.enCurso(); }));
+  s.nucleo->envio.Label20Click();
+  EXPECT_TRUE(
+      esperaHasta(s, [&] { return s.plataforma.entregas.empty() && !s.nucleo->envio.enCurso(); }));
   return s.respuestas();
 }
 

@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "engine/lineas.h"
-#include "tests/e2e/proceso.h"
+#include "tests/apoyo/proceso.h"
 #include "tests/red/servidores.h"
 
 namespace zuk::prueba {
@@ -28,7 +28,7 @@ class Escucha : public ::testing::Test {
   std::string socat(const std::string& bytes) {
     escribe(dir.fichero("peticion"), bytes);
     return salidaDe({"socat", "-t", "2", "STDIO", "TCP:127.0.0.1:" + std::to_string(puerto)},
-                    dir.fichero("peticion"));
+                    {dir.fichero("peticion"), "", "", {}, {}});
   }
 
   // One connection that sends its pieces a little apart, as a slow peer would, and

@@ -37,10 +37,10 @@ std::unique_ptr<SesionPrueba> sesionWeb(std::uint16_t buscador, std::uint16_t ve
 std::vector<std::string> busca(SesionPrueba& s, const std::string& palabras,
                                std::chrono::milliseconds limite = 15s) {
   s.respuestas();
-  s.sesion->partes().busqueda.palabrasbusca = palabras;
-  s.sesion->partes().buscador.busqueda();
+  s.nucleo->busqueda.palabrasbusca = palabras;
+  s.nucleo->buscador.busqueda();
   EXPECT_TRUE(esperaHasta(
-      s, [&] { return !s.sesion->partes().buscador.enCurso(); }, limite));
+      s, [&] { return !s.nucleo->buscador.enCurso(); }, limite));
   return s.respuestas();
 }
 
@@ -58,11 +58,11 @@ TEST(HttpPeers, TheSearchOpensTheSixthLinkOfARealServersPage) {
   ASSERT_TRUE(web.listo());
   web.fichero("/search", resultados("<a href=http://sexto.example/gatos class=r>6</a>"));
   auto s = sesionWeb(web.puerto());
-  EXPECT_EQ(busca(*s, "+gatos+siameses+"),
-            std::vector<std::string>{
-                "abriendo busqueda mas aproximada: http://sexto.example/gatos"});
+  EXPECT_EQ(
+      busca(*s, "+gatos+siameses+"),
+      std::vector<std::string>{"abriendo busqueda mas aproximada: http://sexto.example/gatos"});
   EXPECT_EQ(s->plataforma.direcciones, std::vector<std::string>{"http://sexto.example/gatos"});
-  EXPECT_TRUE(s->sesion->partes().busqueda.palabrasbusca.empty());
+  EXPECT_TRUE(s->nucleo->busqueda.palabrasbusca.empty());
   // A page with no links, and one whose links are quoted: nothing is opened.
   for (const std::string& pagina :
        {std::string(
@@ -114,7 +114,7 @@ TEST(HttpPeers, TheUpdateNoticeFromARealServer) {
     ASSERT_TRUE(esperaHasta(*s, [&] { return !s->plataforma.anuncios.empty(); })) << c.texto;
     dejaCorrer(*s, 100ms);
     EXPECT_EQ(s->plataforma.nuevaVersion, c.nueva) << c.texto;
-    EXPECT_EQ(s->sesion->partes().aviso.textoinfo().size(), c.texto.size());
+    EXPECT_EQ(s->nucleo->aviso.textoinfo().size(), c.texto.size());
     EXPECT_EQ(s->plataforma.anuncios.size(), 1u);
   }
   // A missing version file is a 404 page, not a version.
@@ -122,7 +122,7 @@ TEST(HttpPeers, TheUpdateNoticeFromARealServer) {
   c.puertoVersion = std::to_string(web.puerto());
   c.ficheroVersion = "/no/existe.txt";
   auto falta = sesionRed(c);
-  ASSERT_TRUE(esperaHasta(*falta, [&] { return falta->sesion->partes().aviso.errorinfo(); }));
+  ASSERT_TRUE(esperaHasta(*falta, [&] { return falta->nucleo->aviso.errorinfo(); }));
   EXPECT_FALSE(falta->plataforma.nuevaVersion);
   EXPECT_TRUE(falta->plataforma.anuncios.empty());
 }
@@ -151,7 +151,7 @@ TEST(HttpPeers, RefusedSilentAndDroppedServersEndWithinThePatience) {
   // The update check against a silent host gives up quietly.
   auto aviso = sesionWeb(puertoLibre(), mudo.puerto(), "1");
   EXPECT_TRUE(esperaHasta(
-      *aviso, [&] { return aviso->sesion->partes().aviso.errorinfo(); }, 10s));
+      *aviso, [&] { return aviso->nucleo->aviso.errorinfo(); }, 10s));
   EXPECT_TRUE(aviso->plataforma.anuncios.empty());
 }
 
@@ -161,14 +161,14 @@ TEST(HttpPeers, HugeAndBinaryAnswersNeitherHangNorOpenGarbage) {
   ServidorPropio grande(responde(enorme));
   auto s = sesionWeb(grande.puerto(), 0, "10");
   EXPECT_EQ(busca(*s, "+gatos+", 20s), std::vector<std::string>{kNada});
-  EXPECT_LE(s->sesion->partes().busqueda.respuestabusca.size(), BusquedaWeb::kMaxRespuesta);
+  EXPECT_LE(s->nucleo->busqueda.respuestabusca.size(), BusquedaWeb::kMaxRespuesta);
   // A version text of 10 MB: cut off, the notice still decided, nothing hangs.
   ServidorPropio version(responde("HTTP/1.1 200 OK\r\n\r\n1.1b7" + std::string(10 << 20, 'v')));
   auto aviso = sesionWeb(puertoLibre(), version.puerto(), "10");
   ASSERT_TRUE(esperaHasta(*aviso, [&] { return !aviso->plataforma.anuncios.empty(); }));
   dejaCorrer(*aviso, 200ms);
   EXPECT_EQ(aviso->plataforma.nuevaVersion, true);
-  EXPECT_LT(aviso->sesion->partes().aviso.textoinfo().size(), 64u << 10);
+  EXPECT_LT(aviso->nucleo->aviso.textoinfo().size(), 64u << 10);
   std::string binario = "HTTP/1.1 200 OK\r\n\r\n";
   for (int i = 0; i < 4096; ++i) binario += static_cast<char>((i * 131) & 0xFF);
   ServidorPropio basura(responde(binario));
@@ -190,14 +190,15 @@ TEST(HttpPeers, ASlowServerLeavesTheEventLoopRunning) {
             std::vector<std::string>{"abriendo busqueda mas aproximada: http://sexto.example/"});
   EXPECT_GE(ticks, 20) << "the 30 ms timer kept ticking while the server took its time";
   // A line typed meanwhile is answered at once, and a second search replaces the first.
-  s->sesion->partes().busqueda.palabrasbusca = "+uno+";
-  s->sesion->partes().buscador.busqueda();
+  s->nucleo->busqueda.palabrasbusca = "+uno+";
+  s->nucleo->buscador.busqueda();
   EXPECT_FALSE(s->di("que hora es").empty());
-  EXPECT_TRUE(s->sesion->partes().buscador.enCurso());
-  s->sesion->partes().busqueda.palabrasbusca = "+dos+";
-  s->sesion->partes().buscador.busqueda();
-  EXPECT_TRUE(esperaHasta(*s, [&] { return !s->sesion->partes().buscador.enCurso(); }));
-  EXPECT_EQ(s->plataforma.direcciones.size(), 2u) << "one page for the first search, one for the last";
+  EXPECT_TRUE(s->nucleo->buscador.enCurso());
+  s->nucleo->busqueda.palabrasbusca = "+dos+";
+  s->nucleo->buscador.busqueda();
+  EXPECT_TRUE(esperaHasta(*s, [&] { return !s->nucleo->buscador.enCurso(); }));
+  EXPECT_EQ(s->plataforma.direcciones.size(), 2u)
+      << "one page for the first search, one for the last";
 }
 
 }  // namespace

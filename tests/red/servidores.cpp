@@ -29,62 +29,12 @@ sockaddr_in local(std::uint16_t puerto) {
   return a;
 }
 
-pid_t lanza(const std::vector<std::string>& args) {
-  const pid_t pid = ::fork();
-  if (pid != 0) return pid;
-  const int nulo = ::open("/dev/null", O_RDWR);
-  ::dup2(nulo, 0);
-  ::dup2(nulo, 1);
-  ::dup2(nulo, 2);
-  std::vector<char*> argv;
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  ::execvp(argv[0], argv.data());
-  ::_exit(127);
-}
-
-// Waits for the child within the limit; false when it is still running.
-bool esperaHijo(pid_t pid, std::chrono::milliseconds limite, int* estado = nullptr) {
-  const auto fin = std::chrono::steady_clock::now() + limite;
-  int st = 0;
-  while (::waitpid(pid, &st, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > fin) return false;
-    std::this_thread::sleep_for(5ms);
-  }
-  if (estado) *estado = st;
-  return true;
-}
-
-pid_t lanzaConSalida(const std::vector<std::string>& args, const std::string& entrada,
-                     int& lectura) {
-  int tubo[2];
-  if (::pipe(tubo) != 0) return -1;
-  const pid_t pid = ::fork();
-  if (pid != 0) {
-    ::close(tubo[1]);
-    lectura = tubo[0];
-    return pid;
-  }
-  ::dup2(tubo[1], 1);
-  ::close(tubo[0]);
-  const int in = ::open(entrada.empty() ? "/dev/null" : entrada.c_str(), O_RDONLY);
-  ::dup2(in, 0);
-  std::vector<char*> argv;
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  ::execvp(argv[0], argv.data());
-  ::_exit(127);
-}
+// A server's or a tool's streams, which nobody reads.
+const Arranque kCallado{"/dev/null", "/dev/null", "/dev/null", {}, {}};
 
 bool ejecuta(const std::vector<std::string>& args) {
-  const pid_t pid = lanza(args);
-  int st = 0;
-  if (!esperaHijo(pid, 20s, &st)) {
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
-    return false;
-  }
-  return WIFEXITED(st) && WEXITSTATUS(st) == 0;
+  Hijo hijo(args, kCallado);
+  return hijo.espera(20s) == 0;
 }
 
 void aNadie(const std::string& ruta) {
@@ -140,30 +90,7 @@ std::string lee(const std::string& ruta) {
   return s.str();
 }
 
-std::string salidaDe(const std::vector<std::string>& args, const std::string& entrada) {
-  int fd = -1;
-  const pid_t pid = lanzaConSalida(args, entrada, fd);
-  if (pid < 0) return {};
-  const std::atomic<bool> nunca{false};
-  const std::string r = leeHasta(fd, std::string(1, '\0'), 20s, nunca);
-  ::close(fd);
-  if (!esperaHijo(pid, 5s)) {
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
-  }
-  return r;
-}
-
-ProcesoServidor::ProcesoServidor(const std::vector<std::string>& args) : pid_(lanza(args)) {}
-
-ProcesoServidor::~ProcesoServidor() {
-  if (pid_ <= 0) return;
-  ::kill(pid_, SIGTERM);
-  if (!esperaHijo(pid_, 5s)) {
-    ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, nullptr, 0);
-  }
-}
+ProcesoServidor::ProcesoServidor(const std::vector<std::string>& args) : hijo_(args, kCallado) {}
 
 bool hazCertificados(const std::string& dir) {
   const std::string ca = dir + "/ca.pem", cakey = dir + "/ca.key", csr = dir + "/servidor.csr";

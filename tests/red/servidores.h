@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/apoyo/hijo.h"
+
 namespace zuk::prueba {
 
 // A port nothing listens on right now.
@@ -37,9 +39,6 @@ class DirectorioPar {
 };
 
 void escribe(const std::string& ruta, const std::string& bytes);
-// Runs a program to its end (bounded) and returns its standard output; its standard
-// input is the file `entrada` (nothing when empty).
-std::string salidaDe(const std::vector<std::string>& args, const std::string& entrada = {});
 std::string lee(const std::string& ruta);
 
 // A server program as a direct child in the foreground: SIGTERM and a bounded wait at
@@ -48,12 +47,9 @@ std::string lee(const std::string& ruta);
 class ProcesoServidor {
  public:
   explicit ProcesoServidor(const std::vector<std::string>& args);
-  ~ProcesoServidor();
-  ProcesoServidor(const ProcesoServidor&) = delete;
-  ProcesoServidor& operator=(const ProcesoServidor&) = delete;
 
  private:
-  pid_t pid_ = -1;
+  Hijo hijo_;
 };
 
 // An EC test CA and a certificate for 127.0.0.1 and localhost signed by it, made by

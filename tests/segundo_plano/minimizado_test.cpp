@@ -9,16 +9,17 @@
 #include <QMenu>
 #include <QTest>
 
-#include "data/recursos.h"
 #include "engine/lineas.h"
+#include "resources/recursos.h"
+#include "services/nucleo.h"
 #include "services/sesion.h"
 #include "shell/segundo_plano/barra_entrada.h"
 #include "shell/segundo_plano/modo_minimizado.h"
 #include "shell/segundo_plano/ventana_salida.h"
 #include "shell/ventanas/texto_qt.h"
 #include "tests/apoyo/directorio_temporal.h"
+#include "tests/apoyo/plataforma_grabadora.h"
 #include "tests/apoyo/transporte_falso.h"
-#include "tests/dialogue/plataforma_grabadora.h"
 
 namespace zuk {
 namespace {
@@ -45,26 +46,27 @@ class Minimizado : public testing::Test {
   Minimizado()
       : plataforma(salida),
         aleatorio(5),
-        sesion((escribeFichero(dir.fichero("bot.qzml"), recursos::patrones()), dir.str()),
+        nucleo((escribeFichero(dir.fichero("bot.qzml"), recursos::patrones()), dir.str()),
                plataforma.plataforma(), aleatorio, ConfiguracionServicios{},
                PuertasRed{plataforma, transporte}),
-        modo({barra, principal, [this](std::string_view p) { sesion.ponPlano(p); },
+        modo({barra, principal, [this](std::string_view p) { nucleo.salida.ponPlano(p); },
               [this] { plataforma.refrescaEstadisticas(); }}) {
-    sesion.arranca();
-    sesion.tunoTimer();  // the first tick hides the window that was never shown
-    barra.alEntrar([this](const QString& t) { sesion.txtentradaminKeyPress(desdeQString(t)); });
+    Sesion(nucleo).arranca();
+    nucleo.salida.tunoTimer();  // the first tick hides the window that was never shown
+    barra.alEntrar(
+        [this](const QString& t) { nucleo.despachador.txtentradaminKeyPress(desdeQString(t)); });
     principal.resize(503, 526);
     principal.show();
   }
 
-  std::string ultimaLinea() const { return sesion.transcripcion().lineas().back(); }
+  std::string ultimaLinea() const { return nucleo.transcripcion.lineas().back(); }
 
   prueba::DirectorioTemporal dir;
   Tfrmsalida salida;
   PlataformaSalida plataforma;
   Aleatorio aleatorio;
   prueba::TransporteFalso transporte;
-  Sesion sesion;
+  Nucleo nucleo;
   Tfrmentrada barra;
   QWidget principal;
   ModoMinimizado modo;
@@ -94,7 +96,7 @@ TEST_F(Minimizado, LoEscritoEnLaBarraSeDespachaYLaRespuestaAsomaElTiempoQueToca)
   QTest::keyClicks(&barra.txtentradamin(), QStringLiteral("Hola Vexo"));
   QTest::keyClick(&barra.txtentradamin(), Qt::Key_Return);
   EXPECT_TRUE(barra.txtentradamin().text().isEmpty());
-  const auto& lineas = sesion.transcripcion().lineas();
+  const auto& lineas = nucleo.transcripcion.lineas();
   const std::string eco = "Usuario > hola vexo";
   EXPECT_NE(std::find(lineas.begin(), lineas.end(), eco), lineas.end());
   const auto log = leeFichero(dir.fichero("log.zuk"));
@@ -112,12 +114,12 @@ TEST_F(Minimizado, LoEscritoEnLaBarraSeDespachaYLaRespuestaAsomaElTiempoQueToca)
   const std::size_t l = respuesta.size();
   const int espera = l <= 9 ? 1 : l <= 100 ? 2 : l <= 200 ? 3 : l <= 300 ? 4 : 5;
   for (int i = 0; i < espera; ++i) {
-    sesion.tunoTimer();
+    nucleo.salida.tunoTimer();
     EXPECT_TRUE(salida.isVisible()) << "tick " << i + 1 << " of " << espera;
   }
-  sesion.tunoTimer();
+  nucleo.salida.tunoTimer();
   EXPECT_FALSE(salida.isVisible());
-  sesion.tunoTimer();
+  nucleo.salida.tunoTimer();
   EXPECT_FALSE(salida.isVisible());
   // The bar kept the keyboard all along.
   EXPECT_TRUE(salida.testAttribute(Qt::WA_ShowWithoutActivating));
@@ -140,7 +142,7 @@ TEST_F(Minimizado, VolverRefrescaLasEstadisticasYDevuelveLaVentanaPrincipal) {
     EXPECT_TRUE(principal.isVisible());
   }
   // Back in normal mode a reply no longer pops up.
-  sesion.txtentradaKeyPress("hola");
+  nucleo.despachador.txtentradaKeyPress("hola");
   EXPECT_FALSE(salida.isVisible());
 }
 

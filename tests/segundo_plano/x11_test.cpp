@@ -2,7 +2,7 @@
 // The background parts on a real X server (a private Xvfb): the clipboard read and
 // written by real clipboard clients, the tray icon in a real tray host (trayer) and
 // without one, and the main window's hot spots that lead to them.
-#include "tests/escritorio/x11.h"
+#include "tests/apoyo/x11.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +18,11 @@
 #include <filesystem>
 #include <set>
 
-#include "data/recursos.h"
 #include "engine/codificador.h"
 #include "engine/cp1252.h"
 #include "engine/lineas.h"
 #include "engine/normaliza.h"
+#include "resources/recursos.h"
 #include "shell/escritorio/escritorio.h"
 #include "shell/escritorio/fuentes.h"
 #include "shell/segundo_plano/bandeja.h"
@@ -75,7 +75,7 @@ class EscritorioX11 : public testing::Test {
     e->arranca(nullptr, {});
   }
   std::size_t veces(const std::string& linea) const {
-    const auto& l = e->sesion().transcripcion().lineas();
+    const auto& l = e->conversacion().transcripcion().lineas();
     return static_cast<std::size_t>(std::count(l.begin(), l.end(), linea));
   }
 
@@ -107,13 +107,13 @@ TEST_F(EscritorioX11, ElPortapapelesDeVerdadLlegaUnaVezYVuelveLaRespuestaSinNomb
   e->config().casilla("Entradaporportapapeles1").setChecked(true);
   for (const auto& c : clientes) {
     SCOPED_TRACE(c.pone.front().toStdString());
-    const std::size_t antes = e->sesion().transcripcion().lineas().size();
+    const std::size_t antes = e->conversacion().transcripcion().lineas().size();
     cliente(c.pone, c.texto.toUtf8());
     ASSERT_TRUE(hasta([&] { return veces(c.eco) == 1; }));
     QTest::qWait(1600);  // three more ticks of TPorta: the text is not taken again
     EXPECT_EQ(veces(c.eco), 1u);
 
-    const auto& lineas = e->sesion().transcripcion().lineas();
+    const auto& lineas = e->conversacion().transcripcion().lineas();
     std::string respuesta;
     for (std::size_t i = antes; i < lineas.size(); ++i) {
       if (lineas[i].starts_with("Vexo > ")) respuesta = lineas[i].substr(7);
@@ -129,7 +129,7 @@ TEST_F(EscritorioX11, SinBandejaTodoLoDemasFuncionaYLosHotSpotsLlevanAlPanelYAlS
   TForm1& f = e->form1();
   ASSERT_TRUE(hasta([&] { return f.isVisible(); }));
 
-  QTest::mouseClick(&f.zona("Label14"), Qt::LeftButton);
+  QTest::mouseClick(&f.zona(Zona::Label14), Qt::LeftButton);
   EXPECT_TRUE(e->config().isVisible());
   EXPECT_FALSE(f.isVisible());
   QTest::qWait(300);
@@ -137,11 +137,11 @@ TEST_F(EscritorioX11, SinBandejaTodoLoDemasFuncionaYLosHotSpotsLlevanAlPanelYAlS
   e->config().campo("txtnombre").setText(QStringLiteral("Lucía"));
   e->config().close();
   EXPECT_TRUE(f.isVisible());
-  EXPECT_EQ(e->sesion().nombres().nombreusuario,
+  EXPECT_EQ(e->conversacion().nombres().nombreusuario,
             "Luc\xED"
             "a");
 
-  QTest::mouseClick(&f.zona("Label17"), Qt::LeftButton);
+  QTest::mouseClick(&f.zona(Zona::Label17), Qt::LeftButton);
   Tfrmentrada& barra = e->entrada();
   ASSERT_TRUE(hasta([&] { return barra.isVisible() && !f.isVisible(); }));
   EXPECT_EQ(barra.geometry(), QRect(0, -1, 591, 17));
@@ -174,11 +174,11 @@ TEST_F(EscritorioX11, LaVozElegidaEnElPanelVuelveEnElSiguienteArranque) {
   EXPECT_TRUE(e->config().findChildren<QMessageBox*>().isEmpty());
   e->config().Button1Click();
   EXPECT_TRUE(e->form1().Activarsntesisdevoz1().isChecked());
-  EXPECT_TRUE(e->sesion().opciones().Activarsntesisdevoz1);
+  EXPECT_TRUE(e->nucleo().opciones.Activarsntesisdevoz1);
   // Spoken; on a machine without sound, silently and without a word on standard error
   // from the sound layers.
   testing::internal::CaptureStderr();
-  e->sesion().txtentradaKeyPress("hola");
+  e->conversacion().txtentradaKeyPress("hola");
   QTest::qWait(500);
   const std::string quejas = testing::internal::GetCapturedStderr();
   EXPECT_EQ(quejas.find("ALSA"), std::string::npos) << quejas;
@@ -296,7 +296,7 @@ TEST_F(EscritorioX11, BajoOpenboxLaBarraVuelveEncimaDeUnaVentanaQueSeSubioEnCada
   ASSERT_TRUE(hasta([&] { return f.isVisible(); }));
   ASSERT_TRUE(pantalla->arrancaGestor(std::to_string(f.winId())));
   Tfrmentrada& barra = e->entrada();
-  QTest::mouseClick(&f.zona("Label17"), Qt::LeftButton);
+  QTest::mouseClick(&f.zona(Zona::Label17), Qt::LeftButton);
   ASSERT_TRUE(hasta([&] { return barra.isVisible(); }));
   // The bar takes the keyboard, and is raised for it, before the other window comes.
   ASSERT_TRUE(hasta([&] { return barra.isActiveWindow(); }));

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/dialogue/sesion_prueba.h"
+#include "tests/apoyo/sesion_prueba.h"
 
 namespace zuk {
 namespace {
@@ -48,8 +48,8 @@ TEST(AvisoActualizacion, TheTagDecidesTheLabelAndTheBannerIsShownEitherWay) {
     EXPECT_EQ(s.plataforma.nuevaVersion, c.nueva) << c.cuerpo;
     EXPECT_EQ(s.plataforma.anuncios,
               std::vector<std::string>{"http://www.zuk.example/anuncio.html"});
-    EXPECT_EQ(s.sesion->partes().aviso.textoinfo().size(), c.cuerpo.size());
-    for (int i = 0; i < 40; ++i) s.sesion->partes().aviso.timscrllTimer();
+    EXPECT_EQ(s.nucleo->aviso.textoinfo().size(), c.cuerpo.size());
+    for (int i = 0; i < 40; ++i) s.nucleo->aviso.timscrllTimer();
     for (const char ch : s.plataforma.informacion) {
       EXPECT_GE(static_cast<unsigned char>(ch), ' ') << "one line, whatever arrived";
     }
@@ -61,12 +61,12 @@ TEST(AvisoActualizacion, AnAnswerInPiecesIsJoinedBeforeItIsRead) {
   const std::string r = respuesta("1.1b6 Novedades de la semana");
   s.transporte.lee(r.substr(0, 10));
   EXPECT_FALSE(s.plataforma.nuevaVersion);
-  EXPECT_EQ(s.sesion->partes().aviso.textoinfo(), kInicial);
+  EXPECT_EQ(s.nucleo->aviso.textoinfo(), kInicial);
   s.transporte.lee(r.substr(10, r.size() - 12));
   s.transporte.lee(r.substr(r.size() - 2));
   s.transporte.cierra();
   EXPECT_EQ(s.plataforma.nuevaVersion, false);
-  EXPECT_EQ(s.sesion->partes().aviso.textoinfo(), "1.1b6 Novedades de la semana");
+  EXPECT_EQ(s.nucleo->aviso.textoinfo(), "1.1b6 Novedades de la semana");
   EXPECT_EQ(s.plataforma.anuncios.size(), 1u);
 }
 
@@ -78,8 +78,8 @@ TEST(AvisoActualizacion, AFailureOrAnErrorPageLeavesEverythingHidden) {
     s.transporte.falla();
     EXPECT_FALSE(s.plataforma.nuevaVersion) << r;
     EXPECT_TRUE(s.plataforma.anuncios.empty()) << r;
-    EXPECT_EQ(s.sesion->partes().aviso.textoinfo(), kInicial) << r;
-    EXPECT_TRUE(s.sesion->partes().aviso.errorinfo()) << r;
+    EXPECT_EQ(s.nucleo->aviso.textoinfo(), kInicial) << r;
+    EXPECT_TRUE(s.nucleo->aviso.errorinfo()) << r;
   }
   SesionPrueba tarde;
   tarde.transporte.falla();
@@ -89,7 +89,7 @@ TEST(AvisoActualizacion, AFailureOrAnErrorPageLeavesEverythingHidden) {
 
 TEST(AvisoActualizacion, TheInformationScrollsAndWrapsToItsFifthCharacter) {
   SesionPrueba s;
-  auto& aviso = s.sesion->partes().aviso;
+  auto& aviso = s.nucleo->aviso;
   ASSERT_EQ(kInicial.size(), 33u);
   aviso.timscrllTimer();
   EXPECT_EQ(s.plataforma.informacion, kInicial.substr(5));
@@ -108,19 +108,19 @@ TEST(AvisoActualizacion, ATextShorterThanFiveScrollsWithoutReadingPastItsEnd) {
   SesionPrueba s;
   s.transporte.lee(respuesta("ab"));
   for (int i = 0; i < 3; ++i) {
-    s.sesion->partes().aviso.timscrllTimer();
+    s.nucleo->aviso.timscrllTimer();
     EXPECT_EQ(s.plataforma.informacion, "");
   }
 }
 
 TEST(AvisoActualizacion, TheNewVersionLabelOpensTheMakersPageOnly) {
   SesionPrueba s;
-  s.sesion->partes().aviso.lblnuevaClick();
+  s.nucleo->aviso.lblnuevaClick();
   EXPECT_EQ(s.plataforma.direcciones, std::vector<std::string>{"http://www.zuk.example"});
   ConfiguracionServicios config;
   config.paginaAutor = "/usr/bin/xterm";
   SesionPrueba otra(11, config);
-  otra.sesion->partes().aviso.lblnuevaClick();
+  otra.nucleo->aviso.lblnuevaClick();
   EXPECT_TRUE(otra.plataforma.direcciones.empty());
 }
 

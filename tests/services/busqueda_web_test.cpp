@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/normaliza.h"
-#include "tests/dialogue/sesion_prueba.h"
+#include "tests/apoyo/sesion_prueba.h"
 
 namespace zuk {
 namespace {
@@ -27,8 +27,8 @@ std::string pagina(const std::string& sexto) {
 struct Busqueda : SesionPrueba {
   // Starts a search for the words as the dispatcher stores them.
   void busca(const std::string& palabras) {
-    sesion->partes().busqueda.palabrasbusca = palabras;
-    sesion->partes().buscador.busqueda();
+    nucleo->busqueda.palabrasbusca = palabras;
+    nucleo->buscador.busqueda();
     respuestas();
   }
 };
@@ -41,8 +41,8 @@ TEST(BusquedaWeb, TheRequestCarriesTheWordsAsTheyAre) {
   config.buscador = "127.0.0.1";
   config.puertoBusqueda = "8080";
   SesionPrueba s(11, config);
-  s.sesion->partes().busqueda.palabrasbusca = "+gatos+";
-  s.sesion->partes().buscador.busqueda();
+  s.nucleo->busqueda.palabrasbusca = "+gatos+";
+  s.nucleo->buscador.busqueda();
   const auto& p = s.transporte.http.back().peticion;
   EXPECT_EQ(p.servidor, "127.0.0.1");
   EXPECT_EQ(p.puerto, 8080);
@@ -78,12 +78,12 @@ TEST(BusquedaWeb, TheSixthLinkOfTheClosedPageIsOpened) {
       EXPECT_EQ(s.respuestas(), std::vector<std::string>{normaliza(
                                     "abriendo b\xFAsqueda mas aproximada: " + *c.abierta)});
       EXPECT_EQ(s.plataforma.direcciones, std::vector<std::string>{*c.abierta});
-      EXPECT_EQ(s.sesion->partes().busqueda.respuestabusca, *c.abierta);
+      EXPECT_EQ(s.nucleo->busqueda.respuestabusca, *c.abierta);
     } else {
       EXPECT_EQ(s.respuestas(), std::vector<std::string>{kNada}) << c.respuesta;
       EXPECT_TRUE(s.plataforma.direcciones.empty());
     }
-    EXPECT_FALSE(s.sesion->partes().buscador.enCurso());
+    EXPECT_FALSE(s.nucleo->buscador.enCurso());
   }
 }
 
@@ -92,7 +92,7 @@ TEST(BusquedaWeb, PiecesAreJoinedAndExaminedOnlyOnceClosed) {
   s.busca("+gatos+");
   const std::string p = pagina("<a href=http://sexto.example/>");
   for (std::size_t i = 0; i < p.size(); i += 7) s.transporte.lee(p.substr(i, 7));
-  EXPECT_TRUE(s.sesion->partes().busqueda.palabrasbusca.empty()) << "emptied by the first read";
+  EXPECT_TRUE(s.nucleo->busqueda.palabrasbusca.empty()) << "emptied by the first read";
   EXPECT_TRUE(s.respuestas().empty());
   EXPECT_TRUE(s.plataforma.direcciones.empty());
   s.transporte.cierra();
@@ -111,8 +111,7 @@ TEST(BusquedaWeb, AShortAnswerIsAFailedSearchAndABrokenOneIsExaminedAsItIs) {
   sinNada.busca("+gatos+");
   sinNada.transporte.falla();
   EXPECT_EQ(sinNada.respuestas(), std::vector<std::string>{kFallida});
-  EXPECT_EQ(sinNada.sesion->partes().busqueda.palabrasbusca, "+gatos+")
-      << "no read: the words stay";
+  EXPECT_EQ(sinNada.nucleo->busqueda.palabrasbusca, "+gatos+") << "no read: the words stay";
 
   Busqueda rota;
   rota.busca("+gatos+");
@@ -129,7 +128,7 @@ TEST(BusquedaWeb, ANewSearchCancelsTheOneRunning) {
   s.busca("+dos+");
   EXPECT_FALSE(*primera);
   EXPECT_TRUE(*s.transporte.http.back().viva);
-  EXPECT_TRUE(s.sesion->partes().busqueda.respuestabusca.empty());
+  EXPECT_TRUE(s.nucleo->busqueda.respuestabusca.empty());
   EXPECT_NE(s.transporte.http.back().peticion.bytes.find("q=+dos+&"), std::string::npos);
   EXPECT_TRUE(s.respuestas().empty()) << "the cancelled search says nothing";
 }
@@ -166,7 +165,6 @@ TEST(BusquedaWeb, TheLinkGoesOutAsAnAddressAndAFailureToOpenItIsSaid) {
   EXPECT_EQ(s.plataforma.direcciones, std::vector<std::string>{"http://sexto.example/"});
   EXPECT_TRUE(s.plataforma.abiertos.empty()) << "never through the door that runs programs";
 }
-
 
 }  // namespace
 }  // namespace zuk

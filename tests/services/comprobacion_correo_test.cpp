@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/dialogue/sesion_prueba.h"
+#include "tests/apoyo/sesion_prueba.h"
 
 namespace zuk {
 namespace {
@@ -15,7 +15,7 @@ const std::string kTres = "tienes 3 correos esperando con un tama\xF1o total de 
 
 struct Correo : SesionPrueba {
   Correo() {
-    auto& e = sesion->partes().ajustes.cuenta;
+    auto& e = nucleo->ajustes.cuenta;
     e.servidorpop = "pop.ejemplo.example";
     e.usuariopop = "ana";
     e.clavepop = "secreta";
@@ -23,7 +23,7 @@ struct Correo : SesionPrueba {
   }
   // Starts a check and ends it with the result; the replies it wrote.
   std::vector<std::string> comprueba(Origen origen, ResultadoPop r) {
-    sesion->partes().miracorreo.miracorreo(origen);
+    nucleo->miracorreo.miracorreo(origen);
     EXPECT_EQ(transporte.pops.size(), 1u);
     if (transporte.pops.empty()) return {};
     auto pop = std::move(transporte.pops.back());
@@ -49,7 +49,7 @@ TEST(ComprobacionCorreo, ThePeriodicCheckSpeaksOnlyWhenTheCountChanges) {
             std::vector<std::string>{"tienes 0 correos esperando con un tama\xF1o total de 0ks. "});
   EXPECT_TRUE(c.comprueba(Origen::periodica, buzon(0, 0)).empty());
   EXPECT_EQ(c.plataforma.indicadores, (std::vector<bool>{false, true, true, true, false, false}));
-  EXPECT_EQ(c.sesion->partes().correo.correosesperando, 0);
+  EXPECT_EQ(c.nucleo->correo.correosesperando, 0);
 }
 
 TEST(ComprobacionCorreo, TheMailCommandAnnouncesAnUnchangedCount) {
@@ -57,7 +57,7 @@ TEST(ComprobacionCorreo, TheMailCommandAnnouncesAnUnchangedCount) {
   c.comprueba(Origen::periodica, buzon(3, 232));
   c.di("hola");  // so that the output writer's repeat guard lets the sentence through
   EXPECT_EQ(c.comprueba(Origen::orden, buzon(3, 232)), std::vector<std::string>{kTres});
-  EXPECT_FALSE(c.sesion->partes().correo.estadocorreo);
+  EXPECT_FALSE(c.nucleo->correo.estadocorreo);
 }
 
 TEST(ComprobacionCorreo, FailuresAreSpokenOnlyToTheMailCommand) {
@@ -83,9 +83,9 @@ TEST(ComprobacionCorreo, FailuresAreSpokenOnlyToTheMailCommand) {
     EXPECT_TRUE(c.comprueba(Origen::periodica, {caso.fin}).empty()) << caso.frase;
     EXPECT_EQ(c.comprueba(Origen::orden, {caso.fin}), std::vector<std::string>{caso.frase});
     // A failed check leaves the count and the indicators as they were.
-    EXPECT_EQ(c.sesion->partes().correo.correosesperando, 2);
+    EXPECT_EQ(c.nucleo->correo.correosesperando, 2);
     EXPECT_EQ(c.plataforma.indicadores, std::vector<bool>{true});
-    EXPECT_FALSE(c.sesion->partes().correo.estadocorreo);
+    EXPECT_FALSE(c.nucleo->correo.estadocorreo);
   }
 }
 
@@ -105,38 +105,37 @@ TEST(ComprobacionCorreo, AMissingHostOrLoginFailsWithoutConnecting) {
   };
   for (const auto& caso : casos) {
     Correo c;
-    auto& e = c.sesion->partes().ajustes.cuenta;
+    auto& e = c.nucleo->ajustes.cuenta;
     e.servidorpop = caso.servidor;
     e.usuariopop = caso.usuario;
     e.clavepop = caso.clave;
-    c.sesion->partes().miracorreo.miracorreo(Origen::orden);
+    c.nucleo->miracorreo.miracorreo(Origen::orden);
     EXPECT_TRUE(c.transporte.pops.empty());
     EXPECT_TRUE(c.respuestas().empty()) << "the outcome is an event, not part of the call";
     EXPECT_EQ(c.plataforma.entregaPendientes(), 1);
     EXPECT_EQ(c.respuestas(), std::vector<std::string>{caso.frase});
-    EXPECT_FALSE(c.sesion->partes().correo.estadocorreo);
+    EXPECT_FALSE(c.nucleo->correo.estadocorreo);
   }
 }
 
 TEST(ComprobacionCorreo, ACheckAskedWhileOneRunsIsSkipped) {
   Correo c;
-  c.sesion->partes().miracorreo.miracorreo(Origen::periodica);
-  c.sesion->partes().miracorreo.miracorreo(Origen::orden);
-  c.sesion->partes().miracorreo.correoTimer();
+  c.nucleo->miracorreo.miracorreo(Origen::periodica);
+  c.nucleo->miracorreo.miracorreo(Origen::orden);
+  c.nucleo->miracorreo.correoTimer();
   ASSERT_EQ(c.transporte.pops.size(), 1u);
-  EXPECT_FALSE(c.sesion->partes().correo.estadocorreo)
-      << "the skipped order does not claim the check";
+  EXPECT_FALSE(c.nucleo->correo.estadocorreo) << "the skipped order does not claim the check";
   c.transporte.pops[0].alTerminar({FinPop::fallo});
   EXPECT_TRUE(c.respuestas().empty()) << "the running check was the periodic one";
-  c.sesion->partes().miracorreo.miracorreo(Origen::orden);
+  c.nucleo->miracorreo.miracorreo(Origen::orden);
   EXPECT_EQ(c.transporte.pops.size(), 2u);
 }
 
 TEST(ComprobacionCorreo, TheTimerChecksOnlyWhenWatchingIsExactlySi) {
   for (const char* atento : {"si", "Si", "si ", "no", ""}) {
     Correo c;
-    c.sesion->partes().ajustes.cuenta.estaratento = atento;
-    c.sesion->partes().miracorreo.correoTimer();
+    c.nucleo->ajustes.cuenta.estaratento = atento;
+    c.nucleo->miracorreo.correoTimer();
     EXPECT_EQ(c.transporte.pops.size(), std::string(atento) == "si" ? 1u : 0u) << atento;
   }
 }
@@ -148,11 +147,11 @@ TEST(ComprobacionCorreo, TheWorkerGetsACopyOfTheAccountAndTheSettings) {
   config.certificados = "/tmp/ca.pem";
   config.espera = "5";
   SesionPrueba s(11, config);
-  auto& e = s.sesion->partes().ajustes.cuenta;
+  auto& e = s.nucleo->ajustes.cuenta;
   e.servidorpop = "pop.example";
   e.usuariopop = "ana";
   e.clavepop = "secreta";
-  s.sesion->partes().miracorreo.miracorreo(Origen::orden);
+  s.nucleo->miracorreo.miracorreo(Origen::orden);
   e.clavepop = "otra";
   ASSERT_EQ(s.transporte.pops.size(), 1u);
   const PeticionPop& cuenta = s.transporte.pops[0].cuenta;
@@ -193,17 +192,17 @@ TEST(ComprobacionCorreo, TheEncryptionSettingPicksTheModeAndTheDefaultPort) {
 
 TEST(ComprobacionCorreo, AnOutcomeThatArrivesAfterTheSessionIsDropped) {
   Correo c;
-  c.sesion->partes().miracorreo.miracorreo(Origen::orden);
+  c.nucleo->miracorreo.miracorreo(Origen::orden);
   ASSERT_EQ(c.transporte.pops.size(), 1u);
-  c.sesion.reset();
+  c.destruye();
   c.transporte.pops[0].alTerminar({FinPop::conectado, 3, 232});
   EXPECT_EQ(c.plataforma.indicadores, std::vector<bool>{});
   // The same for an upload's question and a check whose outcome was known at once.
   SesionPrueba s;
-  s.sesion->partes().ajustes.cuenta = {"", "ana", "x", "si"};
-  s.sesion->correoTimer();
-  s.sesion->Label20Click();
-  s.sesion.reset();
+  s.nucleo->ajustes.cuenta = {"", "ana", "x", "si"};
+  s.nucleo->miracorreo.correoTimer();
+  s.nucleo->envio.Label20Click();
+  s.destruye();
   EXPECT_EQ(s.plataforma.entregaPendientes(), 2);
   EXPECT_TRUE(s.transporte.envios.empty());
 }

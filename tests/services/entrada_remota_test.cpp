@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/dialogue/sesion_prueba.h"
+#include "tests/apoyo/sesion_prueba.h"
 
 namespace zuk {
 namespace {
@@ -64,7 +64,8 @@ TEST(EntradaRemota, EachConnectionHoldsItsOwnFrame) {
   } casos[] = {
       {{"entradazuk=hola+vexo._."}, "salida=re:%20hola%20vexo&entradazuk=&"},
       // A frame in several reads, a marker and an escape cut between them.
-      {{"entrada", "zuk=qu%", "E9+ho", "ra+es._", "."}, "salida=re:%20qu%E9%20hora%20es&entradazuk=&"},
+      {{"entrada", "zuk=qu%", "E9+ho", "ra+es._", "."},
+       "salida=re:%20qu%E9%20hora%20es&entradazuk=&"},
       {{"entradazuk=a%2", "0b._."}, "salida=re:%20a%20b&entradazuk=&"},
       // A stray end marker before the start is no line of its own.
       {{"._.", "entradazuk=hola._."}, "salida=re:%20hola&entradazuk=&"},
@@ -86,7 +87,8 @@ TEST(EntradaRemota, EachConnectionHoldsItsOwnFrame) {
 TEST(EntradaRemota, WhatABrowserSendsIsRefusedAndNeverDispatched) {
   const std::vector<std::vector<std::string>> casos = {
       {"GET /?entradazuk=zorblax._. HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"},
-      {"POST / HTTP/1.1\r\nHost: 127.0.0.1:2001\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+      {"POST / HTTP/1.1\r\nHost: 127.0.0.1:2001\r\nContent-Type: "
+       "application/x-www-form-urlencoded\r\n"
        "Content-Length: 30\r\n\r\nentradazuk=zorblax+%3D+virus._."},
       {"POST /x HTTP/1.1\r\n", "Content-Type: text/plain\r\n\r\n", "entradazuk=zorblax._."},
       {"OPTIONS * HTTP/1.1\r\n\r\n"},
@@ -115,7 +117,8 @@ TEST(EntradaRemota, AConnectionPastItsLimitWithoutALineIsRefused) {
   Eco e;
   EXPECT_EQ(e.conexion({"entradazuk=" + std::string(kMaxEntradaRemota, 'a'), "hola._."}),
             "rechazada");
-  EXPECT_EQ(e.conexion({std::string(kMaxEntradaRemota / 2, 'a'), std::string(kMaxEntradaRemota / 2 + 1, 'a')}),
+  EXPECT_EQ(e.conexion({std::string(kMaxEntradaRemota / 2, 'a'),
+                        std::string(kMaxEntradaRemota / 2 + 1, 'a')}),
             "rechazada");
   EXPECT_TRUE(e.lineas.empty());
   EXPECT_EQ(e.conexion({"entradazuk=hola._."}), "salida=re:%20hola&entradazuk=&");
@@ -123,26 +126,26 @@ TEST(EntradaRemota, AConnectionPastItsLimitWithoutALineIsRefused) {
 
 TEST(EntradaRemota, WhileListeningNoCommandModeNoNameAndNoLog) {
   SesionPrueba s;
-  s.sesion->opciones().escuchaRemota = true;
+  s.nucleo->opciones.escuchaRemota = true;
   const auto antes = leeFichero(s.dir.fichero("log.zuk"));
-  EXPECT_EQ(s.sesion->entradaRemota("me llamo ana"), "bonito nombre...");
+  EXPECT_EQ(s.conversacion->entradaRemota("me llamo ana"), "bonito nombre...");
   s.di("me llamo lucia");
-  EXPECT_EQ(s.sesion->nombres().nombreusuario, "Usuario");
-  s.sesion->entradaRemota("vexo");
+  EXPECT_EQ(s.nucleo->ajustes.nombres.nombreusuario, "Usuario");
+  s.conversacion->entradaRemota("vexo");
   s.di("Vexo");
-  EXPECT_FALSE(s.sesion->modoorden());
+  EXPECT_FALSE(s.nucleo->despachador.modoorden());
   EXPECT_EQ(leeFichero(s.dir.fichero("log.zuk")), antes);
   // The line is echoed into the transcript as the user's.
-  const auto& t = s.sesion->transcripcion().lineas();
+  const auto& t = s.nucleo->transcripcion.lineas();
   EXPECT_NE(std::find(t.begin(), t.end(), "Usuario > me llamo ana"), t.end());
 }
 
 TEST(EntradaRemota, TheReplyIsTheLastOneWrittenOrNothing) {
   SesionPrueba s;
-  s.sesion->opciones().escuchaRemota = true;
-  EXPECT_EQ(s.sesion->entradaRemota("que hora es"), "son las 10:20:30 del dia 22/12/26");
-  s.sesion->partes().busqueda.palabrasbusca = "google";
-  EXPECT_EQ(s.sesion->entradaRemota("gatos"), "buscando...");
+  s.nucleo->opciones.escuchaRemota = true;
+  EXPECT_EQ(s.conversacion->entradaRemota("que hora es"), "son las 10:20:30 del dia 22/12/26");
+  s.nucleo->busqueda.modo = ModoBusqueda::google;
+  EXPECT_EQ(s.conversacion->entradaRemota("gatos"), "buscando...");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/dialogue/sesion_prueba.h"
+#include "tests/apoyo/sesion_prueba.h"
 
 namespace zuk {
 namespace {
@@ -15,7 +15,7 @@ TEST(EnvioDatos, NoSendsNothingAndSaysNothing) {
   SesionPrueba s;
   s.plataforma.respuestaSi = false;
   s.respuestas();
-  s.sesion->partes().envio.Label20Click();
+  s.nucleo->envio.Label20Click();
   s.plataforma.entregaPendientes();
   ASSERT_EQ(s.plataforma.preguntas.size(), 1u);
   EXPECT_EQ(s.plataforma.preguntas[0].rfind("Se enviar\xE1n a Ferrovane las estad\xEDsticas", 0),
@@ -34,7 +34,7 @@ TEST(EnvioDatos, TheMailCarriesTheLogAndTheDescribedHeaders) {
   s.di("hola");  // the log now holds the conversation so far
   const auto log = leeFichero(s.dir.fichero("log.zuk"));
   ASSERT_TRUE(log && !log->empty());
-  s.sesion->partes().envio.Label20Click();
+  s.nucleo->envio.Label20Click();
   s.plataforma.entregaPendientes();
   ASSERT_EQ(s.transporte.envios.size(), 1u);
   const CorreoSaliente& m = s.transporte.envios[0].correo;
@@ -51,8 +51,8 @@ TEST(EnvioDatos, TheMailCarriesTheLogAndTheDescribedHeaders) {
   EXPECT_EQ(m.juego, "windows-1252");
   EXPECT_EQ(m.adjunto, *log);
   EXPECT_EQ(m.nombreAdjunto, "log.zuk");
-  EXPECT_TRUE(s.sesion->partes().envio.enCurso());
-  s.sesion->partes().envio.Label20Click();
+  EXPECT_TRUE(s.nucleo->envio.enCurso());
+  s.nucleo->envio.Label20Click();
   EXPECT_EQ(s.plataforma.preguntas.size(), 1u) << "no second upload while one is sent";
 }
 
@@ -70,20 +70,20 @@ TEST(EnvioDatos, EachOutcomeSaysItsSentence) {
   for (const auto& c : casos) {
     SesionPrueba s;
     s.di("hola");
-    s.sesion->partes().envio.Label20Click();
+    s.nucleo->envio.Label20Click();
     s.plataforma.entregaPendientes();
     ASSERT_EQ(s.transporte.envios.size(), 1u);
     EXPECT_TRUE(s.respuestas().empty());
     s.transporte.envios[0].alTerminar(c.fin);
     EXPECT_EQ(s.respuestas(), c.frases);
-    EXPECT_FALSE(s.sesion->partes().envio.enCurso());
+    EXPECT_FALSE(s.nucleo->envio.enCurso());
   }
 }
 
 TEST(EnvioDatos, AMissingLogIsReportedAndNothingIsSent) {
   SesionPrueba s;
   std::filesystem::remove(s.dir.fichero("log.zuk"));
-  s.sesion->partes().envio.Label20Click();
+  s.nucleo->envio.Label20Click();
   s.plataforma.entregaPendientes();
   EXPECT_TRUE(s.transporte.envios.empty());
   ASSERT_EQ(s.plataforma.errores.size(), 1u);

@@ -17,7 +17,7 @@
 #include "shell/ventanas/ventana_estadisticas.h"
 #include "shell/ventanas/ventana_informacion.h"
 #include "shell/ventanas/ventana_motor.h"
-#include "tests/dialogue/sesion_prueba.h"
+#include "tests/apoyo/sesion_prueba.h"
 #include "tests/ventanas/impresion_qt.h"
 
 namespace zuk {
@@ -46,7 +46,7 @@ TEST(Capturas, EveryWindowIsDrawn) {
   s.di("hola");
   s.di("que significa efimero");
 
-  zuk::Test estadisticas(*s.sesion, QStringLiteral("http://www.zuk.example"));
+  zuk::Test estadisticas(s.nucleo->conocimiento, QStringLiteral("http://www.zuk.example"));
   estadisticas.muestra();
   captura(estadisticas, "estadisticas");
 
@@ -57,7 +57,7 @@ TEST(Capturas, EveryWindowIsDrawn) {
   Tfrmayuda ayuda;
   ayuda.Label15Click();
   captura(ayuda, "ayuda");
-  std::vector<std::string> lineas = s.sesion->transcripcion().lineas();
+  std::vector<std::string> lineas = s.nucleo->transcripcion.lineas();
   ASSERT_EQ(guardaConversacion(s.dir.fichero("c.cnv"), lineas), "");
   ASSERT_EQ(ayuda.abreCharla(QString::fromStdString(s.dir.fichero("c.cnv"))), "");
   captura(ayuda, "ayuda-charla");
@@ -65,7 +65,7 @@ TEST(Capturas, EveryWindowIsDrawn) {
   Tfrmacerca acerca(QStringLiteral("contacto@zuk.example"));
   captura(acerca, "acerca");
 
-  VentanaMotor motor(*s.sesion);
+  VentanaMotor motor(*s.nucleo);
   s.di("adios");
   captura(motor, "motor");
 

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "shell/ventanas/ventana_estadisticas.h"
-#include "tests/dialogue/sesion_prueba.h"
+#include "tests/apoyo/sesion_prueba.h"
 #include "tests/ventanas/impresion_qt.h"
 
 namespace zuk {
@@ -36,7 +36,7 @@ struct Estadistica : testing::Test {
   void ensena(const std::string& palabra, int& aprendidas, int& archivadas) {
     const auto r = s.di(palabra + " suena raro");
     ASSERT_EQ(r.size(), 1u) << palabra;
-    if (s.sesion->partes().aprendizaje.modoaprende) {
+    if (s.nucleo->aprendizaje.modoaprende) {
       s.di("una cosa que no conozco");
       ++aprendidas;
     } else {
@@ -45,7 +45,7 @@ struct Estadistica : testing::Test {
   }
 
   prueba::SesionPrueba s;
-  zuk::Test ventana{*s.sesion, QStringLiteral("http://www.zuk.example/")};
+  zuk::Test ventana{s.nucleo->conocimiento, QStringLiteral("http://www.zuk.example/")};
 };
 
 TEST_F(Estadistica, StartsWithZerosAndTheVersionCaption) {

@@ -11,7 +11,7 @@
 
 #include "engine/lineas.h"
 #include "shell/ventanas/ventana_motor.h"
-#include "tests/dialogue/sesion_prueba.h"
+#include "tests/apoyo/sesion_prueba.h"
 #include "tests/ventanas/impresion_qt.h"
 
 namespace zuk {
@@ -30,10 +30,10 @@ struct Motor : testing::Test {
     const int n = trazas()->rowCount();
     return n ? trazas()->item(n - 1, columna)->text() : QString();
   }
-  std::size_t lineasTranscripcion() { return s.sesion->transcripcion().lineas().size(); }
+  std::size_t lineasTranscripcion() { return s.nucleo->transcripcion.lineas().size(); }
 
   prueba::SesionPrueba s;
-  VentanaMotor ventana{*s.sesion};
+  VentanaMotor ventana{*s.nucleo};
 };
 
 TEST_F(Motor, HasItsCaptionAndControls) {
@@ -60,7 +60,7 @@ TEST_F(Motor, EnterSendsTheLineToTheEngineAndTheReplyToTheTranscript) {
   // The engine's reply reaches the transcript through the output writer; the user's
   // line does not, since the window calls the engine directly.
   ASSERT_EQ(lineasTranscripcion(), antes + 1);
-  EXPECT_EQ(s.sesion->transcripcion().lineas().back().rfind("Vexo > ", 0), 0u);
+  EXPECT_EQ(s.nucleo->transcripcion.lineas().back().rfind("Vexo > ", 0), 0u);
   EXPECT_EQ(ultimo(0), "desped");
   EXPECT_EQ(ultimo(1), "");
 }

@@ -16,7 +16,7 @@
 #include "shell/ventanas/ventana_acerca.h"
 #include "shell/ventanas/ventana_estadisticas.h"
 #include "shell/ventanas/ventana_informacion.h"
-#include "tests/dialogue/sesion_prueba.h"
+#include "tests/apoyo/sesion_prueba.h"
 #include "tests/ventanas/impresion_qt.h"
 
 namespace zuk {
@@ -89,7 +89,7 @@ TEST(AltoContraste, LasVentanasSinDibujoSiguenLosColoresDelEscritorio) {
     const QColor fondo = alto ? QColor(Qt::black) : QColor(Qt::white);
     const QColor letra = alto ? QColor(Qt::white) : QColor(Qt::black);
     const QColor marino = alto ? QColor(Qt::yellow) : QColor(0, 0, 128);
-    zuk::Test estadisticas(*s.sesion, QStringLiteral("http://www.zuk.example/"));
+    zuk::Test estadisticas(s.nucleo->conocimiento, QStringLiteral("http://www.zuk.example/"));
     Tinf informacion;
     Tfrmacerca acerca(QStringLiteral("contacto@zuk.example"));
     for (QWidget* w : std::initializer_list<QWidget*>{&estadisticas, &informacion}) {
@@ -139,9 +139,9 @@ TEST(Carga, TheStripFollowsTheLoadingAndClosesTheSplashAtItsEnd) {
   prueba::TransporteFalso transporte;
   Aleatorio aleatorio(5);
   escribeFichero(dir.fichero("bot.qzml"), recursos::patrones());
-  Sesion sesion(dir.str(), plataforma.plataforma(), aleatorio, ConfiguracionServicios{},
+  Nucleo nucleo(dir.str(), plataforma.plataforma(), aleatorio, ConfiguracionServicios{},
                 {plataforma, transporte});
-  sesion.arranca([&tira](int v) { tira.avanza(v); });
+  Sesion(nucleo).arranca([&tira](int v) { tira.avanza(v); });
 
   EXPECT_EQ(vistos, (std::vector<int>{10, 30, 50, 70, 90, 100}));
   EXPECT_TRUE(visibleMientras);

@@ -10,7 +10,7 @@
 
 #include "engine/lineas.h"
 #include "tests/apoyo/directorio_temporal.h"
-#include "tests/escritorio/x11.h"
+#include "tests/apoyo/x11.h"
 
 namespace zuk::prueba {
 namespace {

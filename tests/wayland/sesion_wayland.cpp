@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/wayland/sesion_wayland.h"
 
-#include "tests/apoyo/hijo.h"
-
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -63,48 +59,6 @@ void recorre(const QJsonObject& nodo, const std::optional<QString>& titulo,
 
 }  // namespace
 
-Proceso::Proceso(const std::vector<std::string>& args, const std::string& salida) {
-  pid_ = ::fork();
-  if (pid_ == 0) {
-    redirige(0, "/dev/null", O_RDONLY);
-    redirige(1, salida, O_WRONLY | O_CREAT | O_TRUNC);
-    redirige(2, salida + ".err", O_WRONLY | O_CREAT | O_TRUNC);
-    ejecutaEnHijo(args);
-  }
-}
-
-Proceso::~Proceso() {
-  if (pid_ > 0 && !estado_) termina(pid_);
-}
-
-std::optional<int> Proceso::espera(std::chrono::milliseconds limite) {
-  if (!estado_ && pid_ > 0) estado_ = esperaHijo(pid_, limite);
-  return estado_;
-}
-
-void Proceso::senal(int numero) {
-  if (pid_ > 0 && !estado_) ::kill(pid_, numero);
-}
-
-std::string salidaDe(const std::vector<std::string>& args) {
-  int tubo[2];
-  if (::pipe(tubo) != 0) return {};
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::dup2(tubo[1], 1);
-    ::close(tubo[0]);
-    ::close(tubo[1]);
-    redirige(0, "/dev/null", O_RDONLY);
-    redirige(2, "/dev/null", O_WRONLY);
-    ejecutaEnHijo(args);
-  }
-  ::close(tubo[1]);
-  std::string salida = leeHastaCerrar(tubo[0], seconds(10));
-  ::close(tubo[0]);
-  if (!esperaHijo(pid, seconds(2))) termina(pid);
-  return salida;
-}
-
 bool SesionSway::posible() { return ::geteuid() == 0; }
 
 SesionSway::SesionSway(bool conReglas) {
@@ -144,7 +98,7 @@ SesionSway::SesionSway(bool conReglas) {
                "-c", dir_ + "/sway.conf"});
   sway_.emplace(args, dir_ + "/sway.out");
   const std::string listo = dir_ + "/listo";
-  hastaQue([&] { return fs::exists(listo) || !sway_->vivo(); }, seconds(20));
+  esperaQue([&] { return fs::exists(listo) || !sway_->vivo(); }, seconds(20));
   std::istringstream lineas(lee(listo));
   std::string wayland;
   std::getline(lineas, wayland);
@@ -191,7 +145,7 @@ std::vector<std::string> SesionSway::orden(const std::vector<std::string>& args,
 }
 
 std::string SesionSway::salida(const std::vector<std::string>& args) const {
-  return salidaDe(orden(args));
+  return salidaDe(orden(args), {"", "", "/dev/null", {}, {}});
 }
 
 std::vector<VentanaSway> SesionSway::ventanas(const std::optional<std::string>& titulo) const {
@@ -211,7 +165,7 @@ std::string SesionSway::titulos() const {
 
 std::optional<VentanaSway> SesionSway::ventana(const std::string& titulo) const {
   std::vector<VentanaSway> v;
-  if (!hastaQue([&] { return (v = ventanas(titulo)).size() == 1; })) return std::nullopt;
+  if (!esperaQue([&] { return (v = ventanas(titulo)).size() == 1; })) return std::nullopt;
   return v.front();
 }
 
@@ -257,12 +211,7 @@ Puntero::Puntero(const SesionSway& sesion) {
     ::dup2(haciaEl[0], 0);
     ::dup2(desdeEl[1], 1);
     for (int fd : {haciaEl[0], haciaEl[1], desdeEl[0], desdeEl[1]}) ::close(fd);
-    std::vector<char*> argv;
-    std::vector<std::string> copia = args;
-    for (auto& a : copia) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    ::execvp(argv[0], argv.data());
-    ::_exit(127);
+    ejecutaEnHijo(args);
   }
   ::close(haciaEl[0]);
   ::close(desdeEl[1]);
@@ -273,8 +222,8 @@ Puntero::Puntero(const SesionSway& sesion) {
 Puntero::~Puntero() {
   if (entrada_ >= 0) ::close(entrada_);
   if (salida_ >= 0) ::close(salida_);
-  if (pid_ > 0 &&
-      !hastaQue([&] { return ::waitpid(pid_, nullptr, WNOHANG) == pid_; }, seconds(3))) {
+  // Its input closed, it ends by itself.
+  if (pid_ > 0 && !esperaHijo(pid_, seconds(3))) {
     ::kill(pid_, SIGKILL);
     ::waitpid(pid_, nullptr, 0);
   }
@@ -284,11 +233,7 @@ bool Puntero::orden(const std::string& linea) {
   if (entrada_ < 0) return false;
   const std::string l = linea + "\n";
   if (::write(entrada_, l.data(), l.size()) != static_cast<ssize_t>(l.size())) return false;
-  std::string respuesta;
-  char c = 0;
-  pollfd p{salida_, POLLIN, 0};
-  while (::poll(&p, 1, 5000) > 0 && ::read(salida_, &c, 1) == 1 && c != '\n') respuesta += c;
-  return respuesta == "ok";
+  return leeLinea(salida_, seconds(5)) == "ok";
 }
 
 bool Puntero::mueve(int x, int y) {

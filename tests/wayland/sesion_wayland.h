@@ -11,46 +11,21 @@
 #include <chrono>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
-namespace zuk::prueba {
+#include "tests/apoyo/espera.h"
+#include "tests/apoyo/hijo.h"
 
-// Polls until the condition holds or the limit passes; true when it held.
-template <typename F>
-bool hastaQue(F condicion, std::chrono::milliseconds limite = std::chrono::seconds(10)) {
-  const auto fin = std::chrono::steady_clock::now() + limite;
-  while (std::chrono::steady_clock::now() < fin) {
-    if (condicion()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return condicion();
-}
+namespace zuk::prueba {
 
 // A program started directly (no shell); its standard output goes to the file salida,
 // its standard error to salida + ".err". Ended when the object goes, unless it ended
 // before.
-class Proceso {
+class Proceso : public Hijo {
  public:
-  Proceso(const std::vector<std::string>& args, const std::string& salida);
-  ~Proceso();
-  Proceso(const Proceso&) = delete;
-  Proceso& operator=(const Proceso&) = delete;
-
-  // The exit status once the program ends within the limit; nothing otherwise.
-  std::optional<int> espera(std::chrono::milliseconds limite);
-  bool vivo() { return !espera(std::chrono::milliseconds(0)); }
-  void senal(int numero);
-  pid_t pid() const { return pid_; }
-
- private:
-  pid_t pid_ = -1;
-  std::optional<int> estado_;
+  Proceso(const std::vector<std::string>& args, const std::string& salida)
+      : Hijo(args, {"/dev/null", salida, salida + ".err", {}, {}}) {}
 };
-
-// Runs a program to its end (at most 10 s), with nothing on its standard input, and
-// returns its standard output.
-std::string salidaDe(const std::vector<std::string>& args);
 
 // A window as sway shows it.
 struct VentanaSway {

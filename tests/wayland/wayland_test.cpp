@@ -44,7 +44,7 @@ class ZukEnSway : public ::testing::TestWithParam<bool> {
   std::optional<VentanaSway> colocada(const std::string& titulo, int x, int y, int ancho,
                                       int alto) const {
     std::optional<VentanaSway> v;
-    hastaQue([&] {
+    esperaQue([&] {
       v = sesion_.ventana(titulo);
       return v && v->x == x && v->y == y && v->ancho == ancho && v->alto == alto;
     });
@@ -56,7 +56,7 @@ class ZukEnSway : public ::testing::TestWithParam<bool> {
   template <typename F>
   QImage dibujada(const VentanaSway& v, int x, int y, F bueno, const std::string& nombre) const {
     QImage pantalla;
-    const bool vista = hastaQue([&] {
+    const bool vista = esperaQue([&] {
       pantalla = captura(nombre);
       return bueno(color(pantalla, v.x + x, v.y + y));
     });
@@ -101,12 +101,12 @@ TEST_P(ZukEnSway, LaVentanaFlotaTransparenteSeArrastraYContestaComoLaBarra) {
   EXPECT_EQ(v->y, 114);
   EXPECT_EQ(v->ancho, 503);
   EXPECT_EQ(v->alto, 526);
-  ASSERT_TRUE(hastaQue([&] { return log().find("Vexo > ") != std::string::npos; }))
+  ASSERT_TRUE(esperaQue([&] { return log().find("Vexo > ") != std::string::npos; }))
       << "no greeting" << contexto();
 
   // Once the splash has gone and the window is drawn (its input box blue), the desktop
   // shows through above the body, between it and the lower strip and below the strip.
-  ASSERT_TRUE(hastaQue([&] { return sesion_.titulos() == "Zuk 2001"; })) << contexto();
+  ASSERT_TRUE(esperaQue([&] { return sesion_.titulos() == "Zuk 2001"; })) << contexto();
   const QImage pantalla = dibujada(
       *v, 300, 280, [](unsigned c) { return parecido(c, kPantalla); }, "principal");
   EXPECT_FALSE(pantalla.isNull()) << "the window was never drawn" << contexto();
@@ -139,7 +139,7 @@ TEST_P(ZukEnSway, LaVentanaFlotaTransparenteSeArrastraYContestaComoLaBarra) {
   // Typed into the input box.
   ASSERT_TRUE(puntero_.pulsaEn(v->x + 100, v->y + 280));
   sesion_.teclea("me llamo lucia");
-  EXPECT_TRUE(hastaQue([&] {
+  EXPECT_TRUE(esperaQue([&] {
     return log().find("me llamo lucia\r\nVexo > lo apunto lucia\r\n") != std::string::npos;
   })) << log()
       << contexto();
@@ -154,13 +154,13 @@ TEST_P(ZukEnSway, LaVentanaFlotaTransparenteSeArrastraYContestaComoLaBarra) {
   EXPECT_EQ(barra->alto, 17);
   EXPECT_TRUE(barra->flotante);
   EXPECT_TRUE(barra->fija);
-  EXPECT_TRUE(hastaQue([&] { return sesion_.ventanas("Zuk 2001").empty(); })) << contexto();
-  EXPECT_TRUE(hastaQue([&] { return parecido(color(captura("barra"), 1, 8), kBarra); }));
+  EXPECT_TRUE(esperaQue([&] { return sesion_.ventanas("Zuk 2001").empty(); })) << contexto();
+  EXPECT_TRUE(esperaQue([&] { return parecido(color(captura("barra"), 1, 8), kBarra); }));
 
   // A line typed in the bar is answered in the output window.
   ASSERT_TRUE(puntero_.pulsaEn(200, 8));
   sesion_.teclea("cuentame algo");
-  EXPECT_TRUE(hastaQue([&] {
+  EXPECT_TRUE(esperaQue([&] {
     const std::string l = log();
     const auto linea = l.find("cuentame algo\r\n");
     return linea != std::string::npos && l.find("Vexo > ", linea) != std::string::npos;
@@ -181,7 +181,7 @@ TEST_P(ZukEnSway, LaVentanaFlotaTransparenteSeArrastraYContestaComoLaBarra) {
           *v, 394, 154, [](unsigned c) { return !parecido(c, SesionSway::kFondo); }, "restaurada")
           .isNull())
       << contexto();
-  EXPECT_TRUE(hastaQue([&] { return sesion_.ventanas("Entrada de Zuk").empty(); }));
+  EXPECT_TRUE(esperaQue([&] { return sesion_.ventanas("Entrada de Zuk").empty(); }));
   ASSERT_TRUE(puntero_.pulsaEn(v->x + 394, v->y + 154));
   const auto estado = zuk.espera(seconds(10));
   ASSERT_TRUE(estado) << "still running after Salir" << contexto();
@@ -209,7 +209,7 @@ TEST(ZukEnSwaySinReglas, LaVentanaPrincipalFlotaConSuTamano) {
     EXPECT_EQ(v->alto, 526);
     zuk.senal(SIGTERM);
     EXPECT_EQ(zuk.espera(seconds(10)), 0);
-    EXPECT_TRUE(hastaQue([&] { return sesion.ventanas("Zuk 2001").empty(); }));
+    EXPECT_TRUE(esperaQue([&] { return sesion.ventanas("Zuk 2001").empty(); }));
   }
 }
 
