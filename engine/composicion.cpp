@@ -8,6 +8,7 @@
 #include "engine/motor.h"
 #include "engine/normaliza.h"
 #include "engine/preparacion.h"
+#include "engine/usuario.h"
 
 namespace zuk {
 namespace {
@@ -252,10 +253,12 @@ void TFormmotor::imprime(std::string_view texto, std::string_view alternativa, b
     LectorPatrones lector = abrePatrones();
     if (buscaEnSeccion(lector, seccion::kFrases.tag, categoria::kHablaDeAlgo)) {
       // Each part's variables are replaced on its own, so the join sees the reply's end.
-      if (const auto frase = BuscarRespuestaFraseConcat(lector)) {
+      // A phrase that says the user's name waits until the name is known.
+      const auto frase = BuscarRespuestaFraseConcat(lector);
+      const bool sinNombre = estado_.usuariomotor.empty() ||
+                             estado_.usuariomotor == kUsuarioSinNombre;
+      if (frase && !(sinNombre && frase->find("[usuario]") != std::string_view::npos)) {
         const std::string anadida = sustituyeVariables(std::string(*frase));
-        // A phrase that was only a variable with no value (the user's name before it
-        // is known) adds nothing.
         if (!anadida.empty() && !compartenPalabra(t, anadida)) {
           t = uneFrase(std::move(t), anadida);
         }

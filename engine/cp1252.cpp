@@ -70,6 +70,51 @@ std::optional<char> compone(char base, char32_t marca) {
   return std::nullopt;
 }
 
+// Emoji that Windows-1252 lacks, as the faces people type with letters: a line of
+// laughter or tears keeps what it said.
+std::optional<std::string_view> caraDeEmoji(char32_t c) {
+  switch (c) {
+    case 0x1F602:
+    case 0x1F923:
+    case 0x1F606:
+    case 0x1F639:
+      return "xd";
+    case 0x1F600:
+    case 0x1F603:
+    case 0x1F604:
+    case 0x1F601:
+    case 0x1F60A:
+    case 0x1F642:
+    case 0x1F609:
+    case 0x1F605:
+    case 0x263A:
+      return ":)";
+    case 0x1F622:
+    case 0x1F62D:
+    case 0x1F61E:
+    case 0x1F614:
+    case 0x1F641:
+    case 0x2639:
+    case 0x1F63F:
+    case 0x1F494:
+      return ":(";
+    case 0x2764:
+    case 0x1F60D:
+    case 0x1F970:
+    case 0x1F618:
+    case 0x1F495:
+    case 0x1F496:
+    case 0x1F497:
+      return "<3";
+    case 0x1F621:
+    case 0x1F620:
+    case 0x1F92C:
+      return ">:(";
+    default:
+      return std::nullopt;
+  }
+}
+
 // Dashes that Windows-1252 lacks but a hyphen stands for.
 bool esGuion(char32_t c) { return (c >= 0x2010 && c <= 0x2012) || c == 0x2212; }
 
@@ -153,10 +198,13 @@ std::string aUtf8Visible(std::string_view cp1252) {
   return s;
 }
 
-std::string desdeUtf8(std::string_view utf8) {
+namespace {
+
+std::string convierte(std::string_view utf8, bool conCaras) {
   std::string s;
   s.reserve(utf8.size());
-  bool puesto = false;  // the last blank stands for a character that had no byte
+  bool puesto = false;    // the last blank stands for a character that had no byte
+  bool trasCara = false;  // a word that follows a face is set apart from it
   std::size_t i = 0;
   while (i < utf8.size()) {
     const auto c = siguientePunto(utf8, i);
@@ -165,13 +213,28 @@ std::string desdeUtf8(std::string_view utf8) {
       continue;
     }
     if (c && esInvisible(*c)) continue;
+    if (const auto cara = c && conCaras ? caraDeEmoji(*c) : std::nullopt) {
+      if (!s.empty() && s.back() != ' ') s += ' ';
+      s += *cara;
+      puesto = false;
+      trasCara = true;
+      continue;
+    }
     const auto b = !c ? std::nullopt : esGuion(*c) ? '-' : byteDePunto(*c);
+    if (b && trasCara && *b != ' ') s += ' ';
+    if (b) trasCara = false;
     if (b && (*b != ' ' || !puesto)) s += static_cast<char>(*b);
     if (!b && !s.empty() && s.back() != ' ') s += ' ';
     puesto = !b && !s.empty();
   }
   return s;
 }
+
+}  // namespace
+
+std::string desdeUtf8(std::string_view utf8) { return convierte(utf8, false); }
+
+std::string lineaDesdeUtf8(std::string_view utf8) { return convierte(utf8, true); }
 
 bool representableEnCp1252(std::string_view utf8) {
   std::size_t i = 0;

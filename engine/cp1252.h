@@ -28,6 +28,11 @@ std::string aUtf8Visible(std::string_view cp1252);
 // the pair precomposed and vanishes otherwise. The result is never longer than the input.
 std::string desdeUtf8(std::string_view utf8);
 
+// A line the user typed, as desdeUtf8 but with the commonest emoji as the faces people
+// type with letters ("xd", ":)", ":(", "<3"), so that a line of laughter or tears keeps
+// what it said. Never longer than the input either.
+std::string lineaDesdeUtf8(std::string_view utf8);
+
 // True when every character of the UTF-8 text has a Windows-1252 byte.
 bool representableEnCp1252(std::string_view utf8);
 

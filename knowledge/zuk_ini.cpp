@@ -2,6 +2,7 @@
 #include "knowledge/zuk_ini.h"
 
 #include "engine/codificador.h"
+#include "engine/usuario.h"
 #include "knowledge/datafrase2.h"
 
 namespace zuk {
@@ -14,7 +15,7 @@ std::vector<std::string> lineasIniciales() {
   const std::string fin(kFinArchiv);
   return {
       std::string(kCabeceraConfiguracion),
-      "Usuario",
+      std::string(kUsuarioSinNombre),
       "Vexo",
       "no",
       std::string(kServidorPopInicial),

@@ -118,7 +118,7 @@ std::string TramaRemota::linea() const {
   // The escapes carry Windows-1252 bytes; a peer that sends UTF-8 instead is taken
   // through the same conversion as every other outside text, since Windows-1252 accents
   // never make valid UTF-8.
-  if (esUtf8NoAscii(l)) l = desdeUtf8(l);
+  if (esUtf8NoAscii(l)) l = lineaDesdeUtf8(l);
   return l;
 }
 

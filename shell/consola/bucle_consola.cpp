@@ -87,7 +87,7 @@ void BucleConsola::terminaAlAcabar() {
 void BucleConsola::despacha(const std::vector<LectorLineas::Linea>& lineas) {
   for (const auto& l : lineas) {
     if (sesion_.cerrada()) return;
-    conversacion_.txtentradaKeyPress(desdeUtf8(l.texto), l.cortada);
+    conversacion_.txtentradaKeyPress(lineaDesdeUtf8(l.texto), l.cortada);
   }
 }
 

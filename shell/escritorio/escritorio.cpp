@@ -135,7 +135,7 @@ void Escritorio::abreEnlace(std::string_view direccion) {
 
 void Escritorio::conectaVentana() {
   form1_.alEntrar(
-      [this](const QString& linea) { conversacion_.txtentradaKeyPress(desdeQString(linea)); });
+      [this](const QString& linea) { conversacion_.txtentradaKeyPress(lineaDesdeQString(linea)); });
   form1_.alCerrar([this] {
     sesion_.cierra();
     bandeja_.retira();

@@ -75,7 +75,7 @@ void SistemaEscritorio::ponPortapapeles(std::string_view texto) {
 std::optional<std::string> SistemaEscritorio::leePortapapeles() {
   const QMimeData* datos = QGuiApplication::clipboard()->mimeData();
   if (!datos || !datos->hasText()) return std::nullopt;
-  return desdeQString(datos->text());
+  return lineaDesdeQString(datos->text());
 }
 
 SistemaEscritorio::SistemaEscritorio(TForm1& ventana, Tinf& informacion)

@@ -9,4 +9,8 @@ QString aQString(std::string_view cp1252) { return QString::fromStdString(aUtf8(
 
 std::string desdeQString(const QString& texto) { return desdeUtf8(texto.toStdString()); }
 
+std::string lineaDesdeQString(const QString& texto) {
+  return lineaDesdeUtf8(texto.toStdString());
+}
+
 }  // namespace zuk

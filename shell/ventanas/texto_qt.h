@@ -10,5 +10,7 @@ namespace zuk {
 QString aQString(std::string_view cp1252);
 // A character that Windows-1252 cannot hold follows desdeUtf8's rule.
 std::string desdeQString(const QString& texto);
+// A line the user typed or pasted: lineaDesdeUtf8's rule.
+std::string lineaDesdeQString(const QString& texto);
 
 }  // namespace zuk

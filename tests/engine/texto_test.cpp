@@ -44,6 +44,19 @@ TEST(Cp1252, ConvertsWhatItHoldsAndLeavesTheRestOutOfTheLine) {
       {"\xC0\xAF?", "?"},               // overlong form
   };
   for (const auto& c : casos) EXPECT_EQ(desdeUtf8(c.utf8), c.cp1252) << c.utf8;
+  // A typed line keeps its commonest emoji as the faces people type with letters.
+  const struct {
+    const char* utf8;
+    std::string cp1252;
+  } lineas[] = {
+      {"me llamo ana 😀", "me llamo ana :)"}, {"😂😂", "xd xd"},
+      {"hola😀amigo", "hola :) amigo"},       {"te quiero ❤️", "te quiero <3"},
+      {"suspendí 😭", "suspend\xED :("},     {"👍🏽 vale", " vale"},
+  };
+  for (const auto& c : lineas) {
+    EXPECT_EQ(lineaDesdeUtf8(c.utf8), c.cp1252) << c.utf8;
+    EXPECT_LE(lineaDesdeUtf8(c.utf8).size(), std::string_view(c.utf8).size()) << c.utf8;
+  }
   EXPECT_TRUE(representableEnCp1252("canción ¡ya!"));
   EXPECT_FALSE(representableEnCp1252("emoji 😀"));
 }

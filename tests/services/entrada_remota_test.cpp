@@ -110,7 +110,7 @@ TEST(EntradaRemota, ALineSentAsUtf8IsTakenLikeAnyOtherOutsideText) {
   Eco e;
   e.conexion({"entradazuk=%BFqu%E9+tal%3F._."});  // Windows-1252, as the protocol has it
   e.conexion({"entradazuk=%C2%BFqu%C3%A9+tal%3F+%F0%9F%98%80._."});  // UTF-8, an emoji
-  EXPECT_EQ(e.lineas, (std::vector<std::string>{"\xBFqu\xE9 tal?", "\xBFqu\xE9 tal? "}));
+  EXPECT_EQ(e.lineas, (std::vector<std::string>{"\xBFqu\xE9 tal?", "\xBFqu\xE9 tal? :)"}));
 }
 
 TEST(EntradaRemota, AConnectionPastItsLimitWithoutALineIsRefused) {
