@@ -10,23 +10,17 @@ void IndiceConceptos::anadePalabra(std::string_view palabra, std::size_t fila) {
   if (primeras_.find(palabra) == primeras_.end()) primeras_.emplace(palabra, fila);
 }
 
-std::vector<std::string> IndiceConceptos::palabras(std::string_view concepto) {
-  std::vector<std::string> lista;
+void IndiceConceptos::anade(std::size_t fila, std::string_view concepto,
+                            const Lematizador* lematizador) {
   const auto corchete = concepto.find('[');
-  if (corchete == std::string_view::npos) return lista;
+  if (corchete == std::string_view::npos) return;
   const std::string claves = normaliza(concepto.substr(corchete + 1));
   std::size_t inicio = 0;
   for (std::size_t i = 0; i <= claves.size(); ++i) {
     if (i < claves.size() && !esSeparadorClave(claves[i])) continue;
-    if (i > inicio) lista.push_back(claves.substr(inicio, i - inicio));
+    const std::string_view palabra = std::string_view(claves).substr(inicio, i - inicio);
     inicio = i + 1;
-  }
-  return lista;
-}
-
-void IndiceConceptos::anade(std::size_t fila, std::string_view concepto,
-                            const Lematizador* lematizador) {
-  for (const std::string& palabra : palabras(concepto)) {
+    if (palabra.empty()) continue;
     anadePalabra(palabra, fila);
     if (!lematizador) continue;
     for (const auto& raiz : lematizador->raices(palabra)) anadePalabra(raiz, fila);

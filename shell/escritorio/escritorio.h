@@ -72,16 +72,15 @@ class Escritorio {
   Nucleo& nucleo() { return nucleo_; }
   Sesion& sesion() { return sesion_; }
   Conversacion& conversacion() { return conversacion_; }
-  // The windows no start shows, each built when first asked for.
-  Test& estadisticas();
+  Test& estadisticas() { return est_; }
   Tinf& informacion() { return inf_; }
-  Tfrmayuda& ayuda();
-  Tfrmacerca& acerca();
+  Tfrmayuda& ayuda() { return ayuda_; }
+  Tfrmacerca& acerca() { return acerca_; }
   // The engine's test window, or nullptr when the start did not ask for it.
   VentanaMotor* formmotor() { return motor_.get(); }
   TForm2& carga() { return tira_; }
   DialogosConversacion& dialogos() { return dialogos_; }
-  Tfrmconfig& config();
+  Tfrmconfig& config() { return config_; }
   Tfrmentrada& entrada() { return entrada_; }
   Tfrmsalida& salida() { return salida_; }
   ModoMinimizado& minimizado() { return minimizado_; }
@@ -93,7 +92,6 @@ class Escritorio {
   void timercarasTimer();
 
  private:
-  void refrescaEstadisticas();
   void conectaVentana();
   void conectaZonas();
   // A page or a mail link of the windows, opened as an address; a failure is said.
@@ -125,14 +123,14 @@ class Escritorio {
   Nucleo nucleo_;
   Sesion sesion_;
   Conversacion conversacion_;
-  std::unique_ptr<Test> est_;
+  Test est_;
   std::unique_ptr<VentanaMotor> motor_;
-  std::unique_ptr<Tfrmacerca> acerca_;
+  Tfrmacerca acerca_;
   TForm2 tira_;
-  std::unique_ptr<Tfrmayuda> ayuda_;
+  Tfrmayuda ayuda_;
   DialogosConversacion dialogos_;
   FondoEscritorio fondo_;
-  std::unique_ptr<Tfrmconfig> config_;
+  Tfrmconfig config_;
   ModoMinimizado minimizado_;
   Bandeja bandeja_;
   QTimer* tmrescribe_;
