@@ -20,6 +20,9 @@ bool empiezaPor(std::string_view linea, std::string_view inicio) {
 // "me voy" is a farewell when the user is leaving now ("bueno, me voy", "me voy a
 // dormir", "ya me voy"), not when it tells of a trip or a plan ("este finde me voy de
 // viaje", "me voy a vivir con mi novia", "me voy al gimnasio"), which the patterns answer.
+// The longest statement whose unknown word may be asked about.
+constexpr std::size_t kPalabrasParaPreguntar = 3;
+
 bool seVaAhora(std::string_view l, std::string_view despedida) {
   // The words may be followed by a sign as well as a blank: "ya me voy, que es tarde".
   despedida.remove_suffix(1);
@@ -248,10 +251,10 @@ Traza TFormmotor::cascada(std::string_view linea, std::string_view usuario) {
   if (l.size() == 3) return fija(categoria::kUnaSolaLetra);
   // A line stands for its one word when it is that word, with an article or a sign at
   // most: "me he reido mucho con eso" says more than "reido".
-  const bool sola = cuentaSignificativas(l, noSignificativa) == 1 &&
-                    cuentaSignificativas(l, [](std::string_view) { return false; }) <= 2;
-  const Clave c{clave, porDefinir, sola,
-                significado ? significado->palabra : std::string()};
+  const std::size_t palabras = cuentaSignificativas(l, [](std::string_view) { return false; });
+  const bool sola = palabras <= 2 && cuentaSignificativas(l, noSignificativa) == 1;
+  const Clave c{clave, porDefinir, sola, significado ? significado->palabra : std::string(),
+                palabras};
   return EsInterrogativa(l) ? pregunta(l, c) : afirmacion(l, c);
 }
 
@@ -325,8 +328,11 @@ Traza TFormmotor::afirmacion(const std::string& l, const Clave& c) {
   }
   // Only a word that is Spanish in none of its forms is asked about: an ordinary word
   // the dictionary lacks is filed like any line not understood. A word said alone is
-  // always asked about: the user is showing it, often to teach it.
-  if (!conoce(clave) && (c.sola || aleatorio_.sorteo(3) == 2)) {
+  // always asked about: the user is showing it, often to teach it. In a longer sentence
+  // the first unknown word is seldom what it is about (a typo, a name, slang in
+  // passing), and the next line, taken as its explanation, would be lost.
+  if (!conoce(clave) && (c.sola || (c.palabras <= kPalabrasParaPreguntar &&
+                                    aleatorio_.sorteo(3) == 2))) {
     return pideExplicacion(Frase::pideExplicacion, clave, "");
   }
   propietario_.aalmacenacad(clave);

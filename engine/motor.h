@@ -94,6 +94,7 @@ class TFormmotor {
     std::string porDefinir;  // the word of a meaning question the patterns answer first
     bool sola = false;       // the line holds no other significant word
     std::string preguntada;  // the word of any meaning question the line asks
+    std::size_t palabras = 0;  // how many words the line has
   };
   Traza pregunta(const std::string& linea, const Clave& clave);
   // Asks what the word means and waits for the explanation.

@@ -482,6 +482,10 @@ TEST_F(MotorConMorfologiaTest, OnlyAWordSpanishInNoFormIsAskedAbout) {
   for (int i = 0; i < 300; ++i) preguntas += turno("zorblax largo").second == "aprende";
   EXPECT_GT(preguntas, 50);
   EXPECT_LT(preguntas, 250) << "in a sentence, one time in three";
+  // In a longer sentence it is filed: the next line would be lost as its explanation.
+  for (int i = 0; i < 100; ++i) {
+    EXPECT_EQ(turno("zorblax largo de verdad hoy").second, "nocomputa");
+  }
   // Said alone, the unknown word is always asked about: the user is showing it.
   for (int i = 0; i < 50; ++i) {
     aprendizaje_.modoaprende = false;
