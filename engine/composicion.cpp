@@ -50,6 +50,13 @@ std::string uneFrase(std::string texto, std::string_view frase) {
   return texto + ", " + std::string(frase);
 }
 
+// The user's words up to the end of their first clause: an echo of a whole sentence
+// ("...fuiste ferroviario, trabaje cuarenta anos en la renfe.?") reads garbled.
+std::string_view primeraClausula(std::string_view resto) {
+  const auto fin = resto.find_first_of(",.;:!?");
+  return fin == std::string_view::npos ? resto : resto.substr(0, fin);
+}
+
 bool esSignoFinal(char c) {
   switch (c) {
     case '?':
@@ -208,7 +215,8 @@ bool TFormmotor::BuscarRespuestaVerbos(LectorPatrones& lector, std::string_view 
   if (plantilla.falta != FaltaPlantilla::Nada || plantilla.ancla.empty()) return false;
   const auto p = clave.find(plantilla.ancla);
   if (p == std::string_view::npos) return false;
-  const std::string resto = cambiame(clave.substr(p + plantilla.ancla.size()), true);
+  const std::string resto =
+      cambiame(primeraClausula(clave.substr(p + plantilla.ancla.size())), true);
   // Counting the anchor's first character lets an anchor that begins with a blank see
   // a " no" right before it.
   const bool niega = clave.substr(0, p + 1).find(" no ") != std::string_view::npos;
@@ -255,8 +263,8 @@ void TFormmotor::imprime(std::string_view texto, std::string_view alternativa, b
       // Each part's variables are replaced on its own, so the join sees the reply's end.
       // A phrase that says the user's name waits until the name is known.
       const auto frase = BuscarRespuestaFraseConcat(lector);
-      const bool sinNombre = estado_.usuariomotor.empty() ||
-                             estado_.usuariomotor == kUsuarioSinNombre;
+      const bool sinNombre =
+          estado_.usuariomotor.empty() || estado_.usuariomotor == kUsuarioSinNombre;
       if (frase && !(sinNombre && frase->find("[usuario]") != std::string_view::npos)) {
         const std::string anadida = sustituyeVariables(std::string(*frase));
         if (!anadida.empty() && !compartenPalabra(t, anadida)) {

@@ -181,6 +181,12 @@ TEST_F(MotorTest, CascadeChoosesTheSourceOfTheReply) {
   }
 }
 
+TEST_F(MotorTest, AnEchoEndsWithTheUsersFirstClause) {
+  EXPECT_EQ(turnoSinAnadido("quiero ir al cine, que hace frio. vamos").first,
+            "por que quieres ir al cine?");
+  EXPECT_EQ(turnoSinAnadido("yo no quiero ir al cine.").first, "por que no quieres ir al cine?");
+}
+
 TEST_F(MotorTest, MeVoyIsAFarewellOnlyWhenTheUserLeavesNow) {
   for (const char* linea : {"ya me voy, que es tarde", "me voy a cenar", "bueno, me voy al gimnasio",
                             "me voy.", "venga, me voy a la cama"}) {
