@@ -48,6 +48,14 @@ class SesionPrueba {
     }
     return r;
   }
+  // Forgets what the last line left waiting (an explanation, an order, a search), so
+  // that each line of a list is taken as the first of a conversation.
+  void olvidaTurno() {
+    nucleo->aprendizaje.modoaprende = false;
+    nucleo->despachador.reinicia();
+    nucleo->busqueda.modo = ModoBusqueda::ninguno;
+    nucleo->busqueda.palabrasbusca.clear();
+  }
   // Types a line in the main box and returns the replies it produced.
   std::vector<std::string> di(std::string_view linea) {
     respuestas();

@@ -26,11 +26,7 @@ TEST(Evaluacion, MostLinesAreAnsweredByThePersona) {
   std::map<std::string, int> pasos;
   std::vector<std::string> sinRespuesta;
   for (const auto& linea : lineas) {
-    auto& p = *s.nucleo;
-    p.aprendizaje.modoaprende = false;
-    p.despachador.reinicia();
-    p.busqueda.modo = ModoBusqueda::ninguno;
-    p.busqueda.palabrasbusca.clear();
+    s.olvidaTurno();
     ultima = {"", ""};
     s.nucleo->despachador.motor(normaliza(desdeUtf8(linea)));
     ASSERT_FALSE(ultima.paso.empty()) << "the dispatcher took the line: " << linea;

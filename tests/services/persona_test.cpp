@@ -84,11 +84,7 @@ TEST(Persona, AnAddedPhraseNeverFollowsAFullStopOrAQuestionWithAComma) {
   int anadidas = 0;
   for (int vuelta = 0; vuelta < 3; ++vuelta) {
     for (const auto& linea : lineas) {
-      auto& p = *s.nucleo;
-      p.aprendizaje.modoaprende = false;
-      p.despachador.reinicia();
-      p.busqueda.modo = ModoBusqueda::ninguno;
-      p.busqueda.palabrasbusca.clear();
+      s.olvidaTurno();
       for (const auto& r : s.di(linea)) {
         for (const char* mal : {".,", "?,", "!,", ". ,"}) {
           EXPECT_EQ(r.find(mal), std::string::npos) << linea << " -> " << aUtf8(r);
