@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <vector>
 
 #include "tests/apoyo/directorio_temporal.h"
 
@@ -68,6 +70,22 @@ TEST_F(LematizadorHunspellTest, SlangMadeUpWordsAndNonWordsAreNoSpanishWords) {
     EXPECT_FALSE(l().esPalabra(palabra)) << palabra;
     EXPECT_TRUE(l().raices(palabra).empty()) << palabra;
   }
+}
+
+// Words analysed ahead, by the loading thread, answer as words first asked afterwards;
+// the odd ones among them (a repeat, a non-word, a number) change nothing.
+TEST_F(LematizadorHunspellTest, WordsAnalysedAheadAnswerAsWordsAskedLater) {
+  const std::vector<std::string> palabras{"ciudades", "durmieron", "ciudades", "zorblax",
+                                          "casa2",    w("niñas"),  "arboles",  "dormir"};
+  LematizadorHunspell ahead(std::string(kDirectorioHunspell), "es_ES.UTF-8",
+                            LematizadorHunspell::Espera::hastaCargar);
+  ahead.anticipa(palabras);
+  ahead.empiezaCarga();
+  for (const std::string& p : palabras) {
+    EXPECT_EQ(ahead.raices(p), l().raices(p)) << p;
+    EXPECT_EQ(ahead.esPalabra(p), l().esPalabra(p)) << p;
+  }
+  EXPECT_EQ(ahead.raices("casas"), l().raices("casas")) << "a word not analysed ahead";
 }
 
 TEST(LematizadorHunspell, WithoutTheDictionaryFilesEveryWordIsKnownOnlyAsWritten) {
