@@ -118,8 +118,13 @@ ResultadoMotor TFormmotor::Motor(std::string_view linea, std::string_view usuari
   return r;
 }
 
+void TFormmotor::anticipaPatrones() {
+  anticipados_ = std::async(std::launch::async, FicheroPatrones::lee, rutaPatrones_);
+}
+
 std::shared_ptr<const ImagenPatrones> TFormmotor::imagenPatrones() {
   if (enTurno_ && patronesDelTurno_) return patronesDelTurno_;
+  if (anticipados_.valid()) patrones_.acepta(rutaPatrones_, anticipados_.get());
   auto imagen = patrones_.abre(rutaPatrones_);
   if (enTurno_) patronesDelTurno_ = imagen;
   return imagen;

@@ -10,6 +10,7 @@
 // lookups, and the dictionary at every use, and reaches the concept store, the filing of
 // what it did not understand, the topic step and the output writer through
 // PropietarioMotor. Every draw goes through the application's one Aleatorio.
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,6 +55,10 @@ class TFormmotor {
              Diccionario& diccionario, std::string dirtrabajo, VigiaFicheros* vigia = nullptr);
   TFormmotor(const TFormmotor&) = delete;
   TFormmotor& operator=(const TFormmotor&) = delete;
+
+  // Starts reading and parsing the pattern file on another thread, while the caller
+  // builds its windows; the first lookup takes that image, checked as any held image.
+  void anticipaPatrones();
 
   // Handles one line for the user named usuario. A file that cannot be read ends the
   // turn at once, with no reply and no further change of the dialogue state, and is
@@ -156,6 +161,7 @@ class TFormmotor {
   // later lookup of the turn reads the same image: an edit takes effect from the next.
   bool enTurno_ = false;
   std::shared_ptr<const ImagenPatrones> patronesDelTurno_;
+  std::future<FicheroPatrones::Leido> anticipados_;
   // The replies said lately, and the alternatives of a reply line being drawn from.
   Recientes recientes_;
   std::vector<std::string_view> alternativas_;

@@ -69,6 +69,8 @@ Escritorio::Escritorio(const std::string& dirdatos, Aleatorio& aleatorio,
       TPorta_(temporizador(&form1_, "TPorta", kPortapapeles)),
       correo_(temporizador(&form1_, "correo", kCorreo)),
       timscrll_(temporizador(&form1_, "timscrll", kInformacion)) {
+  // Parsed while the rest of the windows are built and the knowledge loads.
+  nucleo_.motor.anticipaPatrones();
   nucleo_.ponLematizador(&lematizador_);
   // The exit order arrives in the middle of a dispatch: the window closes once it ends.
   sistema_.conecta([this] { QTimer::singleShot(0, &form1_, [this] { form1_.close(); }); });

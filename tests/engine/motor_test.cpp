@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -358,6 +359,18 @@ TEST_F(MotorTest, AMissingFileFailsTheTurnWithoutReplyOrStateChange) {
   EXPECT_FALSE(motor_.Motor("hola", "Ana").ok());
   prueba::escribePatrones(dir_.fichero("bot.qzml"), patronesDePrueba());
   EXPECT_EQ(turno("buenas").second, "AltaPrioridad");
+}
+
+// The pattern file read ahead on another thread serves the first turn, and the file
+// stays watched from then on. (FicheroPatrones' tests check an image read ahead
+// against a file changed since.)
+TEST_F(MotorTest, ThePatternsReadAheadServeTheFirstTurnAndEditsAfterIt) {
+  motor_.anticipaPatrones();
+  EXPECT_EQ(turnoSinAnadido("buenas").first, "buenas a ti");
+  auto l = patronesDePrueba();
+  *std::find(l.begin(), l.end(), "<m>Buenas a ti</m>") = "<m>Hola de nuevo, persona</m>";
+  prueba::escribePatrones(dir_.fichero("bot.qzml"), l);
+  EXPECT_EQ(turnoSinAnadido("buenas").first, "hola de nuevo, persona");
 }
 
 // Morphology the test decides: the stems of each word, and which words are Spanish.
