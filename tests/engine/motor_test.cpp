@@ -66,6 +66,10 @@ std::vector<std::string> patronesDePrueba() {
                      "<lista>",
                      "y por que <neg> sigue<suc>?[sigue",
                      "</lista>",
+                     "<p>* se *</p>",
+                     "<lista>",
+                     "que <neg> sabes <suc>?[ se ",
+                     "</lista>",
                      "</Verbos>",
                      "<Variables>",
                      "<v>minombre</v>",
@@ -181,10 +185,31 @@ TEST_F(MotorTest, CascadeChoosesTheSourceOfTheReply) {
   }
 }
 
-TEST_F(MotorTest, AnEchoEndsWithTheUsersFirstClause) {
-  EXPECT_EQ(turnoSinAnadido("quiero ir al cine, que hace frio. vamos").first,
-            "por que quieres ir al cine?");
-  EXPECT_EQ(turnoSinAnadido("yo no quiero ir al cine.").first, "por que no quieres ir al cine?");
+// An echo gives back the user's first clause alone, or nothing at all: a template whose
+// echo would not read as the user's words is passed over.
+TEST_F(MotorTest, AnEchoIsTheUsersFirstClauseOrNone) {
+  const struct {
+    const char* linea;
+    const char* eco;  // "" when no template may answer
+  } casos[] = {
+      {"quiero ir al cine, que hace frio. vamos", "por que quieres ir al cine?"},
+      {"yo no quiero ir al cine.", "por que no quieres ir al cine?"},
+      {"quiero salir y no paro de pensar en todo", "por que quieres salir?"},
+      {"quiero dormir pero no puedo", "por que quieres dormir?"},
+      {"quiero pizza o q", "por que quieres pizza?"},
+      {"yo no se que hacer", "que no sabes que hacer?"},
+      {"quiero comprar una casa grande con jardin cerca del mar", ""},
+      {"yo se lo preparaba los domingos", ""},
+      {"tengo un dolor que no se me quita", ""},
+  };
+  for (const auto& c : casos) {
+    const auto [respuesta, paso] = turnoSinAnadido(c.linea);
+    if (*c.eco) {
+      EXPECT_EQ(respuesta, c.eco) << c.linea;
+    } else {
+      EXPECT_NE(paso, "Verbos") << c.linea << ": " << respuesta;
+    }
+  }
 }
 
 TEST_F(MotorTest, MeVoyIsAFarewellOnlyWhenTheUserLeavesNow) {
