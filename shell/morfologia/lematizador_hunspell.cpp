@@ -172,6 +172,7 @@ LematizadorHunspell::Analisis LematizadorHunspell::analizaConHunspell(
     for (const std::string& raiz : h.stem(forma)) {
       std::string r = sale(raiz);
       if (!esFlexion(palabra, r)) continue;
+      a.entrada = a.entrada || r == palabra;
       if (r != palabra && std::find(a.raices.begin(), a.raices.end(), r) == a.raices.end()) {
         a.raices.push_back(std::move(r));
       }
@@ -216,6 +217,11 @@ std::vector<std::string> LematizadorHunspell::raices(std::string_view palabra) c
 bool LematizadorHunspell::esPalabra(std::string_view palabra) const {
   const Analisis* a = analiza(palabra);
   return a && a->palabra;
+}
+
+bool LematizadorHunspell::esEntrada(std::string_view palabra) const {
+  const Analisis* a = analiza(palabra);
+  return a && a->entrada;
 }
 
 bool LematizadorHunspell::pareceErrata(std::string_view palabra) const {

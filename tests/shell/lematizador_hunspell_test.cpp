@@ -60,6 +60,12 @@ TEST_F(LematizadorHunspellTest, AHeadwordIsAWordAndStemsLikelyFirst) {
   EXPECT_TRUE(l().esPalabra("dormir"));
   EXPECT_TRUE(l().raices("dormir").empty());
   EXPECT_EQ(l().raices("casas").front(), "casa");
+  for (const char* entrada : {"dormir", "casa", "arbol", "muerte"}) {
+    EXPECT_TRUE(l().esEntrada(entrada)) << entrada;
+  }
+  for (const char* forma : {"durmieron", "casas", "arboles", "zorblax"}) {
+    EXPECT_FALSE(l().esEntrada(forma)) << forma;
+  }
 }
 
 TEST_F(LematizadorHunspellTest, SlangMadeUpWordsAndNonWordsAreNoSpanishWords) {
