@@ -150,6 +150,20 @@ void quitaSignosInvertidos(std::string& texto) {
   });
 }
 
+void acortaLetrasEstiradas(std::string& texto) {
+  std::size_t escrito = 0;  // never past i: the text only shortens
+  for (std::size_t i = 0; i < texto.size();) {
+    const char c = texto[i];
+    std::size_t fin = i + 1;
+    while (fin < texto.size() && texto[fin] == c) ++fin;
+    const bool letra = (c >= 'a' && c <= 'z') || c == '\xF1';
+    const std::size_t quedan = letra && fin - i >= 3 ? 1 : fin - i;
+    for (std::size_t k = 0; k < quedan; ++k) texto[escrito++] = c;
+    i = fin;
+  }
+  texto.resize(escrito);
+}
+
 bool contieneComoPalabra(std::string_view texto, std::string_view palabra) {
   if (palabra.empty()) return false;
   for (auto p = texto.find(palabra); p != std::string_view::npos; p = texto.find(palabra, p + 1)) {

@@ -75,3 +75,21 @@ TEST(Preparacion, CambiameSwapsPersons) {
 
 }  // namespace
 }  // namespace zuk
+
+TEST(Preparacion, AStretchedLetterStandsForOne) {
+  const struct {
+    const char* antes;
+    const char* despues;
+  } casos[] = {
+      {" holaaaa ", " hola "},         {" siiii ", " si "},
+      {" noticiaaas ", " noticias "},  {" xddd ", " xd "},
+      {" muuuy bien ", " muy bien "},  {" ma\xF1\xF1\xF1" "ana ", " ma\xF1" "ana "},
+      {" leer el perro ", " leer el perro "},  {" jajaja ", " jajaja "},
+      {" !!!??? 1111 ", " !!!??? 1111 "},      {"", ""},
+  };
+  for (const auto& c : casos) {
+    std::string t = c.antes;
+    zuk::acortaLetrasEstiradas(t);
+    EXPECT_EQ(t, c.despues) << c.antes;
+  }
+}

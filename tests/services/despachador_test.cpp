@@ -107,6 +107,26 @@ TEST(Despachador, TheUsersNameInALineIsAskedAboutWithoutAGender) {
 // Two sessions with the same seed, one told each line as written and the other the same
 // line without its inverted signs or its quotes, say exactly the same: the signs choose
 // neither the pattern nor the dispatcher's step.
+TEST(Despachador, AStretchedWordIsAnsweredAsTheWordAndASearchKeepsItsLetters) {
+  const struct {
+    const char* estirada;
+    const char* normal;
+  } casos[] = {{"holaaaa", "hola"},
+               {"graciaaas!!", "gracias!!"},
+               {"que significa casaaa?", "que significa casa?"},
+               {"me llamo anaaa", "me llamo ana"}};
+  for (const auto& c : casos) {
+    SesionPrueba con, sin;
+    EXPECT_EQ(con.di(c.estirada), sin.di(c.normal)) << c.estirada;
+  }
+  SesionPrueba s;
+  s.di("vexo");
+  s.di("busca algo");
+  s.di("zzz top");
+  ASSERT_EQ(s.transporte.http.size(), 2u);
+  EXPECT_EQ(s.transporte.http[1].peticion.bytes.rfind("GET /search?hl=es&q=+zzz+top+&", 0), 0u);
+}
+
 TEST(Despachador, InvertedSignsAndQuotesDoNotChangeTheReply) {
   const struct {
     const char* linea;
