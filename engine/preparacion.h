@@ -27,12 +27,12 @@ void quitaComillas(std::string& texto);
 // es?" is compared as "que hora es?". The "?" stays: the text is still a question.
 void quitaSignosInvertidos(std::string& texto);
 
-// The first word of the text, split at the separators, that is not empty and for which
-// noSignificativa is false; the empty text when there is none. The word list is the
-// caller's: the engine passes its pattern file's list, the front end its known words.
 // How many words of texto, split at the keyword separators, are significant.
 std::size_t cuentaSignificativas(std::string_view texto,
                                  const std::function<bool(std::string_view)>& noSignificativa);
+// The first word of the text, split at the separators, that is not empty and for which
+// noSignificativa is false; the empty text when there is none. The word list is the
+// caller's: the engine passes its pattern file's list, the front end its known words.
 std::string sacaclaves(std::string_view texto,
                        const std::function<bool(std::string_view)>& noSignificativa);
 

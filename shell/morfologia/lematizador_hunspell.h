@@ -60,6 +60,7 @@ class LematizadorHunspell final : public Lematizador {
 
   std::vector<std::string> raices(std::string_view palabra) const override;
   bool esPalabra(std::string_view palabra) const override;
+  bool pareceErrata(std::string_view palabra) const override;
 
  private:
   struct Analisis {

@@ -189,11 +189,13 @@ TEST_F(MotorTest, AnEchoEndsWithTheUsersFirstClause) {
 
 TEST_F(MotorTest, MeVoyIsAFarewellOnlyWhenTheUserLeavesNow) {
   for (const char* linea : {"ya me voy, que es tarde", "me voy a cenar", "bueno, me voy al gimnasio",
-                            "me voy.", "venga, me voy a la cama"}) {
+                            "me voy.", "venga, me voy a la cama",
+                            "ya me voy a descansar, que mañana madrugamos"}) {
     EXPECT_EQ(turno(w(linea)).second, "desped") << linea;
   }
   for (const char* linea : {"me voy al gimnasio todos los dias", "me voy a vivir con mi novia",
-                            "el lunes me voy a trabajar fuera", "me voyage"}) {
+                            "el lunes me voy a trabajar fuera", "me voyage",
+                            "me voy a la playa mañana, que hace calor"}) {
     EXPECT_NE(turno(w(linea)).second, "desped") << linea;
   }
 }
@@ -370,9 +372,13 @@ class LematizadorFijo : public Lematizador {
   bool esPalabra(std::string_view palabra) const override {
     return palabras_.count(std::string(palabra)) > 0 || raices_.count(std::string(palabra)) > 0;
   }
+  bool pareceErrata(std::string_view palabra) const override {
+    return erratas_.count(std::string(palabra)) > 0;
+  }
 
   std::map<std::string, std::vector<std::string>> raices_;
   std::set<std::string> palabras_;
+  std::set<std::string> erratas_;
 };
 
 class MotorConMorfologiaTest : public MotorTest {
@@ -497,6 +503,14 @@ TEST_F(MotorConMorfologiaTest, OnlyAWordSpanishInNoFormIsAskedAbout) {
     aprendizaje_.modoaprende = false;
     EXPECT_EQ(turno("zorblax").second, "aprende");
   }
+  // A slip of the keys is no word to be taught, alone or in a short line.
+  lematizador_.erratas_ = {"hla"};
+  aprendizaje_.modoaprende = false;
+  for (int i = 0; i < 50; ++i) {
+    EXPECT_EQ(turno("hla").second, "nocomputa");
+    EXPECT_EQ(turno("hla largo").second, "nocomputa");
+  }
+  EXPECT_FALSE(aprendizaje_.modoaprende);
 }
 
 TEST(MotorMalformado, BrokenFilesEndEveryLookupAtTheEndOfTheFile) {
