@@ -124,8 +124,10 @@ void Despachador::despacha(std::string_view linea) {
   } else {
     // What is said to the persona is read as meant: an order or a search keeps the
     // letters as typed.
-    acortaLetrasEstiradas(t);
-    acortaLetrasEstiradas(prueba);
+    for (std::string* s : {&t, &prueba}) {
+      bajaMayusculasAcentuadas(*s);
+      acortaLetrasEstiradas(*s);
+    }
     conversa(t, prueba);
   }
 }

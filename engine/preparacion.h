@@ -30,6 +30,11 @@ void quitaSignosInvertidos(std::string& texto);
 // How many words of texto, split at the keyword separators, are significant.
 std::size_t cuentaSignificativas(std::string_view texto,
                                  const std::function<bool(std::string_view)>& noSignificativa);
+// The capital accented vowels, Ñ and Ü, which normalisation leaves as written, become
+// what it makes of their small forms: a line that opens with "Él" or "Ángela" is read
+// as one that opens with "el" or "angela".
+void bajaMayusculasAcentuadas(std::string& texto);
+
 // Three or more of the same letter in a row stand for one: "holaaa", "siiii",
 // "noticiaaas" are "hola", "si", "noticias". Spanish doubles a letter at most ("leer",
 // "perro"), so no word is changed that was typed without stretching it.

@@ -93,3 +93,9 @@ TEST(Preparacion, AStretchedLetterStandsForOne) {
     EXPECT_EQ(t, c.despues) << c.antes;
   }
 }
+
+TEST(Preparacion, CapitalAccentedLettersAreReadAsTheirSmallForms) {
+  std::string t = " \xC9l y \xC1ngela, \xD1" "and\xFA, ping\xDCino, \xCDtaca, \xD3scar, \xDAltima ";
+  zuk::bajaMayusculasAcentuadas(t);
+  EXPECT_EQ(t, " el y angela, \xF1" "and\xFA, ping\xFCino, itaca, oscar, ultima ");
+}
