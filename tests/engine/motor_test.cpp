@@ -441,6 +441,9 @@ TEST_F(MotorTest, AMeaningQuestionIsTheDictionarysBeforeAPatternOrAConcept) {
       {"¿sabe usted qué es una casa?", "diccionario", "casa"},
       {"explícame qué es la casa", "diccionario", "casa"},
       {"y \"casa\" que es exactamente? la tengo que usar", "diccionario", "casa"},
+      {"\"casa\" qué significa acá?", "diccionario", "casa"},
+      {"me podés dar un sinónimo de casa?", "diccionario", "casa"},
+      {"otra palabra para casa", "diccionario", "casa"},
       // With a definite article it may be conversation: the patterns come first, then
       // the dictionary, and the concepts only after it.
       {"que es la musica", "Afirmativos", "* musica *"},
