@@ -100,7 +100,7 @@ class Turno {
 TFormmotor::TFormmotor(Aprendizaje& aprendizaje, PropietarioMotor& propietario,
                        Aleatorio& aleatorio, Diccionario& diccionario, std::string dirtrabajo,
                        VigiaFicheros* vigia)
-    : estado_{{}, std::move(dirtrabajo)},
+    : estado_{{}, std::move(dirtrabajo), {}},
       rutaPatrones_(estado_.dirtrabajo + "/bot.qzml"),
       rutaDiccionario_(estado_.dirtrabajo + "/dic.zuk"),
       aprendizaje_(aprendizaje),
@@ -205,6 +205,16 @@ bool TFormmotor::conoce(std::string_view clave) const {
   return lematizador_ && lematizador_->esPalabra(clave);
 }
 
+bool TFormmotor::categoriaConTono(std::string_view nombre) {
+  // Both tones, else the formal one alone (its replies are never cheerful), else the
+  // serious one, else none.
+  const Tono t = estado_.tono;
+  for (const Tono enTono : {t, Tono{false, t.usted}, Tono{t.serio, false}}) {
+    if ((enTono.serio || enTono.usted) && categoria(categoriaEnTono(nombre, enTono))) return true;
+  }
+  return categoria(nombre);
+}
+
 bool TFormmotor::pareceErrata(std::string_view clave) const {
   return lematizador_ && lematizador_->pareceErrata(clave);
 }
@@ -231,6 +241,7 @@ Traza TFormmotor::cascada(std::string_view linea, std::string_view usuario) {
   normalizaEn(l);
   quitaComillas(l);
   quitaSignosInvertidos(l);
+  estado_.tono = tonoDe(l, estado_.tono.usted);
   const auto imagen = imagenPatrones();
   const auto noSignificativa = [&](std::string_view w) { return imagen->esNoSignificativa(w); };
   const auto significado = preguntaSignificado(l, noSignificativa);
@@ -288,7 +299,7 @@ Traza TFormmotor::pregunta(const std::string& l, const Clave& c) {
   // Unasked, a definition answers only a line that is its word alone: defining the
   // first word of a whole sentence ("¿te pones triste?") answers nothing it said.
   if (c.sola && sacadedic(clave)) return {"diccionario", clave};
-  if (categoria(categoria::kFallaPregunta)) {
+  if (categoriaConTono(categoria::kFallaPregunta)) {
     // Kept whole, blanks included, as a question to ask back later.
     propietario_.aalmacenacad(l);
     propietario_.asimila(l);
@@ -345,7 +356,7 @@ Traza TFormmotor::afirmacion(const std::string& l, const Clave& c) {
   }
   propietario_.aalmacenacad(clave);
   propietario_.asimila(clave);
-  categoria(categoria::kNoComputa);
+  categoriaConTono(categoria::kNoComputa);
   return {std::string(categoria::kNoComputa), ""};
 }
 

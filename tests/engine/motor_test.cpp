@@ -20,7 +20,8 @@ using prueba::w;
 std::vector<std::string> patronesDePrueba() {
   std::vector<std::string> l = {"<Frases>"};
   for (const char* c : {"saludos", "nohaescritonada", "desped", "unasolaletra", "fallapregunta",
-                        "sino", "tema", "unnoalprincipio", "insultos", "nocomputa"}) {
+                        "sino", "tema", "unnoalprincipio", "insultos", "nocomputa",
+                        "nocomputaserio", "nocomputausted", "fallapreguntaseriousted"}) {
     l.insert(l.end(),
              {std::string("<c>") + c + "</c>", "<lista>", std::string("R-") + c, "</lista>"});
   }
@@ -209,6 +210,30 @@ TEST_F(MotorTest, AnEchoIsTheUsersFirstClauseOrNone) {
     } else {
       EXPECT_NE(paso, "Verbos") << c.linea << ": " << respuesta;
     }
+  }
+}
+
+// A line no pattern answers gets the fallback in its tone where the file has one: serious
+// to sad news, formal once the user has written "usted", else the plain one.
+TEST_F(MotorTest, AFallbackTakesTheLinesToneWhenTheFileHasIt) {
+  const struct {
+    const char* linea;
+    const char* respuesta;
+  } casos[] = {
+      {"la ciudad tiene calles antiguas", "r-nocomputa"},
+      {"mi abuelo murio en marzo", "r-nocomputaserio"},
+      {"estoy en el hospital con mi hija", "r-nocomputaserio"},
+      {"hoy me siento sola", "r-nocomputaserio"},
+      {"el dolor de muelas no se me pasa", "r-nocomputaserio"},
+      {"la ciudad tiene calles antiguas", "r-nocomputa"},
+      {"mire usted, la ciudad tiene calles antiguas", "r-nocomputausted"},
+      {"la ciudad tiene calles antiguas", "r-nocomputausted"},  // kept from the line before
+      {"a que hora cierra la farmacia del hospital?", "r-fallapreguntaseriousted"},
+      {"a que hora cierra la farmacia?", "r-fallapregunta"},  // no "fallapreguntausted"
+      {"mi abuelo murio en marzo", "r-nocomputausted"},  // no "nocomputaseriousted"
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(turnoSinAnadido(c.linea).first, c.respuesta) << c.linea;
   }
 }
 
