@@ -26,6 +26,14 @@ class Lematizador {
   // True when palabra, with its accents restored where they were left out, is a Spanish
   // word in some form.
   virtual bool esPalabra(std::string_view palabra) const = 0;
+  // True when palabra is a headword of its own ("casa", "dormir"), whatever other
+  // word it may also be a form of ("casa" of "casar"). Without a spelling dictionary no
+  // word is known to be one.
+  virtual bool esEntrada(std::string_view) const { return false; }
+  // True when palabra is no Spanish word but one slip of the keys away from one: a
+  // letter left out, one too many, one changed or two swapped ("hla", "estoi"). Without
+  // a spelling dictionary nothing can be told a slip.
+  virtual bool pareceErrata(std::string_view) const { return false; }
 };
 
 }  // namespace zuk

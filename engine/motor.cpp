@@ -32,7 +32,10 @@ bool seVaAhora(std::string_view l, std::string_view despedida) {
     p = l.find(despedida, p + 1);
   }
   if (p == std::string_view::npos) return false;
-  if (contieneAlguna(l, {" ma\xF1" "ana ", " manana ", " finde ", " fin de semana ", " verano ",
+  // A day or a season in the words around "me voy" makes it a plan; in a reason given
+  // after it ("me voy a descansar, que mañana madrugo") it does not.
+  const std::string_view aqui = l.substr(0, l.find_first_of(",.;!", p));
+  if (contieneAlguna(std::string(aqui) + " ", {" ma\xF1" "ana ", " manana ", " finde ", " fin de semana ", " verano ",
                          " semana ", " vacaciones ", " mes ", " a\xF1o ", " ano ", " proximo ",
                          " lunes ", " martes ", " miercoles ", " jueves ", " viernes ",
                          " sabado ", " domingo ", " pronto "})) {
@@ -202,6 +205,10 @@ bool TFormmotor::conoce(std::string_view clave) const {
   return lematizador_ && lematizador_->esPalabra(clave);
 }
 
+bool TFormmotor::pareceErrata(std::string_view clave) const {
+  return lematizador_ && lematizador_->pareceErrata(clave);
+}
+
 template <std::size_t N>
 bool TFormmotor::primeraQueResponde(const std::array<Seccion, N>& secciones,
                                     const std::string& linea, Traza& traza) {
@@ -330,9 +337,10 @@ Traza TFormmotor::afirmacion(const std::string& l, const Clave& c) {
   // the dictionary lacks is filed like any line not understood. A word said alone is
   // always asked about: the user is showing it, often to teach it. In a longer sentence
   // the first unknown word is seldom what it is about (a typo, a name, slang in
-  // passing), and the next line, taken as its explanation, would be lost.
-  if (!conoce(clave) && (c.sola || (c.palabras <= kPalabrasParaPreguntar &&
-                                    aleatorio_.sorteo(3) == 2))) {
+  // passing), and the next line, taken as its explanation, would be lost. A slip of
+  // the keys ("hla") is no word to be taught.
+  if (!conoce(clave) && !pareceErrata(clave) &&
+      (c.sola || (c.palabras <= kPalabrasParaPreguntar && aleatorio_.sorteo(3) == 2))) {
     return pideExplicacion(Frase::pideExplicacion, clave, "");
   }
   propietario_.aalmacenacad(clave);

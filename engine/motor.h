@@ -109,6 +109,7 @@ class TFormmotor {
                             std::string_view definicion);
   // Whether the keyword is a Spanish word in some form, for the learning question.
   bool conoce(std::string_view clave) const;
+  bool pareceErrata(std::string_view clave) const;
   bool categoria(std::string_view nombre) { return AccesoXML(seccion::kFrases.tag, nombre); }
   // The first of the sections that answers the line.
   template <std::size_t N>

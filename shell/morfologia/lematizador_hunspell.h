@@ -60,10 +60,13 @@ class LematizadorHunspell final : public Lematizador {
 
   std::vector<std::string> raices(std::string_view palabra) const override;
   bool esPalabra(std::string_view palabra) const override;
+  bool esEntrada(std::string_view palabra) const override;
+  bool pareceErrata(std::string_view palabra) const override;
 
  private:
   struct Analisis {
     bool palabra = false;
+    bool entrada = false;  // the dictionary gives the word itself as a stem
     std::vector<std::string> raices;
   };
   // The loaded dictionary, or nullptr while it is loading (when not waiting) or when it
