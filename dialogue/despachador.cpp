@@ -5,6 +5,7 @@
 
 #include "engine/contiene.h"
 #include "engine/control.h"
+#include "engine/explicacion.h"
 #include "engine/normaliza.h"
 #include "engine/preparacion.h"
 #include "resources/frases.h"
@@ -120,19 +121,33 @@ void Despachador::despacha(std::string_view linea) {
     p_.ordenes.ejecutaorden(t);
     modoorden_ = false;
     p_.plataforma.pantalla.estadoModo(frase(Frase::modoPreparado));
-  } else if (p_.aprendizaje.modoaprende && !EsInterrogativa(t)) {
+  } else {
+    // What is said to the persona is read as meant: an order or a search keeps the
+    // letters as typed.
+    for (std::string* s : {&t, &prueba}) {
+      bajaMayusculasAcentuadas(*s);
+      acortaLetrasEstiradas(*s);
+    }
+    conversa(t, prueba);
+  }
+}
+
+void Despachador::conversa(const std::string& t, const std::string& prueba) {
+  if (p_.aprendizaje.modoaprende && !EsInterrogativa(t) &&
+      pareceExplicacion(t, p_.aprendizaje.claveaprende)) {
     guardaExplicacion(t);
     p_.conocimiento.saca("[aprende.dat]");
     p_.aprendizaje.claveaprende.clear();
     p_.aprendizaje.modoaprende = false;
-  } else {
-    if (p_.aprendizaje.modoaprende) {
-      // A question is no explanation: the awaited one is given up, the line answered.
-      p_.aprendizaje.claveaprende.clear();
-      p_.aprendizaje.modoaprende = false;
-    }
-    contesta(t, prueba);
+    return;
   }
+  if (p_.aprendizaje.modoaprende) {
+    // A question, or a line that goes on with something else, is no explanation: the
+    // awaited one is given up, the line answered.
+    p_.aprendizaje.claveaprende.clear();
+    p_.aprendizaje.modoaprende = false;
+  }
+  contesta(t, prueba);
 }
 
 // The name comes after "me llamo" or "mi nombre (es)": in "muy bien, gracias, me llamo

@@ -71,6 +71,8 @@ class Despachador {
   void despacha(std::string_view linea);
   // The branches after the modes: the name, the user's name, the time and date, else
   // the engine. prueba is t without its inverted signs.
+  // A line said to the persona: the awaited explanation, or a line to answer.
+  void conversa(const std::string& t, const std::string& prueba);
   void contesta(const std::string& t, const std::string& prueba);
   std::string nombreDicho(const std::string& t) const;
   void demasiadoLarga();

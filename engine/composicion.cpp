@@ -3,6 +3,7 @@
 // alternatives, variables and the single exit of every engine reply.
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <vector>
 
 #include "engine/motor.h"
@@ -50,11 +51,37 @@ std::string uneFrase(std::string texto, std::string_view frase) {
   return texto + ", " + std::string(frase);
 }
 
-// The user's words up to the end of their first clause: an echo of a whole sentence
-// ("...fuiste ferroviario, trabaje cuarenta anos en la renfe.?") reads garbled.
-std::string_view primeraClausula(std::string_view resto) {
-  const auto fin = resto.find_first_of(",.;:!?");
-  return fin == std::string_view::npos ? resto : resto.substr(0, fin);
+// Past this many words an echo of the user's words reads as a recital, not a reply.
+constexpr std::size_t kMaxPalabrasEco = 6;
+
+// The user's words after a template's anchor as the echo may give them back: up to
+// the end of their first clause and before a second one joined to it ("...fuiste
+// ferroviario, trabaje cuarenta anos", "tienes el corazon acelerado y no paro de
+// pensar"), without a tag question at the end ("o q"). Nothing when no echo would read
+// as theirs: the anchor's "se" is a pronoun there ("yo se lo preparaba", "no se me
+// quita"), or too many words are left.
+std::optional<std::string_view> ecoDe(std::string_view ancla, std::string_view resto) {
+  resto = resto.substr(0, resto.find_first_of(",.;:!?"));
+  const std::string_view pronombres[] = {" me ", " te ", " lo ", " la ", " le ", " les ",
+                                         " los ", " las ", " nos ", " os "};
+  if (ancla.ends_with(" se") || ancla.ends_with(" se ")) {
+    for (const std::string_view p : pronombres) {
+      if (resto.starts_with(p.substr(ancla.ends_with(' ') ? 1 : 0))) return std::nullopt;
+    }
+  }
+  for (const std::string_view union_ : {" y ", " pero ", " porque ", " aunque ", " o "}) {
+    const auto p = resto.find(union_);
+    if (p != std::string_view::npos && p > 0) resto = resto.substr(0, p);
+  }
+  for (const std::string_view cola : {" o q", " o que", " o no", " o k", " o que no"}) {
+    if (resto.ends_with(cola)) resto.remove_suffix(cola.size());
+  }
+  std::size_t palabras = 0;
+  for (std::size_t i = 0; i < resto.size(); ++i) {
+    palabras += resto[i] != ' ' && (i == 0 || resto[i - 1] == ' ');
+  }
+  if (palabras > kMaxPalabrasEco) return std::nullopt;
+  return resto;
 }
 
 bool esSignoFinal(char c) {
@@ -215,8 +242,9 @@ bool TFormmotor::BuscarRespuestaVerbos(LectorPatrones& lector, std::string_view 
   if (plantilla.falta != FaltaPlantilla::Nada || plantilla.ancla.empty()) return false;
   const auto p = clave.find(plantilla.ancla);
   if (p == std::string_view::npos) return false;
-  const std::string resto =
-      cambiame(primeraClausula(clave.substr(p + plantilla.ancla.size())), true);
+  const auto eco = ecoDe(plantilla.ancla, clave.substr(p + plantilla.ancla.size()));
+  if (!eco) return false;
+  const std::string resto = cambiame(*eco, true);
   // Counting the anchor's first character lets an anchor that begins with a blank see
   // a " no" right before it.
   const bool niega = clave.substr(0, p + 1).find(" no ") != std::string_view::npos;

@@ -96,6 +96,10 @@ inline constexpr std::string_view kSaludos = "saludos", kNoHaEscritoNada = "noha
                                   kFallaPregunta = "fallapregunta", kSiNo = "sino", kTema = "tema",
                                   kUnNoAlPrincipio = "unnoalprincipio", kInsultos = "insultos",
                                   kNoComputa = "nocomputa", kHablaDeAlgo = "habladealgo";
+// A category may come in tones of its own, its name followed by these, "serio" first
+// ("nocomputaserio", "nocomputausted", "nocomputaseriousted"). None is required: a
+// file without them answers in the plain category.
+inline constexpr std::string_view kTonoSerio = "serio", kTonoUsted = "usted";
 }  // namespace categoria
 
 inline constexpr std::array<std::string_view, 11> kCategorias = {

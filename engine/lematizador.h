@@ -29,6 +29,14 @@ class Lematizador {
   // Words about to be asked about (the concepts' key words, once they are loaded): an
   // implementation may work their answers out ahead, off the caller's thread.
   virtual void anticipa(std::vector<std::string> palabras) const { (void)palabras; }
+  // True when palabra is a headword of its own ("casa", "dormir"), whatever other
+  // word it may also be a form of ("casa" of "casar"). Without a spelling dictionary no
+  // word is known to be one.
+  virtual bool esEntrada(std::string_view) const { return false; }
+  // True when palabra is no Spanish word but one slip of the keys away from one: a
+  // letter left out, one too many, one changed or two swapped ("hla", "estoi"). Without
+  // a spelling dictionary nothing can be told a slip.
+  virtual bool pareceErrata(std::string_view) const { return false; }
 };
 
 }  // namespace zuk

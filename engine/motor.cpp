@@ -32,7 +32,10 @@ bool seVaAhora(std::string_view l, std::string_view despedida) {
     p = l.find(despedida, p + 1);
   }
   if (p == std::string_view::npos) return false;
-  if (contieneAlguna(l, {" ma\xF1" "ana ", " manana ", " finde ", " fin de semana ", " verano ",
+  // A day or a season in the words around "me voy" makes it a plan; in a reason given
+  // after it ("me voy a descansar, que mañana madrugo") it does not.
+  const std::string_view aqui = l.substr(0, l.find_first_of(",.;!", p));
+  if (contieneAlguna(std::string(aqui) + " ", {" ma\xF1" "ana ", " manana ", " finde ", " fin de semana ", " verano ",
                          " semana ", " vacaciones ", " mes ", " a\xF1o ", " ano ", " proximo ",
                          " lunes ", " martes ", " miercoles ", " jueves ", " viernes ",
                          " sabado ", " domingo ", " pronto "})) {
@@ -97,7 +100,7 @@ class Turno {
 TFormmotor::TFormmotor(Aprendizaje& aprendizaje, PropietarioMotor& propietario,
                        Aleatorio& aleatorio, Diccionario& diccionario, std::string dirtrabajo,
                        VigiaFicheros* vigia)
-    : estado_{{}, std::move(dirtrabajo)},
+    : estado_{{}, std::move(dirtrabajo), {}},
       rutaPatrones_(estado_.dirtrabajo + "/bot.qzml"),
       rutaDiccionario_(estado_.dirtrabajo + "/dic.zuk"),
       aprendizaje_(aprendizaje),
@@ -207,6 +210,20 @@ bool TFormmotor::conoce(std::string_view clave) const {
   return lematizador_ && lematizador_->esPalabra(clave);
 }
 
+bool TFormmotor::categoriaConTono(std::string_view nombre) {
+  // Both tones, else the formal one alone (its replies are never cheerful), else the
+  // serious one, else none.
+  const Tono t = estado_.tono;
+  for (const Tono enTono : {t, Tono{false, t.usted}, Tono{t.serio, false}}) {
+    if ((enTono.serio || enTono.usted) && categoria(categoriaEnTono(nombre, enTono))) return true;
+  }
+  return categoria(nombre);
+}
+
+bool TFormmotor::pareceErrata(std::string_view clave) const {
+  return lematizador_ && lematizador_->pareceErrata(clave);
+}
+
 template <std::size_t N>
 bool TFormmotor::primeraQueResponde(const std::array<Seccion, N>& secciones,
                                     const std::string& linea, Traza& traza) {
@@ -229,6 +246,7 @@ Traza TFormmotor::cascada(std::string_view linea, std::string_view usuario) {
   normalizaEn(l);
   quitaComillas(l);
   quitaSignosInvertidos(l);
+  estado_.tono = tonoDe(l, estado_.tono.usted);
   const auto imagen = imagenPatrones();
   const auto noSignificativa = [&](std::string_view w) { return imagen->esNoSignificativa(w); };
   const auto significado = preguntaSignificado(l, noSignificativa);
@@ -286,7 +304,7 @@ Traza TFormmotor::pregunta(const std::string& l, const Clave& c) {
   // Unasked, a definition answers only a line that is its word alone: defining the
   // first word of a whole sentence ("¿te pones triste?") answers nothing it said.
   if (c.sola && sacadedic(clave)) return {"diccionario", clave};
-  if (categoria(categoria::kFallaPregunta)) {
+  if (categoriaConTono(categoria::kFallaPregunta)) {
     // Kept whole, blanks included, as a question to ask back later.
     propietario_.aalmacenacad(l);
     propietario_.asimila(l);
@@ -335,14 +353,15 @@ Traza TFormmotor::afirmacion(const std::string& l, const Clave& c) {
   // the dictionary lacks is filed like any line not understood. A word said alone is
   // always asked about: the user is showing it, often to teach it. In a longer sentence
   // the first unknown word is seldom what it is about (a typo, a name, slang in
-  // passing), and the next line, taken as its explanation, would be lost.
-  if (!conoce(clave) && (c.sola || (c.palabras <= kPalabrasParaPreguntar &&
-                                    aleatorio_.sorteo(3) == 2))) {
+  // passing), and the next line, taken as its explanation, would be lost. A slip of
+  // the keys ("hla") is no word to be taught.
+  if (!conoce(clave) && !pareceErrata(clave) &&
+      (c.sola || (c.palabras <= kPalabrasParaPreguntar && aleatorio_.sorteo(3) == 2))) {
     return pideExplicacion(Frase::pideExplicacion, clave, "");
   }
   propietario_.aalmacenacad(clave);
   propietario_.asimila(clave);
-  categoria(categoria::kNoComputa);
+  categoriaConTono(categoria::kNoComputa);
   return {std::string(categoria::kNoComputa), ""};
 }
 

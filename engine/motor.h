@@ -27,6 +27,7 @@
 #include "engine/lematizador.h"
 #include "engine/propietario_motor.h"
 #include "engine/recientes.h"
+#include "engine/tono.h"
 #include "engine/vigia_ficheros.h"
 
 namespace zuk {
@@ -114,7 +115,10 @@ class TFormmotor {
                             std::string_view definicion);
   // Whether the keyword is a Spanish word in some form, for the learning question.
   bool conoce(std::string_view clave) const;
+  bool pareceErrata(std::string_view clave) const;
   bool categoria(std::string_view nombre) { return AccesoXML(seccion::kFrases.tag, nombre); }
+  // The category in the line's tone when the file has it, else the plain one.
+  bool categoriaConTono(std::string_view nombre);
   // The first of the sections that answers the line.
   template <std::size_t N>
   bool primeraQueResponde(const std::array<Seccion, N>& secciones, const std::string& linea,
@@ -146,6 +150,7 @@ class TFormmotor {
   struct EstadoMotor {
     std::string usuariomotor;
     std::string dirtrabajo;
+    Tono tono;  // of the current line, the user's "usted" kept from earlier lines
   };
 
   EstadoMotor estado_;

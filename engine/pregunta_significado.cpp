@@ -21,7 +21,7 @@ struct Apertura {
   Hueco hueco;
 };
 
-constexpr std::array<Apertura, 24> kAperturas = {{
+constexpr Apertura kAperturas[] = {
     {"que significa", Hueco::palabra},
     {"que significan", Hueco::palabra},
     {"que quiere decir", Hueco::palabra},
@@ -46,7 +46,12 @@ constexpr std::array<Apertura, 24> kAperturas = {{
     {"sabes que es", Hueco::articulo},
     {"sabes lo que es", Hueco::articulo},
     {"sabes que son", Hueco::articulo},
-}};
+    // Asked for another word for it, the persona can give what it means.
+    {"un sinonimo de", Hueco::palabra},
+    {"sinonimo de", Hueco::palabra},
+    {"sinonimos de", Hueco::palabra},
+    {"otra palabra para", Hueco::palabra},
+};
 
 // Chat spellings of "que": "q significa", "k es".
 std::string_view comoSeDice(std::string_view w) {
@@ -83,13 +88,14 @@ std::vector<std::string_view> clausulas(std::string_view linea) {
 // Words that may come before the opening without changing the question: a call for
 // attention, a polite frame ("me puedes decir", "sabría usted").
 bool esPreambulo(std::string_view w) {
-  static constexpr std::array<std::string_view, 32> kPreambulo = {
+  static constexpr std::string_view kPreambulo[] = {
       "oye",    "oiga",     "vexo",      "y",        "pues",     "bueno",    "eh",
       "hola",   "perdona",  "perdone",   "disculpa", "disculpe", "pregunta", "una",
       "otra",   "dime",     "digame",    "me",       "puedes",   "podrias",  "puede",
       "podria", "usted",    "tu",        "decir",    "decirme",  "sabrias",  "sabria",
-      "sabe",   "quisiera", "explicame", "explicas"};
-  return std::find(kPreambulo.begin(), kPreambulo.end(), w) != kPreambulo.end();
+      "sabe",   "quisiera", "explicame", "explicas", "podes",    "dar",      "dame",
+      "darme",  "conoces"};
+  return std::find(std::begin(kPreambulo), std::end(kPreambulo), w) != std::end(kPreambulo);
 }
 
 bool esDefinido(std::string_view w) {
@@ -124,7 +130,7 @@ std::optional<std::vector<std::string_view>> trasApertura(
 std::optional<PreguntaSignificado> sinPreambulo(
     const std::vector<std::string_view>& todas,
     const std::function<bool(std::string_view)>& noSignificativa) {
-  for (std::size_t i = 0; i < kAperturas.size(); ++i) {
+  for (std::size_t i = 0; i < std::size(kAperturas); ++i) {
     const Apertura& apertura = kAperturas[i];
     auto resto = trasApertura(todas, palabrasDeAperturas()[i]);
     if (!resto) continue;
@@ -153,7 +159,9 @@ std::optional<PreguntaSignificado> palabraDelante(
     const std::function<bool(std::string_view)>& noSignificativa) {
   if (w.size() < 3 || w.size() > 4 || w[1] != "que") return std::nullopt;
   if (w[2] != "es" && w[2] != "significa" && w[2] != "son") return std::nullopt;
-  if (w.size() == 4 && w[3] != "exactamente") return std::nullopt;
+  if (w.size() == 4 && w[3] != "exactamente" && w[3] != "aca" && w[3] != "aqui") {
+    return std::nullopt;
+  }
   if (noSignificativa(w[0]) || esPreambulo(w[0])) return std::nullopt;
   return PreguntaSignificado{std::string(w[0]), true};
 }

@@ -150,6 +150,35 @@ void quitaSignosInvertidos(std::string& texto) {
   });
 }
 
+void bajaMayusculasAcentuadas(std::string& texto) {
+  for (char& c : texto) {
+    switch (static_cast<unsigned char>(c)) {
+      case 0xC1: c = 'a'; break;
+      case 0xC9: c = 'e'; break;
+      case 0xCD: c = 'i'; break;
+      case 0xD3: c = 'o'; break;
+      case 0xDA: c = 'u'; break;
+      case 0xD1: c = '\xF1'; break;
+      case 0xDC: c = '\xFC'; break;
+      default: break;
+    }
+  }
+}
+
+void acortaLetrasEstiradas(std::string& texto) {
+  std::size_t escrito = 0;  // never past i: the text only shortens
+  for (std::size_t i = 0; i < texto.size();) {
+    const char c = texto[i];
+    std::size_t fin = i + 1;
+    while (fin < texto.size() && texto[fin] == c) ++fin;
+    const bool letra = (c >= 'a' && c <= 'z') || c == '\xF1';
+    const std::size_t quedan = letra && fin - i >= 3 ? 1 : fin - i;
+    for (std::size_t k = 0; k < quedan; ++k) texto[escrito++] = c;
+    i = fin;
+  }
+  texto.resize(escrito);
+}
+
 bool contieneComoPalabra(std::string_view texto, std::string_view palabra) {
   if (palabra.empty()) return false;
   for (auto p = texto.find(palabra); p != std::string_view::npos; p = texto.find(palabra, p + 1)) {

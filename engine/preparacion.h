@@ -27,12 +27,22 @@ void quitaComillas(std::string& texto);
 // es?" is compared as "que hora es?". The "?" stays: the text is still a question.
 void quitaSignosInvertidos(std::string& texto);
 
-// The first word of the text, split at the separators, that is not empty and for which
-// noSignificativa is false; the empty text when there is none. The word list is the
-// caller's: the engine passes its pattern file's list, the front end its known words.
 // How many words of texto, split at the keyword separators, are significant.
 std::size_t cuentaSignificativas(std::string_view texto,
                                  const std::function<bool(std::string_view)>& noSignificativa);
+// The capital accented vowels, Ñ and Ü, which normalisation leaves as written, become
+// what it makes of their small forms: a line that opens with "Él" or "Ángela" is read
+// as one that opens with "el" or "angela".
+void bajaMayusculasAcentuadas(std::string& texto);
+
+// Three or more of the same letter in a row stand for one: "holaaa", "siiii",
+// "noticiaaas" are "hola", "si", "noticias". Spanish doubles a letter at most ("leer",
+// "perro"), so no word is changed that was typed without stretching it.
+void acortaLetrasEstiradas(std::string& texto);
+
+// The first word of the text, split at the separators, that is not empty and for which
+// noSignificativa is false; the empty text when there is none. The word list is the
+// caller's: the engine passes its pattern file's list, the front end its known words.
 std::string sacaclaves(std::string_view texto,
                        const std::function<bool(std::string_view)>& noSignificativa);
 

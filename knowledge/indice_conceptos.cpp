@@ -28,7 +28,9 @@ void IndiceConceptos::anade(std::size_t fila, std::string_view concepto,
                             const Lematizador* lematizador) {
   for (const std::string& palabra : palabras(concepto)) {
     anadePalabra(palabra, fila);
-    if (!lematizador) continue;
+    // A key that is a headword stands for that word only: "casa" is also a form of
+    // "casar", and through it "casados" or "caso" would find the saying about homes.
+    if (!lematizador || lematizador->esEntrada(palabra)) continue;
     for (const auto& raiz : lematizador->raices(palabra)) anadePalabra(raiz, fila);
   }
 }

@@ -24,7 +24,8 @@ class IndiceConceptos {
  public:
   // Forgets every row.
   void vacia() { primeras_.clear(); }
-  // Adds the row's key words and, when lematizador is given, their stems. Rows are
+  // Adds the row's key words and, when lematizador is given, the stems of those that
+  // are no headword of their own. Rows are
   // added in increasing order, so a word keeps the first row that brought it. A row
   // without "[" adds nothing.
   void anade(std::size_t fila, std::string_view concepto, const Lematizador* lematizador);

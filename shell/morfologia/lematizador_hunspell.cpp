@@ -84,6 +84,39 @@ bool esFlexion(const std::string& palabra, const std::string& raiz) {
   return !sufijo;
 }
 
+// Longer words are seldom a greeting or a short word mistyped, and the changes to try
+// grow with the length: past this a word is not checked for a slip.
+constexpr std::size_t kMaxErrata = 12;
+
+// Every spelling one slip away from palabra: a letter left out, one added, one changed
+// (accented vowels and ñ included, as a user who types them may miss) or two neighbours
+// swapped. Hunspell's own suggestions cost tens of milliseconds a word and go further
+// than one slip ("flurpi" gives "fluir"); this asks only its spelling check.
+template <typename Prueba>
+bool algunaAUnCambio(const std::string& palabra, Prueba&& prueba) {
+  constexpr std::string_view kAlfabeto = "abcdefghijklmnopqrstuvwxyz\xF1\xE1\xE9\xED\xF3\xFA\xFC";
+  const std::size_t n = palabra.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (prueba(palabra.substr(0, i) + palabra.substr(i + 1))) return true;
+  }
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    std::string f = palabra;
+    std::swap(f[i], f[i + 1]);
+    if (f != palabra && prueba(f)) return true;
+  }
+  for (std::size_t i = 0; i <= n; ++i) {
+    for (const char c : kAlfabeto) {
+      if (i < n && c != palabra[i]) {
+        std::string f = palabra;
+        f[i] = c;
+        if (prueba(f)) return true;
+      }
+      if (prueba(palabra.substr(0, i) + c + palabra.substr(i))) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string localeDelUsuario() {
@@ -161,6 +194,7 @@ LematizadorHunspell::Analisis LematizadorHunspell::analizaConHunspell(Hunspell& 
     for (const std::string& raiz : h.stem(forma)) {
       std::string r = sale(raiz);
       if (!esFlexion(palabra, r)) continue;
+      a.entrada = a.entrada || r == palabra;
       if (r != palabra && std::find(a.raices.begin(), a.raices.end(), r) == a.raices.end()) {
         a.raices.push_back(std::move(r));
       }
@@ -202,6 +236,21 @@ std::vector<std::string> LematizadorHunspell::raices(std::string_view palabra) c
 bool LematizadorHunspell::esPalabra(std::string_view palabra) const {
   const Analisis* a = analiza(palabra);
   return a && a->palabra;
+}
+
+bool LematizadorHunspell::esEntrada(std::string_view palabra) const {
+  const Analisis* a = analiza(palabra);
+  return a && a->entrada;
+}
+
+bool LematizadorHunspell::pareceErrata(std::string_view palabra) const {
+  if (palabra.size() < 2 || palabra.size() > kMaxErrata || esPalabra(palabra)) return false;
+  Hunspell* h = hunspell();
+  if (!h || !std::all_of(palabra.begin(), palabra.end(), esLetra)) return false;
+  // A single letter left is a word ("e", "y") that no slip was meant to type.
+  return algunaAUnCambio(normaliza(std::string(palabra)), [&](const std::string& f) {
+    return f.size() >= 2 && h->spell(utf8_ ? aUtf8(f) : f);
+  });
 }
 
 }  // namespace zuk

@@ -64,10 +64,13 @@ class LematizadorHunspell final : public Lematizador {
   // Before the load starts: the loading thread analyses these words once the dictionary
   // is in, so that their first question finds them ready. Ignored once it has started.
   void anticipa(std::vector<std::string> palabras) const override;
+  bool esEntrada(std::string_view palabra) const override;
+  bool pareceErrata(std::string_view palabra) const override;
 
  private:
   struct Analisis {
     bool palabra = false;
+    bool entrada = false;  // the dictionary gives the word itself as a stem
     std::vector<std::string> raices;
   };
   using Cache = std::unordered_map<std::string, Analisis>;

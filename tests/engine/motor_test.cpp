@@ -21,7 +21,8 @@ using prueba::w;
 std::vector<std::string> patronesDePrueba() {
   std::vector<std::string> l = {"<Frases>"};
   for (const char* c : {"saludos", "nohaescritonada", "desped", "unasolaletra", "fallapregunta",
-                        "sino", "tema", "unnoalprincipio", "insultos", "nocomputa"}) {
+                        "sino", "tema", "unnoalprincipio", "insultos", "nocomputa",
+                        "nocomputaserio", "nocomputausted", "fallapreguntaseriousted"}) {
     l.insert(l.end(),
              {std::string("<c>") + c + "</c>", "<lista>", std::string("R-") + c, "</lista>"});
   }
@@ -66,6 +67,10 @@ std::vector<std::string> patronesDePrueba() {
                      "<p>* sigue roto *</p>",
                      "<lista>",
                      "y por que <neg> sigue<suc>?[sigue",
+                     "</lista>",
+                     "<p>* se *</p>",
+                     "<lista>",
+                     "que <neg> sabes <suc>?[ se ",
                      "</lista>",
                      "</Verbos>",
                      "<Variables>",
@@ -182,19 +187,66 @@ TEST_F(MotorTest, CascadeChoosesTheSourceOfTheReply) {
   }
 }
 
-TEST_F(MotorTest, AnEchoEndsWithTheUsersFirstClause) {
-  EXPECT_EQ(turnoSinAnadido("quiero ir al cine, que hace frio. vamos").first,
-            "por que quieres ir al cine?");
-  EXPECT_EQ(turnoSinAnadido("yo no quiero ir al cine.").first, "por que no quieres ir al cine?");
+// An echo gives back the user's first clause alone, or nothing at all: a template whose
+// echo would not read as the user's words is passed over.
+TEST_F(MotorTest, AnEchoIsTheUsersFirstClauseOrNone) {
+  const struct {
+    const char* linea;
+    const char* eco;  // "" when no template may answer
+  } casos[] = {
+      {"quiero ir al cine, que hace frio. vamos", "por que quieres ir al cine?"},
+      {"yo no quiero ir al cine.", "por que no quieres ir al cine?"},
+      {"quiero salir y no paro de pensar en todo", "por que quieres salir?"},
+      {"quiero dormir pero no puedo", "por que quieres dormir?"},
+      {"quiero pizza o q", "por que quieres pizza?"},
+      {"yo no se que hacer", "que no sabes que hacer?"},
+      {"quiero comprar una casa grande con jardin cerca del mar", ""},
+      {"yo se lo preparaba los domingos", ""},
+      {"tengo un dolor que no se me quita", ""},
+  };
+  for (const auto& c : casos) {
+    const auto [respuesta, paso] = turnoSinAnadido(c.linea);
+    if (*c.eco) {
+      EXPECT_EQ(respuesta, c.eco) << c.linea;
+    } else {
+      EXPECT_NE(paso, "Verbos") << c.linea << ": " << respuesta;
+    }
+  }
+}
+
+// A line no pattern answers gets the fallback in its tone where the file has one: serious
+// to sad news, formal once the user has written "usted", else the plain one.
+TEST_F(MotorTest, AFallbackTakesTheLinesToneWhenTheFileHasIt) {
+  const struct {
+    const char* linea;
+    const char* respuesta;
+  } casos[] = {
+      {"la ciudad tiene calles antiguas", "r-nocomputa"},
+      {"mi abuelo murio en marzo", "r-nocomputaserio"},
+      {"estoy en el hospital con mi hija", "r-nocomputaserio"},
+      {"hoy me siento sola", "r-nocomputaserio"},
+      {"el dolor de muelas no se me pasa", "r-nocomputaserio"},
+      {"la ciudad tiene calles antiguas", "r-nocomputa"},
+      {"mire usted, la ciudad tiene calles antiguas", "r-nocomputausted"},
+      {"la ciudad tiene calles antiguas", "r-nocomputausted"},  // kept from the line before
+      {"a que hora cierra la farmacia del hospital?", "r-fallapreguntaseriousted"},
+      {"a que hora cierra la farmacia?", "r-fallapregunta"},  // no "fallapreguntausted"
+      {"mi abuelo murio en marzo", "r-nocomputausted"},  // no "nocomputaseriousted"
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(turnoSinAnadido(c.linea).first, c.respuesta) << c.linea;
+  }
 }
 
 TEST_F(MotorTest, MeVoyIsAFarewellOnlyWhenTheUserLeavesNow) {
   for (const char* linea : {"ya me voy, que es tarde", "me voy a cenar", "bueno, me voy al gimnasio",
-                            "me voy.", "venga, me voy a la cama"}) {
+                            "me voy.", "venga, me voy a la cama",
+                            "ya me voy a descansar, que mañana madrugamos"}) {
     EXPECT_EQ(turno(w(linea)).second, "desped") << linea;
   }
   for (const char* linea : {"me voy al gimnasio todos los dias", "me voy a vivir con mi novia",
-                            "el lunes me voy a trabajar fuera", "me voyage"}) {
+                            "el lunes me voy a trabajar fuera", "me voyage",
+                            "me voy a la playa mañana, que hace calor"}) {
     EXPECT_NE(turno(w(linea)).second, "desped") << linea;
   }
 }
@@ -383,9 +435,13 @@ class LematizadorFijo : public Lematizador {
   bool esPalabra(std::string_view palabra) const override {
     return palabras_.count(std::string(palabra)) > 0 || raices_.count(std::string(palabra)) > 0;
   }
+  bool pareceErrata(std::string_view palabra) const override {
+    return erratas_.count(std::string(palabra)) > 0;
+  }
 
   std::map<std::string, std::vector<std::string>> raices_;
   std::set<std::string> palabras_;
+  std::set<std::string> erratas_;
 };
 
 class MotorConMorfologiaTest : public MotorTest {
@@ -423,6 +479,9 @@ TEST_F(MotorTest, AMeaningQuestionIsTheDictionarysBeforeAPatternOrAConcept) {
       {"¿sabe usted qué es una casa?", "diccionario", "casa"},
       {"explícame qué es la casa", "diccionario", "casa"},
       {"y \"casa\" que es exactamente? la tengo que usar", "diccionario", "casa"},
+      {"\"casa\" qué significa acá?", "diccionario", "casa"},
+      {"me podés dar un sinónimo de casa?", "diccionario", "casa"},
+      {"otra palabra para casa", "diccionario", "casa"},
       // With a definite article it may be conversation: the patterns come first, then
       // the dictionary, and the concepts only after it.
       {"que es la musica", "Afirmativos", "* musica *"},
@@ -510,6 +569,14 @@ TEST_F(MotorConMorfologiaTest, OnlyAWordSpanishInNoFormIsAskedAbout) {
     aprendizaje_.modoaprende = false;
     EXPECT_EQ(turno("zorblax").second, "aprende");
   }
+  // A slip of the keys is no word to be taught, alone or in a short line.
+  lematizador_.erratas_ = {"hla"};
+  aprendizaje_.modoaprende = false;
+  for (int i = 0; i < 50; ++i) {
+    EXPECT_EQ(turno("hla").second, "nocomputa");
+    EXPECT_EQ(turno("hla largo").second, "nocomputa");
+  }
+  EXPECT_FALSE(aprendizaje_.modoaprende);
 }
 
 TEST(MotorMalformado, BrokenFilesEndEveryLookupAtTheEndOfTheFile) {

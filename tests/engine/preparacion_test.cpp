@@ -75,3 +75,27 @@ TEST(Preparacion, CambiameSwapsPersons) {
 
 }  // namespace
 }  // namespace zuk
+
+TEST(Preparacion, AStretchedLetterStandsForOne) {
+  const struct {
+    const char* antes;
+    const char* despues;
+  } casos[] = {
+      {" holaaaa ", " hola "},         {" siiii ", " si "},
+      {" noticiaaas ", " noticias "},  {" xddd ", " xd "},
+      {" muuuy bien ", " muy bien "},  {" ma\xF1\xF1\xF1" "ana ", " ma\xF1" "ana "},
+      {" leer el perro ", " leer el perro "},  {" jajaja ", " jajaja "},
+      {" !!!??? 1111 ", " !!!??? 1111 "},      {"", ""},
+  };
+  for (const auto& c : casos) {
+    std::string t = c.antes;
+    zuk::acortaLetrasEstiradas(t);
+    EXPECT_EQ(t, c.despues) << c.antes;
+  }
+}
+
+TEST(Preparacion, CapitalAccentedLettersAreReadAsTheirSmallForms) {
+  std::string t = " \xC9l y \xC1ngela, \xD1" "and\xFA, ping\xDCino, \xCDtaca, \xD3scar, \xDAltima ";
+  zuk::bajaMayusculasAcentuadas(t);
+  EXPECT_EQ(t, " el y angela, \xF1" "and\xFA, ping\xFCino, itaca, oscar, ultima ");
+}

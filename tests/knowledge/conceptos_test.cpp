@@ -79,11 +79,15 @@ class LematizadorDePrueba : public Lematizador {
   std::vector<std::string> raices(std::string_view palabra) const override {
     static const std::map<std::string, std::vector<std::string>, std::less<>> kRaices = {
         {"amigos", {"amigo"}}, {"coches", {"coche"}}, {"murio", {"morir"}},
-        {"muere", {"morir"}},  {"gatos", {"gato"}},   {"casas", {"casa", "caso"}}};
+        {"muere", {"morir"}},  {"gatos", {"gato"}},   {"casas", {"casa", "caso"}},
+        {"casa", {"casar"}},   {"caso", {"casar"}},   {"casados", {"casado", "casar"}}};
     const auto it = kRaices.find(palabra);
     return it == kRaices.end() ? std::vector<std::string>{} : it->second;
   }
   bool esPalabra(std::string_view) const override { return true; }
+  bool esEntrada(std::string_view palabra) const override {
+    return palabra == "casa" || palabra == "caso" || palabra == "amigo" || palabra == "muerte";
+  }
 };
 
 // A few rows of our own, so that each case shows one part of the word rule.
@@ -94,7 +98,8 @@ class ConceptosPropios : public Conceptos {
         5, {"Prometer es facil.[promesa Prometer", "Cuida tu cerebro.[cerebro mente", "Sin claves",
             "Muy lejos.[EE.UU. Am\xE9rica", "Los coches corren.[coches",
             "La muerte llega.[muerte murio", "Mi amigo.[amigo",
-            "Lo que aprendi [ \xBFquien eres tu? ", "Otra muerte.[muere", "...."});
+            "Lo que aprendi [ \xBFquien eres tu? ", "Otra muerte.[muere", "Mi hogar.[casa",
+            "...."});
   }
   LematizadorDePrueba lematizador;
 };
@@ -135,6 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoPalabra{"unaRaizComunYGanaLaPrimeraFila", "muere", true, "La muerte llega."},
         CasoPalabra{"sinMorfologiaGanaLaFilaExacta", "muere", false, "Otra muerte."},
         CasoPalabra{"conMorfologiaTampocoDentroDeOtra", "mesa", true, std::nullopt},
+        CasoPalabra{"laFormaDeUnaClaveQueEsEntradaLaEncuentra", "casas", true, "Mi hogar."},
+        CasoPalabra{"unaClaveQueEsEntradaNoEsOtraPalabra", "casados", true, std::nullopt},
+        CasoPalabra{"niOtraEntradaDeLaMismaRaiz", "caso", true, std::nullopt},
         CasoPalabra{"vacia", "", true, std::nullopt}),
     [](const testing::TestParamInfo<CasoPalabra>& i) { return std::string(i.param.nombre); });
 

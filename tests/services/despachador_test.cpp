@@ -107,6 +107,26 @@ TEST(Despachador, TheUsersNameInALineIsAskedAboutWithoutAGender) {
 // Two sessions with the same seed, one told each line as written and the other the same
 // line without its inverted signs or its quotes, say exactly the same: the signs choose
 // neither the pattern nor the dispatcher's step.
+TEST(Despachador, AStretchedWordIsAnsweredAsTheWordAndASearchKeepsItsLetters) {
+  const struct {
+    const char* estirada;
+    const char* normal;
+  } casos[] = {{"holaaaa", "hola"},
+               {"graciaaas!!", "gracias!!"},
+               {"que significa casaaa?", "que significa casa?"},
+               {"me llamo anaaa", "me llamo ana"}};
+  for (const auto& c : casos) {
+    SesionPrueba con, sin;
+    EXPECT_EQ(con.di(c.estirada), sin.di(c.normal)) << c.estirada;
+  }
+  SesionPrueba s;
+  s.di("vexo");
+  s.di("busca algo");
+  s.di("zzz top");
+  ASSERT_EQ(s.transporte.http.size(), 2u);
+  EXPECT_EQ(s.transporte.http[1].peticion.bytes.rfind("GET /search?hl=es&q=+zzz+top+&", 0), 0u);
+}
+
 TEST(Despachador, InvertedSignsAndQuotesDoNotChangeTheReply) {
   const struct {
     const char* linea;
@@ -154,34 +174,50 @@ TEST(Despachador, TimeAndDateNeedTheWholeWord) {
   }
 }
 
-// A line with "?" is a question, never the awaited explanation: learning mode ends, the
-// line is answered, and the word stays unexplained.
-TEST(Despachador, AQuestionIsNoExplanation) {
-  for (const char* pregunta : {"¿y eso que es?", "no se, que es?", "? no"}) {
+// Only a line that reads as an explanation is kept as the word's meaning. A question, a
+// refusal, or the user going on with their own news ends learning mode and is answered
+// as any line would be, and the word stays unexplained.
+TEST(Despachador, ALineThatIsNoExplanationIsAnsweredAsAnyOther) {
+  for (const char* linea : {"¿y eso que es?", "no se, que es?", "? no", "ni idea", "no lo se",
+                            "me ha dejado mi novia y estoy fatal", "gracias",
+                            "hoy he ido al medico por la tos"}) {
     SesionPrueba s, sinEspera;
     auto& aprendizaje = s.nucleo->aprendizaje;
     aprendizaje.modoaprende = true;
     aprendizaje.claveaprende = "zorblax";
     const auto& conceptos = s.nucleo->conocimiento.datafrase2();
     const auto filas = conceptos.fin(kColConceptos);
-    EXPECT_EQ(s.di(pregunta), sinEspera.di(pregunta)) << "answered as any question";
-    EXPECT_FALSE(aprendizaje.modoaprende) << pregunta;
-    EXPECT_NE(aprendizaje.claveaprende, "zorblax") << pregunta;
-    EXPECT_EQ(conceptos.fin(kColConceptos), filas) << pregunta;
+    EXPECT_EQ(s.di(linea), sinEspera.di(linea)) << "answered as any line: " << linea;
+    EXPECT_FALSE(aprendizaje.modoaprende) << linea;
+    EXPECT_NE(aprendizaje.claveaprende, "zorblax") << linea;
+    EXPECT_EQ(conceptos.fin(kColConceptos), filas) << linea;
   }
 }
 
 TEST(Despachador, AnExplanationIsStoredAndFoundAgain) {
-  SesionPrueba s;
-  s.nucleo->aprendizaje.modoaprende = true;
-  s.nucleo->aprendizaje.claveaprende = "flurpo";
-  const auto r = s.di("es un bicho que me gusta");
-  ASSERT_EQ(r.size(), 1u);
-  EXPECT_FALSE(s.nucleo->aprendizaje.modoaprende);
-  EXPECT_TRUE(s.nucleo->aprendizaje.claveaprende.empty());
-  const auto otra = s.di("flurpo");
-  ASSERT_EQ(otra.size(), 1u);
-  EXPECT_EQ(otra[0], " es un bicho que te gusta ");  // in the persona's person
+  const struct {
+    const char* explicacion;
+    const char* dicha;  // as the persona says it back
+  } casos[] = {
+      {"es un bicho que me gusta", " es un bicho que te gusta "},
+      {"un saludo", " un saludo "},
+      {"dinero", " dinero "},
+      {"cuando algo da verguenza ajena", " cuando algo da verguenza ajena "},
+      {"el flurpo vive en marte y come piedras", " el flurpo vive en marte y come piedras "},
+      {"significa que estoy contento", " significa que estas contento "},
+  };
+  for (const auto& c : casos) {
+    SesionPrueba s;
+    s.nucleo->aprendizaje.modoaprende = true;
+    s.nucleo->aprendizaje.claveaprende = "flurpo";
+    const auto r = s.di(c.explicacion);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_FALSE(s.nucleo->aprendizaje.modoaprende);
+    EXPECT_TRUE(s.nucleo->aprendizaje.claveaprende.empty());
+    const auto otra = s.di("flurpo");
+    ASSERT_EQ(otra.size(), 1u);
+    EXPECT_EQ(otra[0], c.dicha) << c.explicacion;
+  }
 }
 
 TEST(Despachador, InputPathsDifferInEchoStatisticsAndLog) {

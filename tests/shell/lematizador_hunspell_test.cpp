@@ -62,6 +62,12 @@ TEST_F(LematizadorHunspellTest, AHeadwordIsAWordAndStemsLikelyFirst) {
   EXPECT_TRUE(l().esPalabra("dormir"));
   EXPECT_TRUE(l().raices("dormir").empty());
   EXPECT_EQ(l().raices("casas").front(), "casa");
+  for (const char* entrada : {"dormir", "casa", "arbol", "muerte"}) {
+    EXPECT_TRUE(l().esEntrada(entrada)) << entrada;
+  }
+  for (const char* forma : {"durmieron", "casas", "arboles", "zorblax"}) {
+    EXPECT_FALSE(l().esEntrada(forma)) << forma;
+  }
 }
 
 TEST_F(LematizadorHunspellTest, SlangMadeUpWordsAndNonWordsAreNoSpanishWords) {
@@ -88,11 +94,25 @@ TEST_F(LematizadorHunspellTest, WordsAnalysedAheadAnswerAsWordsAskedLater) {
   EXPECT_EQ(ahead.raices("casas"), l().raices("casas")) << "a word not analysed ahead";
 }
 
+TEST_F(LematizadorHunspellTest, ASlipOfTheKeysIsToldFromANewWord) {
+  const struct {
+    const char* palabra;
+    bool errata;
+  } casos[] = {
+      {"hla", true},      {"estoi", true},   {"cansao", true},   {"kiero", true},
+      {"mañanaa", true},  {"zorblax", false}, {"flurpi", false},
+      {"casa", false},    {"arboles", false}, {"", false},        {"h", false},
+      {"casa2", false},   {"esternocleidomastoideoo", false},
+  };
+  for (const auto& c : casos) EXPECT_EQ(l().pareceErrata(w(c.palabra)), c.errata) << c.palabra;
+}
+
 TEST(LematizadorHunspell, WithoutTheDictionaryFilesEveryWordIsKnownOnlyAsWritten) {
   prueba::DirectorioTemporal vacio;
   const LematizadorHunspell l(vacio.str(), "es_ES.UTF-8", LematizadorHunspell::Espera::hastaCargar);
   EXPECT_FALSE(l.disponible());
   EXPECT_FALSE(l.esPalabra("casa"));
+  EXPECT_FALSE(l.pareceErrata("hla"));
   EXPECT_TRUE(l.raices("durmieron").empty());
 }
 

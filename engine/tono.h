@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The tone a reply that fits no pattern should take: serious with a line of grief,
+// illness, fear or loneliness, formal ("usted") with a user who writes so. The replies
+// made for no line in particular ("cuéntame más", "no lo sé, ¿tú qué opinas?") are the
+// ones that otherwise sound cheerful to sad news and casual to an elderly user.
+#include <string>
+#include <string_view>
+
+namespace zuk {
+
+struct Tono {
+  bool serio = false;  // the line speaks of loss, pain, illness, fear or loneliness
+  bool usted = false;  // the user addresses the persona as "usted"
+};
+
+// The tone of the padded, normalised line; ustedAntes: the user did so before. Once
+// the user has written "usted" the persona keeps to it.
+Tono tonoDe(std::string_view linea, bool ustedAntes);
+
+// The category of a reply in that tone: base followed by "seriousted", "serio" or
+// "usted" ("nocomputaserio"); base itself for a plain tone. The pattern file may leave
+// any of them out.
+std::string categoriaEnTono(std::string_view base, Tono tono);
+
+}  // namespace zuk
