@@ -247,10 +247,17 @@ bool LematizadorHunspell::pareceErrata(std::string_view palabra) const {
   if (palabra.size() < 2 || palabra.size() > kMaxErrata || esPalabra(palabra)) return false;
   Hunspell* h = hunspell();
   if (!h || !std::all_of(palabra.begin(), palabra.end(), esLetra)) return false;
-  // A single letter left is a word ("e", "y") that no slip was meant to type.
-  return algunaAUnCambio(normaliza(std::string(palabra)), [&](const std::string& f) {
-    return f.size() >= 2 && h->spell(utf8_ ? aUtf8(f) : f);
-  });
+  const auto calcula = [&] {
+    // A single letter left is a word ("e", "y") that no slip was meant to type.
+    return algunaAUnCambio(normaliza(std::string(palabra)), [&](const std::string& f) {
+      return f.size() >= 2 && h->spell(utf8_ ? aUtf8(f) : f);
+    });
+  };
+  // esPalabra left the word's analysis in the cache, where the answer is kept.
+  const auto it = cache_.find(std::string(palabra));
+  if (it == cache_.end()) return calcula();
+  if (!it->second.errata) it->second.errata = calcula();
+  return *it->second.errata;
 }
 
 }  // namespace zuk

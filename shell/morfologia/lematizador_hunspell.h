@@ -14,6 +14,7 @@
 #include <atomic>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -72,6 +73,9 @@ class LematizadorHunspell final : public Lematizador {
     bool palabra = false;
     bool entrada = false;  // the dictionary gives the word itself as a stem
     std::vector<std::string> raices;
+    // Whether the word, no word itself, is one slip away from one: worked out at its
+    // first question, which costs some hundred spelling checks.
+    std::optional<bool> errata;
   };
   using Cache = std::unordered_map<std::string, Analisis>;
   // What the loading thread hands over: the dictionary and the words it analysed.

@@ -104,7 +104,10 @@ TEST_F(LematizadorHunspellTest, ASlipOfTheKeysIsToldFromANewWord) {
       {"casa", false},    {"arboles", false}, {"", false},        {"h", false},
       {"casa2", false},   {"esternocleidomastoideoo", false},
   };
-  for (const auto& c : casos) EXPECT_EQ(l().pareceErrata(w(c.palabra)), c.errata) << c.palabra;
+  // The second time the answer comes from the word's cached analysis.
+  for (int vez = 0; vez < 2; ++vez) {
+    for (const auto& c : casos) EXPECT_EQ(l().pareceErrata(w(c.palabra)), c.errata) << c.palabra;
+  }
 }
 
 TEST(LematizadorHunspell, WithoutTheDictionaryFilesEveryWordIsKnownOnlyAsWritten) {
