@@ -205,6 +205,12 @@ bool TFormmotor::conoce(std::string_view clave) const {
   return lematizador_ && lematizador_->esPalabra(clave);
 }
 
+// A saying is a light touch: to a line of loss, pain or fear it reads as not listening,
+// and the serious fallback answers instead.
+bool TFormmotor::diceConcepto(const std::string& clave) {
+  return !estado_.tono.serio && propietario_.buscaconcepto(clave);
+}
+
 bool TFormmotor::categoriaConTono(std::string_view nombre) {
   // Both tones, else the formal one alone (its replies are never cheerful), else the
   // serious one, else none.
@@ -290,7 +296,7 @@ Traza TFormmotor::pregunta(const std::string& l, const Clave& c) {
   Traza t;
   if (primeraQueResponde(kSeccionesDePregunta, l, t)) return t;
   if (!porDefinir.empty() && sacadedic(porDefinir, true)) return {"diccionario", porDefinir};
-  if (propietario_.buscaconcepto(clave)) return {"concepto", clave};
+  if (diceConcepto(clave)) return {"concepto", clave};
   // Asked what a word means that is Spanish in none of its forms ("cringe"), the persona
   // asks back and keeps the answer, as for a word said alone.
   if (!c.preguntada.empty() && !conoce(c.preguntada)) {
@@ -338,7 +344,7 @@ Traza TFormmotor::afirmacion(const std::string& l, const Clave& c) {
       categoria(categoria::kInsultos)) {
     return {std::string(categoria::kInsultos), ""};
   }
-  if (propietario_.buscaconcepto(clave)) return {"concepto", clave};
+  if (diceConcepto(clave)) return {"concepto", clave};
   if (c.sola && sacadedic(clave)) return {"diccionario", clave};
   if (clave.empty()) {
     propietario_.sacatema();

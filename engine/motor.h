@@ -112,6 +112,8 @@ class TFormmotor {
   bool conoce(std::string_view clave) const;
   bool pareceErrata(std::string_view clave) const;
   bool categoria(std::string_view nombre) { return AccesoXML(seccion::kFrases.tag, nombre); }
+  // The concept of the keyword, said unless the line is a serious one.
+  bool diceConcepto(const std::string& clave);
   // The category in the line's tone when the file has it, else the plain one.
   bool categoriaConTono(std::string_view nombre);
   // The first of the sections that answers the line.

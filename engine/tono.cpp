@@ -20,6 +20,10 @@ constexpr std::string_view kTristes[] = {
     " desesper",     " me siento mal", " estoy mal",   " muy mal",      " me siento sol",
     " estoy sol",    " muy sol",      " nadie me ",    " no tengo a nadie", " quimio",
     " urgencias",    " uci ",         " terapia intensiva",
+    // Hopelessness, said in so many words or not.
+    " no estuviera", " desaparecer",  " no quiero seguir", " no quiero vivir", " quitarme la",
+    " acabar con todo", " no tengo a quien", " nada va a cambiar", " nada cambie", " no sirvo",
+    " harto de todo", " harta de todo", " no aguanto",
 };
 
 bool suenaTriste(std::string_view linea) {

@@ -202,6 +202,10 @@ TEST_F(MotorTest, AnEchoIsTheUsersFirstClauseOrNone) {
       {"quiero comprar una casa grande con jardin cerca del mar", ""},
       {"yo se lo preparaba los domingos", ""},
       {"tengo un dolor que no se me quita", ""},
+      {"casi no se mueve", ""},
+      {"yo no se nadar", "que no sabes nadar?"},
+      {"no, no estoy mal. quiero ir al cine", "por que quieres ir al cine?"},
+      {"nadie valora lo que quiero", ""},
   };
   for (const auto& c : casos) {
     const auto [respuesta, paso] = turnoSinAnadido(c.linea);
@@ -225,6 +229,7 @@ TEST_F(MotorTest, AFallbackTakesTheLinesToneWhenTheFileHasIt) {
       {"estoy en el hospital con mi hija", "r-nocomputaserio"},
       {"hoy me siento sola", "r-nocomputaserio"},
       {"el dolor de muelas no se me pasa", "r-nocomputaserio"},
+      {"a veces pienso que nadie se daria cuenta si yo no estuviera", "r-nocomputaserio"},
       {"la ciudad tiene calles antiguas", "r-nocomputa"},
       {"mire usted, la ciudad tiene calles antiguas", "r-nocomputausted"},
       {"la ciudad tiene calles antiguas", "r-nocomputausted"},  // kept from the line before
@@ -232,9 +237,13 @@ TEST_F(MotorTest, AFallbackTakesTheLinesToneWhenTheFileHasIt) {
       {"a que hora cierra la farmacia?", "r-fallapregunta"},  // no "fallapreguntausted"
       {"mi abuelo murio en marzo", "r-nocomputausted"},  // no "nocomputaseriousted"
   };
+  propietario_.conceptos = {"movil"};
   for (const auto& c : casos) {
     EXPECT_EQ(turnoSinAnadido(c.linea).first, c.respuesta) << c.linea;
   }
+  // Nor does a saying answer a serious line: the serious fallback does.
+  EXPECT_EQ(turno("movil nuevo").second, "concepto");
+  EXPECT_EQ(turnoSinAnadido("movil del hospital").first, "r-nocomputausted");
 }
 
 TEST_F(MotorTest, MeVoyIsAFarewellOnlyWhenTheUserLeavesNow) {

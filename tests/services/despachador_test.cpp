@@ -165,7 +165,9 @@ TEST(Despachador, TimeAndDateNeedTheWholeWord) {
                {"ahora no", false},           {"las horas pasan", false},
                {"fechas de examen", false},   {"ya es hora de comer", false},
                {"hora?", true},               {"llevo una hora esperando", false},
-               {"la fecha de mi boda", false}};
+               {"la fecha de mi boda", false},  {"q hora es??", true},
+               {"disculpe la hora, pero no duermo", false},
+               {"perdona la hora que es", false}};
   for (const auto& c : casos) {
     SesionPrueba s;
     const auto r = s.di(c.linea);
