@@ -58,14 +58,15 @@ bool trasSe(std::string_view resto) {
   while (resto.starts_with(' ')) resto.remove_prefix(1);
   if (resto.empty() || resto.starts_with("lo que ") || resto.starts_with("lo q ")) return true;
   const std::string_view palabra = resto.substr(0, resto.find(' '));
-  for (const std::string_view w : {"que", "q", "cual", "como", "donde", "cuando", "si", "por",
-                                   "nada", "mucho", "poco", "muy", "de", "bien", "mas", "ni",
-                                   "quien", "cuanto", "cuanta", "cuantos", "cuantas", "hasta"}) {
+  for (const std::string_view w :
+       {"que",   "q",      "cual",   "como",    "donde",   "cuando", "si",  "por",
+        "nada",  "mucho",  "poco",   "muy",     "de",      "bien",   "mas", "ni",
+        "quien", "cuanto", "cuanta", "cuantos", "cuantas", "hasta"}) {
     if (palabra == w) return true;
   }
   // An infinitive: "nadar", "hacer", "decir".
-  return palabra.size() > 3 && (palabra.ends_with("ar") || palabra.ends_with("er") ||
-                                palabra.ends_with("ir"));
+  return palabra.size() > 3 &&
+         (palabra.ends_with("ar") || palabra.ends_with("er") || palabra.ends_with("ir"));
 }
 
 // Whether the words right before a template's anchor deny it: "no quiero", "yo no
@@ -276,7 +277,8 @@ bool TFormmotor::BuscarRespuestaVerbos(LectorPatrones& lector, std::string_view 
   if (plantilla.falta != FaltaPlantilla::Nada || plantilla.ancla.empty()) return false;
   const auto p = clave.find(plantilla.ancla);
   if (p == std::string_view::npos) return false;
-  const auto eco = ecoDe(plantilla.ancla, clave.substr(0, p), clave.substr(p + plantilla.ancla.size()));
+  const auto eco =
+      ecoDe(plantilla.ancla, clave.substr(0, p), clave.substr(p + plantilla.ancla.size()));
   if (!eco) return false;
   const std::string resto = cambiame(*eco, true);
   const bool niega = niegaAncla(clave.substr(0, p + 1));

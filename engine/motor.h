@@ -21,13 +21,13 @@
 #include "engine/diccionario.h"
 #include "engine/fichero_patrones.h"
 #include "engine/formato_patrones.h"
-#include "resources/frases.h"
 #include "engine/lector_patrones.h"
 #include "engine/lematizador.h"
 #include "engine/propietario_motor.h"
 #include "engine/recientes.h"
 #include "engine/tono.h"
 #include "engine/vigia_ficheros.h"
+#include "resources/frases.h"
 
 namespace zuk {
 
@@ -92,9 +92,9 @@ class TFormmotor {
   // The line's keyword, as the later steps of the cascade use it.
   struct Clave {
     std::string palabra;
-    std::string porDefinir;  // the word of a meaning question the patterns answer first
-    bool sola = false;       // the line holds no other significant word
-    std::string preguntada;  // the word of any meaning question the line asks
+    std::string porDefinir;    // the word of a meaning question the patterns answer first
+    bool sola = false;         // the line holds no other significant word
+    std::string preguntada;    // the word of any meaning question the line asks
     std::size_t palabras = 0;  // how many words the line has
   };
   Traza pregunta(const std::string& linea, const Clave& clave);
@@ -151,6 +151,7 @@ class TFormmotor {
   };
 
   EstadoMotor estado_;
+  bool definioAntes_ = false;  // the last turn's reply was a definition
   const std::string rutaPatrones_, rutaDiccionario_;
   Aprendizaje& aprendizaje_;
   PropietarioMotor& propietario_;

@@ -81,10 +81,19 @@ TEST_F(LematizadorHunspellTest, ASlipOfTheKeysIsToldFromANewWord) {
     const char* palabra;
     bool errata;
   } casos[] = {
-      {"hla", true},      {"estoi", true},   {"cansao", true},   {"kiero", true},
-      {"mañanaa", true},  {"zorblax", false}, {"flurpi", false},
-      {"casa", false},    {"arboles", false}, {"", false},        {"h", false},
-      {"casa2", false},   {"esternocleidomastoideoo", false},
+      {"hla", true},
+      {"estoi", true},
+      {"cansao", true},
+      {"kiero", true},
+      {"mañanaa", true},
+      {"zorblax", false},
+      {"flurpi", false},
+      {"casa", false},
+      {"arboles", false},
+      {"", false},
+      {"h", false},
+      {"casa2", false},
+      {"esternocleidomastoideoo", false},
   };
   for (const auto& c : casos) EXPECT_EQ(l().pareceErrata(w(c.palabra)), c.errata) << c.palabra;
 }
