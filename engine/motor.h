@@ -22,13 +22,13 @@
 #include "engine/diccionario.h"
 #include "engine/fichero_patrones.h"
 #include "engine/formato_patrones.h"
-#include "resources/frases.h"
 #include "engine/lector_patrones.h"
 #include "engine/lematizador.h"
 #include "engine/propietario_motor.h"
 #include "engine/recientes.h"
 #include "engine/tono.h"
 #include "engine/vigia_ficheros.h"
+#include "resources/frases.h"
 
 namespace zuk {
 
@@ -97,9 +97,9 @@ class TFormmotor {
   // The line's keyword, as the later steps of the cascade use it.
   struct Clave {
     std::string palabra;
-    std::string porDefinir;  // the word of a meaning question the patterns answer first
-    bool sola = false;       // the line holds no other significant word
-    std::string preguntada;  // the word of any meaning question the line asks
+    std::string porDefinir;    // the word of a meaning question the patterns answer first
+    bool sola = false;         // the line holds no other significant word
+    std::string preguntada;    // the word of any meaning question the line asks
     std::size_t palabras = 0;  // how many words the line has
   };
   Traza pregunta(const std::string& linea, const Clave& clave);
@@ -117,6 +117,8 @@ class TFormmotor {
   bool conoce(std::string_view clave) const;
   bool pareceErrata(std::string_view clave) const;
   bool categoria(std::string_view nombre) { return AccesoXML(seccion::kFrases.tag, nombre); }
+  // The concept of the keyword, said unless the line is a serious one.
+  bool diceConcepto(const std::string& clave);
   // The category in the line's tone when the file has it, else the plain one.
   bool categoriaConTono(std::string_view nombre);
   // The first of the sections that answers the line.
@@ -154,6 +156,7 @@ class TFormmotor {
   };
 
   EstadoMotor estado_;
+  bool definioAntes_ = false;  // the last turn's reply was a definition
   const std::string rutaPatrones_, rutaDiccionario_;
   Aprendizaje& aprendizaje_;
   PropietarioMotor& propietario_;

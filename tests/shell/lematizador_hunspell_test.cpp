@@ -99,10 +99,19 @@ TEST_F(LematizadorHunspellTest, ASlipOfTheKeysIsToldFromANewWord) {
     const char* palabra;
     bool errata;
   } casos[] = {
-      {"hla", true},      {"estoi", true},   {"cansao", true},   {"kiero", true},
-      {"mañanaa", true},  {"zorblax", false}, {"flurpi", false},
-      {"casa", false},    {"arboles", false}, {"", false},        {"h", false},
-      {"casa2", false},   {"esternocleidomastoideoo", false},
+      {"hla", true},
+      {"estoi", true},
+      {"cansao", true},
+      {"kiero", true},
+      {"mañanaa", true},
+      {"zorblax", false},
+      {"flurpi", false},
+      {"casa", false},
+      {"arboles", false},
+      {"", false},
+      {"h", false},
+      {"casa2", false},
+      {"esternocleidomastoideoo", false},
   };
   // The second time the answer comes from the word's cached analysis.
   for (int vez = 0; vez < 2; ++vez) {
