@@ -105,7 +105,7 @@ class Turno {
 TFormmotor::TFormmotor(Aprendizaje& aprendizaje, PropietarioMotor& propietario,
                        Aleatorio& aleatorio, Diccionario& diccionario, std::string dirtrabajo,
                        VigiaFicheros* vigia)
-    : estado_{{}, std::move(dirtrabajo), {}},
+    : estado_{{}, std::move(dirtrabajo), false},
       rutaPatrones_(estado_.dirtrabajo + "/bot.qzml"),
       rutaDiccionario_(estado_.dirtrabajo + "/dic.zuk"),
       aprendizaje_(aprendizaje),
@@ -219,14 +219,14 @@ bool TFormmotor::conoce(std::string_view clave) const {
 
 // A saying is a light touch: to a line of loss, pain or fear it reads as not listening,
 // and the serious fallback answers instead.
-bool TFormmotor::diceConcepto(const std::string& clave) {
-  return !estado_.tono.serio && propietario_.buscaconcepto(clave);
+bool TFormmotor::diceConcepto(const std::string& clave, const std::string& linea) {
+  return !suenaSeria(linea) && propietario_.buscaconcepto(clave);
 }
 
-bool TFormmotor::categoriaConTono(std::string_view nombre) {
+bool TFormmotor::categoriaConTono(std::string_view nombre, const std::string& linea) {
   // Both tones, else the formal one alone (its replies are never cheerful), else the
   // serious one, else none.
-  const Tono t = estado_.tono;
+  const Tono t{suenaSeria(linea), estado_.usted};
   for (const Tono enTono : {t, Tono{false, t.usted}, Tono{t.serio, false}}) {
     if ((enTono.serio || enTono.usted) && categoria(categoriaEnTono(nombre, enTono))) return true;
   }
@@ -259,7 +259,7 @@ Traza TFormmotor::cascada(std::string_view linea, std::string_view usuario) {
   normalizaEn(l);
   quitaComillas(l);
   quitaSignosInvertidos(l);
-  estado_.tono = tonoDe(l, estado_.tono.usted);
+  estado_.usted = estado_.usted || hablaDeUsted(l);
   const auto imagen = imagenPatrones();
   const auto noSignificativa = [&](std::string_view w) { return imagen->esNoSignificativa(w); };
   auto significado = preguntaSignificado(l, noSignificativa);
@@ -308,7 +308,7 @@ Traza TFormmotor::pregunta(const std::string& l, const Clave& c) {
   Traza t;
   if (primeraQueResponde(kSeccionesDePregunta, l, t)) return t;
   if (!porDefinir.empty() && sacadedic(porDefinir, true)) return {"diccionario", porDefinir};
-  if (diceConcepto(clave)) return {"concepto", clave};
+  if (diceConcepto(clave, l)) return {"concepto", clave};
   // Asked what a word means that is Spanish in none of its forms ("cringe"), the persona
   // asks back and keeps the answer, as for a word said alone.
   if (!c.preguntada.empty() && !conoce(c.preguntada)) {
@@ -317,7 +317,7 @@ Traza TFormmotor::pregunta(const std::string& l, const Clave& c) {
   // Unasked, a definition answers only a line that is its word alone: defining the
   // first word of a whole sentence ("¿te pones triste?") answers nothing it said.
   if (c.sola && sacadedic(clave)) return {"diccionario", clave};
-  if (categoriaConTono(categoria::kFallaPregunta)) {
+  if (categoriaConTono(categoria::kFallaPregunta, l)) {
     // Kept whole, blanks included, as a question to ask back later.
     propietario_.aalmacenacad(l);
     propietario_.asimila(l);
@@ -356,7 +356,7 @@ Traza TFormmotor::afirmacion(const std::string& l, const Clave& c) {
       categoria(categoria::kInsultos)) {
     return {std::string(categoria::kInsultos), ""};
   }
-  if (diceConcepto(clave)) return {"concepto", clave};
+  if (diceConcepto(clave, l)) return {"concepto", clave};
   if (c.sola && sacadedic(clave)) return {"diccionario", clave};
   if (clave.empty()) {
     propietario_.sacatema();
@@ -374,7 +374,7 @@ Traza TFormmotor::afirmacion(const std::string& l, const Clave& c) {
   }
   propietario_.aalmacenacad(clave);
   propietario_.asimila(clave);
-  categoriaConTono(categoria::kNoComputa);
+  categoriaConTono(categoria::kNoComputa, l);
   return {std::string(categoria::kNoComputa), ""};
 }
 

@@ -118,9 +118,10 @@ class TFormmotor {
   bool pareceErrata(std::string_view clave) const;
   bool categoria(std::string_view nombre) { return AccesoXML(seccion::kFrases.tag, nombre); }
   // The concept of the keyword, said unless the line is a serious one.
-  bool diceConcepto(const std::string& clave);
-  // The category in the line's tone when the file has it, else the plain one.
-  bool categoriaConTono(std::string_view nombre);
+  bool diceConcepto(const std::string& clave, const std::string& linea);
+  // The category in the line's tone when the file has it, else the plain one. The tone
+  // is found only here: most lines never need it.
+  bool categoriaConTono(std::string_view nombre, const std::string& linea);
   // The first of the sections that answers the line.
   template <std::size_t N>
   bool primeraQueResponde(const std::array<Seccion, N>& secciones, const std::string& linea,
@@ -152,7 +153,7 @@ class TFormmotor {
   struct EstadoMotor {
     std::string usuariomotor;
     std::string dirtrabajo;
-    Tono tono;  // of the current line, the user's "usted" kept from earlier lines
+    bool usted = false;  // the user has addressed the persona as "usted"
   };
 
   EstadoMotor estado_;

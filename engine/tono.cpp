@@ -78,18 +78,16 @@ constexpr std::string_view kTristes[] = {
     " no aguanto",
 };
 
-bool suenaTriste(std::string_view linea) {
+}  // namespace
+
+bool suenaSeria(std::string_view linea) {
   for (const std::string_view t : kTristes) {
     if (linea.find(t) != std::string_view::npos) return true;
   }
   return false;
 }
 
-}  // namespace
-
-Tono tonoDe(std::string_view linea, bool ustedAntes) {
-  return {suenaTriste(linea), ustedAntes || contieneComoPalabra(linea, "usted")};
-}
+bool hablaDeUsted(std::string_view linea) { return contieneComoPalabra(linea, "usted"); }
 
 std::string categoriaEnTono(std::string_view base, Tono tono) {
   std::string c(base);

@@ -14,9 +14,11 @@ struct Tono {
   bool usted = false;  // the user addresses the persona as "usted"
 };
 
-// The tone of the padded, normalised line; ustedAntes: the user did so before. Once
-// the user has written "usted" the persona keeps to it.
-Tono tonoDe(std::string_view linea, bool ustedAntes);
+// Whether the padded, normalised line speaks of loss, pain, illness, fear or loneliness.
+bool suenaSeria(std::string_view linea);
+// Whether the user addresses the persona as "usted" in the line. Once they have, the
+// persona keeps to it.
+bool hablaDeUsted(std::string_view linea);
 
 // The category of a reply in that tone: base followed by "seriousted", "serio" or
 // "usted" ("nocomputaserio"); base itself for a plain tone. The pattern file may leave
