@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
 #if ZUK_ESCRITORIO
   const bool escritorio =
       !opciones->consola && !opciones->estadisticas && zuk::eligePlataformaGrafica();
+  if (escritorio) zuk::anticipaEscritorio();
   const auto app = escritorio ? std::make_unique<QApplication>(argc, argv)
                               : std::make_unique<QCoreApplication>(argc, argv);
   if (escritorio) zuk::cargaTraduccionQt();

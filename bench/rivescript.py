@@ -11,7 +11,11 @@ made-up words and a wildcard each, with three replies, and a catch-all. Both pro
 answer the same LINES lines (bench/lineas.txt repeated, 9,000 by default) from standard
 input with their output thrown away; a line's cost is a whole run less a run without
 lines, divided by the lines, so start-up and shutdown are left out. The two run in turns
-whose order alternates from round to round; the figures are medians over the rounds.
+whose order alternates from round to round. A zuk run is short beside its start-up's
+jitter, so zuk runs ZUK_REPETICIONES times in its turn and the turn's figure is their
+median; a RiveScript run is long enough alone. Each round gives a ratio of the two, both
+measured under the same load; the figures are medians over the rounds, with the range
+of the ratios.
 """
 import os
 import shutil
@@ -23,6 +27,7 @@ import time
 
 AQUI = os.path.dirname(os.path.abspath(__file__))
 DISPARADORES = 500
+ZUK_REPETICIONES = 5
 
 
 def palabras_sinteticas(semilla=11):
@@ -100,25 +105,40 @@ def main():
         open(vacia, "wb").close()
         node = ["node", os.path.join(AQUI, "rivescript_responde.js"), modulos, rive]
 
-        def corre_zuk(i, fichero):
+        ejecuciones = 0
+
+        def corre_zuk(fichero):
             # A fresh data directory each run: what a run learns changes the replies.
-            datos = os.path.join(tmp, f"zuk-{i}-{os.path.basename(fichero)}")
+            nonlocal ejecuciones
+            ejecuciones += 1
+            datos = os.path.join(tmp, f"zuk-{ejecuciones}")
             os.makedirs(datos)
             return cronometra([zuk, "--consola", "--datos", datos, "--semilla", "1"], fichero)
 
+        def linea_zuk():
+            return statistics.median((corre_zuk(entrada) - corre_zuk(vacia)) * 1e6 / n
+                                     for _ in range(ZUK_REPETICIONES))
+
+        def linea_rivescript():
+            return (cronometra(node, entrada) - cronometra(node, vacia)) * 1e6 / n
+
         por_linea = {"zuk": [], "rivescript": []}
         for i in range(vueltas + 1):
-            turnos = [("zuk", lambda f: corre_zuk(i, f)), ("rivescript", lambda f: cronometra(node, f))]
+            turnos = [("zuk", linea_zuk), ("rivescript", linea_rivescript)]
             for nombre, corre in (turnos if i % 2 == 0 else turnos[::-1]):
-                con, sin = corre(entrada), corre(vacia)
+                valor = corre()
                 if i > 0:  # the first round warms the caches up
-                    por_linea[nombre].append((con - sin) * 1e6 / n)
+                    por_linea[nombre].append(valor)
     z = statistics.median(por_linea["zuk"])
     r = statistics.median(por_linea["rivescript"])
-    print(f"Por línea de consola, {n} líneas, medianas de {vueltas} vueltas alternas:")
-    print(f"  zuk --consola           {z:8.2f} µs (mín {min(por_linea['zuk']):.2f})")
-    print(f"  RiveScript-js, {DISPARADORES} disp. {r:8.2f} µs (mín {min(por_linea['rivescript']):.2f})")
-    print(f"  zuk es {r / z:.0f} veces más rápido")
+    razones = [rv / zv for zv, rv in zip(por_linea["zuk"], por_linea["rivescript"])]
+    print(f"Por línea de consola, {n} líneas, medianas de {vueltas} vueltas alternas"
+          f" (zuk: mediana de {ZUK_REPETICIONES} ejecuciones en cada vuelta):")
+    print(f"  zuk --consola           {z:8.2f} µs (mín {min(por_linea['zuk']):.2f}, máx {max(por_linea['zuk']):.2f})")
+    print(f"  RiveScript-js, {DISPARADORES} disp. {r:8.2f} µs (mín {min(por_linea['rivescript']):.2f},"
+          f" máx {max(por_linea['rivescript']):.2f})")
+    print(f"  zuk es {statistics.median(razones):.0f} veces más rápido (mediana de las razones de cada"
+          f" vuelta; entre {min(razones):.0f} y {max(razones):.0f})")
 
 
 if __name__ == "__main__":

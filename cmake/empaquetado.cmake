@@ -22,8 +22,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The Spanish spelling dictionaries that libhunspell reads are data, so no library names
 # them; Qt's own Spanish texts (dialogs, menus, buttons) are opened at run time, and so is
-# the platform plugin of a session with only Wayland.
-set(ZUK_DEPENDENCIAS_PAQUETE hunspell-es qt6-translations-l10n qt6-wayland)
+# the platform plugin of a session with only Wayland, libcurl with the first mail
+# operation (CURLOPT_PROTOCOLS_STR is 7.85's) and libespeak-ng with the first voice.
+set(ZUK_DEPENDENCIAS_PAQUETE hunspell-es qt6-translations-l10n qt6-wayland "libcurl4 (>= 7.85.0)"
+  "libespeak-ng1 (>= 1.51)")
 list(JOIN ZUK_DEPENDENCIAS_PAQUETE ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-comic-neue, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.zuk.example")

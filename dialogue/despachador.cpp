@@ -30,12 +30,18 @@ std::string signosComoBlancos(std::string t) {
   return t;
 }
 
-// "que hora es", "la hora?", "la fecha", "que dia es hoy"; not "ya es hora de comer",
-// where the hour is a manner of speaking, nor "llevo una hora esperando", a length of time.
+// "que hora es", "q hora es", "la hora?", "la fecha", "que dia es hoy"; not "ya es hora de
+// comer", where the hour is a manner of speaking, nor "llevo una hora esperando", a length
+// of time, nor "disculpe la hora", an apology for it.
 bool preguntaPor(const std::string& t, std::string_view palabra) {
   for (auto p = t.find(palabra); p != std::string::npos; p = t.find(palabra, p + 1)) {
     const std::string_view antes = std::string_view(t).substr(0, p + 1);
-    const bool pedida = p == 0 || antes.ends_with(" la ") || antes.ends_with(" que ");
+    bool pedida = p == 0 || antes.ends_with(" que ") || antes.ends_with(" q ");
+    if (!pedida && antes.ends_with(" la ")) {
+      pedida = !contieneAlguna(antes.substr(antes.size() < 14 ? 0 : antes.size() - 14),
+                               {"disculpa la ", "disculpe la ", "perdona la ", "perdone la ",
+                                "perdon la ", " por la ", " a la ", " vaya la ", " mira la "});
+    }
     if (pedida && t.compare(p + palabra.size(), 3, "de ") != 0) return true;
   }
   return false;

@@ -41,33 +41,59 @@ class CacheFichero {
         mismo(entrada.st, st)) {
       return entrada.imagen;
     }
-    int error = 0;
-    const int fd = abreFicheroNormal(ruta, error);
-    if (fd < 0) return falla(entrada);
-    if (::fstat(fd, &st) != 0) {
-      ::close(fd);
-      return falla(entrada);
-    }
-    if (entrada.imagen && mismo(entrada.st, st)) {
-      ::close(fd);
-      return entrada.imagen;
-    }
-    std::string bytes;
-    // Read into room of the file's size: no copying as it grows.
-    if (st.st_size > 0) bytes.reserve(std::min(static_cast<std::size_t>(st.st_size), limite_));
-    const bool leido = leeDescriptor(fd, bytes, limite_) == 0;
-    ::close(fd);
-    if (!leido) return falla(entrada);
-    entrada.st = st;
-    entrada.imagen = std::make_shared<const Imagen>(construye(std::move(bytes)));
+    Leido leido = lee(ruta, limite_, construye, entrada.imagen ? &entrada.st : nullptr);
+    if (!leido.imagen && !leido.igual) return falla(entrada);
+    if (leido.igual) return entrada.imagen;
+    entrada = std::move(leido);
     return entrada.imagen;
   }
 
- private:
-  struct Entrada {
+  // A file read and built ahead, with the state it was read in: what lee gives.
+  struct Leido {
     struct stat st {};
     std::shared_ptr<const Imagen> imagen;
+    bool igual = false;  // the file is the one already held: nothing was read
   };
+
+  // Reads and builds the file's image, touching nothing of any cache, so that it can run
+  // on another thread; actual, when given, is the state of the image already held. An
+  // empty image when the file cannot be had.
+  template <class Construye>
+  static Leido lee(const std::string& ruta, std::size_t limite, Construye&& construye,
+                   const struct stat* actual = nullptr) {
+    Leido leido;
+    int error = 0;
+    const int fd = abreFicheroNormal(ruta, error);
+    if (fd < 0) return leido;
+    if (::fstat(fd, &leido.st) != 0) {
+      ::close(fd);
+      return leido;
+    }
+    if (actual && mismo(*actual, leido.st)) {
+      ::close(fd);
+      leido.igual = true;
+      return leido;
+    }
+    std::string bytes;
+    // Read into room of the file's size: no copying as it grows.
+    if (leido.st.st_size > 0) {
+      bytes.reserve(std::min(static_cast<std::size_t>(leido.st.st_size), limite));
+    }
+    const bool bien = leeDescriptor(fd, bytes, limite) == 0;
+    ::close(fd);
+    if (bien) leido.imagen = std::make_shared<const Imagen>(construye(std::move(bytes)));
+    return leido;
+  }
+
+  // Takes an image read ahead by lee for the path not looked up yet; the next lookup
+  // checks it against the file as any held image is.
+  void acepta(const std::string& ruta, Leido leido) {
+    auto& entrada = entradas_[ruta];
+    if (!entrada.imagen && leido.imagen) entrada = std::move(leido);
+  }
+
+ private:
+  using Entrada = Leido;
 
   static std::shared_ptr<const Imagen> falla(Entrada& entrada) {
     entrada.imagen.reset();

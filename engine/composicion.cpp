@@ -51,6 +51,40 @@ std::string uneFrase(std::string texto, std::string_view frase) {
   return texto + ", " + std::string(frase);
 }
 
+// The first word after "se" when it is "sé", the verb ("no sé nadar", "no sé qué hacer",
+// "yo sé lo que quiero"), not the pronoun ("no se mueve", "yo se lo preparaba", "no se
+// me quita").
+bool trasSe(std::string_view resto) {
+  while (resto.starts_with(' ')) resto.remove_prefix(1);
+  if (resto.empty() || resto.starts_with("lo que ") || resto.starts_with("lo q ")) return true;
+  const std::string_view palabra = resto.substr(0, resto.find(' '));
+  for (const std::string_view w :
+       {"que",   "q",      "cual",   "como",    "donde",   "cuando", "si",  "por",
+        "nada",  "mucho",  "poco",   "muy",     "de",      "bien",   "mas", "ni",
+        "quien", "cuanto", "cuanta", "cuantos", "cuantas", "hasta"}) {
+    if (palabra == w) return true;
+  }
+  // An infinitive: "nadar", "hacer", "decir".
+  return palabra.size() > 3 &&
+         (palabra.ends_with("ar") || palabra.ends_with("er") || palabra.ends_with("ir"));
+}
+
+// Whether the words right before a template's anchor deny it: "no quiero", "yo no
+// quiero", "no te quiero". A "no" further back belongs to something else ("no, no estoy
+// exagerando. hace semanas que lo pienso"). antes ends with the anchor's first character,
+// so an anchor that begins with a blank sees a " no" right before it.
+bool niegaAncla(std::string_view antes) {
+  const auto corte = antes.find_last_of(",.;:!?");
+  if (corte != std::string_view::npos) antes.remove_prefix(corte + 1);
+  // The last two words before the anchor, and the blank that ends them.
+  std::size_t inicio = antes.size();
+  for (int palabras = 0; inicio > 0 && palabras < 3;) {
+    --inicio;
+    if (antes[inicio] == ' ' && inicio + 1 < antes.size() && antes[inicio + 1] != ' ') ++palabras;
+  }
+  return (" " + std::string(antes.substr(inicio))).find(" no ") != std::string::npos;
+}
+
 // Past this many words an echo of the user's words reads as a recital, not a reply.
 constexpr std::size_t kMaxPalabrasEco = 6;
 
@@ -60,15 +94,16 @@ constexpr std::size_t kMaxPalabrasEco = 6;
 // pensar"), without a tag question at the end ("o q"). Nothing when no echo would read
 // as theirs: the anchor's "se" is a pronoun there ("yo se lo preparaba", "no se me
 // quita"), or too many words are left.
-std::optional<std::string_view> ecoDe(std::string_view ancla, std::string_view resto) {
+std::optional<std::string_view> ecoDe(std::string_view ancla, std::string_view antes,
+                                      std::string_view resto) {
   resto = resto.substr(0, resto.find_first_of(",.;:!?"));
-  const std::string_view pronombres[] = {" me ", " te ", " lo ", " la ", " le ", " les ",
-                                         " los ", " las ", " nos ", " os "};
-  if (ancla.ends_with(" se") || ancla.ends_with(" se ")) {
-    for (const std::string_view p : pronombres) {
-      if (resto.starts_with(p.substr(ancla.ends_with(' ') ? 1 : 0))) return std::nullopt;
-    }
+  // A verb inside a relative clause is not what the user says they do: "nadie valora lo
+  // que hago".
+  while (antes.ends_with(' ')) antes.remove_suffix(1);
+  for (const std::string_view relativo : {" lo que", " lo q"}) {
+    if (antes.ends_with(relativo)) return std::nullopt;
   }
+  if ((ancla.ends_with(" se") || ancla.ends_with(" se ")) && !trasSe(resto)) return std::nullopt;
   for (const std::string_view union_ : {" y ", " pero ", " porque ", " aunque ", " o "}) {
     const auto p = resto.find(union_);
     if (p != std::string_view::npos && p > 0) resto = resto.substr(0, p);
@@ -242,12 +277,11 @@ bool TFormmotor::BuscarRespuestaVerbos(LectorPatrones& lector, std::string_view 
   if (plantilla.falta != FaltaPlantilla::Nada || plantilla.ancla.empty()) return false;
   const auto p = clave.find(plantilla.ancla);
   if (p == std::string_view::npos) return false;
-  const auto eco = ecoDe(plantilla.ancla, clave.substr(p + plantilla.ancla.size()));
+  const auto eco =
+      ecoDe(plantilla.ancla, clave.substr(0, p), clave.substr(p + plantilla.ancla.size()));
   if (!eco) return false;
   const std::string resto = cambiame(*eco, true);
-  // Counting the anchor's first character lets an anchor that begins with a blank see
-  // a " no" right before it.
-  const bool niega = clave.substr(0, p + 1).find(" no ") != std::string_view::npos;
+  const bool niega = niegaAncla(clave.substr(0, p + 1));
   std::string respuesta(plantilla.primero);
   respuesta += niega ? "no" : "";
   respuesta += plantilla.medio;

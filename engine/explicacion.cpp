@@ -8,21 +8,20 @@ namespace {
 
 // How an explanation of a word opens.
 constexpr std::string_view kAperturas[] = {
-    " es ",      " son ",     " era ",      " significa",  " quiere decir", " se dice",
-    " se usa",   " se refiere", " se le dice", " sirve ",   " un ",          " una ",
-    " unos ",    " unas ",    " el ",       " la ",        " los ",         " las ",
-    " lo que ",  " algo ",    " alguien ",  " cuando ",    " como ",        " pues ",
-    " eso es ",  " eso significa", " persona ", " cosa ",   " palabra ",     " forma ",
-    " manera ",  " sinonimo", " tipo ",     " especie ",   " porque ",      " para ",
-    " lo mismo ", " equivale ", " viene de ", " en ",          " de ",
+    " es ",       " son ",          " era ",       " significa", " quiere decir", " se dice",
+    " se usa",    " se refiere",    " se le dice", " sirve ",    " un ",          " una ",
+    " unos ",     " unas ",         " el ",        " la ",       " los ",         " las ",
+    " lo que ",   " algo ",         " alguien ",   " cuando ",   " como ",        " pues ",
+    " eso es ",   " eso significa", " persona ",   " cosa ",     " palabra ",     " forma ",
+    " manera ",   " sinonimo",      " tipo ",      " especie ",  " porque ",      " para ",
+    " lo mismo ", " equivale ",     " viene de ",  " en ",       " de ",
 };
 
 // A line that opens so is the user declining, reacting or telling their own news.
 constexpr std::string_view kNoExplica[] = {
-    " no ",    " ni idea", " nada",   " olvida",  " da igual", " paso ",    " que mas da",
-    " si ",    " vale ",   " ok ",    " gracias", " jaja",     " xd ",      " estoy ",
-    " soy ",   " tengo ",  " me ",    " mi ",     " mis ",     " yo ",      " te ",
-    " tu ",    " hoy ",    " ayer ",
+    " no ",   " ni idea", " nada",    " olvida", " da igual", " paso ",  " que mas da", " si ",
+    " vale ", " ok ",     " gracias", " jaja",   " xd ",      " estoy ", " soy ",       " tengo ",
+    " me ",   " mi ",     " mis ",    " yo ",    " te ",      " tu ",    " hoy ",       " ayer ",
 };
 
 // Past this many words a line that neither opens as an explanation nor names the word

@@ -8,9 +8,18 @@
 
 namespace zuk {
 
+namespace {
+
+ImagenPatrones construye(std::string bytes) { return ImagenPatrones::desdeFichero(std::move(bytes)); }
+
+}  // namespace
+
+FicheroPatrones::Leido FicheroPatrones::lee(const std::string& ruta) {
+  return CacheFichero<ImagenPatrones>::lee(ruta, kMaxPatrones, construye);
+}
+
 std::shared_ptr<const ImagenPatrones> FicheroPatrones::abre(const std::string& ruta) {
-  auto imagen = cache_.obtiene(
-      ruta, [](std::string bytes) { return ImagenPatrones::desdeFichero(std::move(bytes)); });
+  auto imagen = cache_.obtiene(ruta, construye);
   if (!imagen) {
     throw ErrorLectura(frase(Frase::errorPatrones, {desdeUtf8(ruta)}));
   }

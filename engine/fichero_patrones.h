@@ -5,6 +5,7 @@
 // and from the plain twin botnc.qzml.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/cache_fichero.h"
 #include "engine/error_lectura.h"
@@ -19,6 +20,11 @@ class FicheroPatrones {
   explicit FicheroPatrones(VigiaFicheros* vigia = nullptr) : cache_(kMaxPatrones, vigia) {}
   // The file as it is now. Throws ErrorLectura when it cannot be read.
   std::shared_ptr<const ImagenPatrones> abre(const std::string& ruta);
+
+  using Leido = CacheFichero<ImagenPatrones>::Leido;
+  // The file read and parsed, safe on any thread: for acepta, ahead of the first abre.
+  static Leido lee(const std::string& ruta);
+  void acepta(const std::string& ruta, Leido leido) { cache_.acepta(ruta, std::move(leido)); }
 
  private:
   CacheFichero<ImagenPatrones> cache_;

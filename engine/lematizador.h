@@ -26,6 +26,9 @@ class Lematizador {
   // True when palabra, with its accents restored where they were left out, is a Spanish
   // word in some form.
   virtual bool esPalabra(std::string_view palabra) const = 0;
+  // Words about to be asked about (the concepts' key words, once they are loaded): an
+  // implementation may work their answers out ahead, off the caller's thread.
+  virtual void anticipa(std::vector<std::string> palabras) const { (void)palabras; }
   // True when palabra is a headword of its own ("casa", "dormir"), whatever other
   // word it may also be a form of ("casa" of "casar"). Without a spelling dictionary no
   // word is known to be one.

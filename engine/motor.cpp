@@ -35,24 +35,29 @@ bool seVaAhora(std::string_view l, std::string_view despedida) {
   // A day or a season in the words around "me voy" makes it a plan; in a reason given
   // after it ("me voy a descansar, que mañana madrugo") it does not.
   const std::string_view aqui = l.substr(0, l.find_first_of(",.;!", p));
-  if (contieneAlguna(std::string(aqui) + " ", {" ma\xF1" "ana ", " manana ", " finde ", " fin de semana ", " verano ",
-                         " semana ", " vacaciones ", " mes ", " a\xF1o ", " ano ", " proximo ",
-                         " lunes ", " martes ", " miercoles ", " jueves ", " viernes ",
-                         " sabado ", " domingo ", " pronto "})) {
+  if (contieneAlguna(
+          std::string(aqui) + " ",
+          {" ma\xF1"
+           "ana ",
+           " manana ", " finde ", " fin de semana ", " verano ", " semana ", " vacaciones ",
+           " mes ", " a\xF1o ", " ano ", " proximo ", " lunes ", " martes ", " miercoles ",
+           " jueves ", " viernes ", " sabado ", " domingo ", " pronto "})) {
     return false;
   }
   // What closes the conversation: a leave-taking word before it, nothing after it, or
   // the day's last chores.
   const std::string_view antes = l.substr(0, p + 1);
-  if (contieneAlguna(antes, {" bueno ", " bueno,", " ya ", " pues ", " vale ", " venga ",
-                             " oye ", " bien ", " bueno."})) {
+  if (contieneAlguna(antes, {" bueno ", " bueno,", " ya ", " pues ", " vale ", " venga ", " oye ",
+                             " bien ", " bueno."})) {
     return l.substr(p + despedida.size() + 1, 3) != "de ";
   }
   const std::string_view resto = l.substr(p + despedida.size());
   for (const std::string_view cierre :
        {" ", " ya ", " yendo ", " que ", " a dormir", " a la cama", " a descansar", " a acostar",
-        " a cenar", " a comer", " a duchar", " a ba\xF1" "ar", " a trabajar",
-        " a estudiar", " a hacer la cena", " a hacer la comida", " a preparar la"}) {
+        " a cenar", " a comer", " a duchar",
+        " a ba\xF1"
+        "ar",
+        " a trabajar", " a estudiar", " a hacer la cena", " a hacer la comida", " a preparar la"}) {
     if (resto == cierre || (cierre.size() > 1 && resto.starts_with(cierre))) return true;
   }
   return resto.starts_with(", ") || resto.starts_with(". ");
@@ -67,8 +72,8 @@ bool esDespedida(std::string_view l) {
 // "Coloquial: persona pesada." as "persona pesada (coloquial)."; any other text as it is.
 std::string marcaAlFinal(std::string_view d) {
   const auto dos = d.find(": ");
-  if (dos == std::string_view::npos || dos > 24 || d.substr(0, dos).find_first_of(",.;") !=
-                                                      std::string_view::npos) {
+  if (dos == std::string_view::npos || dos > 24 ||
+      d.substr(0, dos).find_first_of(",.;") != std::string_view::npos) {
     return std::string(d);
   }
   std::string_view resto = d.substr(dos + 2);
@@ -118,11 +123,17 @@ ResultadoMotor TFormmotor::Motor(std::string_view linea, std::string_view usuari
     r.traza = {"error", ""};
     r.error = e.what();
   }
+  definioAntes_ = r.traza.paso == "diccionario";
   return r;
+}
+
+void TFormmotor::anticipaPatrones() {
+  anticipados_ = std::async(std::launch::async, FicheroPatrones::lee, rutaPatrones_);
 }
 
 std::shared_ptr<const ImagenPatrones> TFormmotor::imagenPatrones() {
   if (enTurno_ && patronesDelTurno_) return patronesDelTurno_;
+  if (anticipados_.valid()) patrones_.acepta(rutaPatrones_, anticipados_.get());
   auto imagen = patrones_.abre(rutaPatrones_);
   if (enTurno_) patronesDelTurno_ = imagen;
   return imagen;
@@ -178,7 +189,8 @@ void TFormmotor::defineCon(const std::vector<std::string>& frases) {
 
 void TFormmotor::diceDefinicion(std::string_view clave, std::string_view definicion) {
   const std::string d = marcaAlFinal(definicion);
-  defineCon({frase(Frase::diccionarioRefiere, {clave, d}), frase(Frase::diccionarioOsea, {clave, d}),
+  defineCon({frase(Frase::diccionarioRefiere, {clave, d}),
+             frase(Frase::diccionarioOsea, {clave, d}),
              frase(Frase::diccionarioQuerras, {clave, d}),
              frase(Frase::diccionarioEntendiendo, {clave, d})});
 }
@@ -203,6 +215,12 @@ void TFormmotor::diceDefinicionDeRaiz(std::string_view clave, std::string_view r
 
 bool TFormmotor::conoce(std::string_view clave) const {
   return lematizador_ && lematizador_->esPalabra(clave);
+}
+
+// A saying is a light touch: to a line of loss, pain or fear it reads as not listening,
+// and the serious fallback answers instead.
+bool TFormmotor::diceConcepto(const std::string& clave) {
+  return !estado_.tono.serio && propietario_.buscaconcepto(clave);
 }
 
 bool TFormmotor::categoriaConTono(std::string_view nombre) {
@@ -244,7 +262,8 @@ Traza TFormmotor::cascada(std::string_view linea, std::string_view usuario) {
   estado_.tono = tonoDe(l, estado_.tono.usted);
   const auto imagen = imagenPatrones();
   const auto noSignificativa = [&](std::string_view w) { return imagen->esNoSignificativa(w); };
-  const auto significado = preguntaSignificado(l, noSignificativa);
+  auto significado = preguntaSignificado(l, noSignificativa);
+  if (!significado && definioAntes_) significado = preguntaSeguida(l, noSignificativa);
   // A meaning question is about its word, whatever the opening's words ("define").
   const std::string clave =
       significado ? significado->palabra : zuk::sacaclaves(l, noSignificativa);
@@ -276,8 +295,7 @@ Traza TFormmotor::cascada(std::string_view linea, std::string_view usuario) {
   return EsInterrogativa(l) ? pregunta(l, c) : afirmacion(l, c);
 }
 
-Traza TFormmotor::pideExplicacion(Frase pide, const std::string& palabra,
-                                  std::string detalle) {
+Traza TFormmotor::pideExplicacion(Frase pide, const std::string& palabra, std::string detalle) {
   Imprime(frase(pide, {palabra}));
   aprendizaje_.claveaprende = palabra;
   aprendizaje_.modoaprende = true;
@@ -290,7 +308,7 @@ Traza TFormmotor::pregunta(const std::string& l, const Clave& c) {
   Traza t;
   if (primeraQueResponde(kSeccionesDePregunta, l, t)) return t;
   if (!porDefinir.empty() && sacadedic(porDefinir, true)) return {"diccionario", porDefinir};
-  if (propietario_.buscaconcepto(clave)) return {"concepto", clave};
+  if (diceConcepto(clave)) return {"concepto", clave};
   // Asked what a word means that is Spanish in none of its forms ("cringe"), the persona
   // asks back and keeps the answer, as for a word said alone.
   if (!c.preguntada.empty() && !conoce(c.preguntada)) {
@@ -338,7 +356,7 @@ Traza TFormmotor::afirmacion(const std::string& l, const Clave& c) {
       categoria(categoria::kInsultos)) {
     return {std::string(categoria::kInsultos), ""};
   }
-  if (propietario_.buscaconcepto(clave)) return {"concepto", clave};
+  if (diceConcepto(clave)) return {"concepto", clave};
   if (c.sola && sacadedic(clave)) return {"diccionario", clave};
   if (clave.empty()) {
     propietario_.sacatema();

@@ -10,6 +10,7 @@
 // lookups, and the dictionary at every use, and reaches the concept store, the filing of
 // what it did not understand, the topic step and the output writer through
 // PropietarioMotor. Every draw goes through the application's one Aleatorio.
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,13 +22,13 @@
 #include "engine/diccionario.h"
 #include "engine/fichero_patrones.h"
 #include "engine/formato_patrones.h"
-#include "resources/frases.h"
 #include "engine/lector_patrones.h"
 #include "engine/lematizador.h"
 #include "engine/propietario_motor.h"
 #include "engine/recientes.h"
 #include "engine/tono.h"
 #include "engine/vigia_ficheros.h"
+#include "resources/frases.h"
 
 namespace zuk {
 
@@ -55,6 +56,10 @@ class TFormmotor {
              Diccionario& diccionario, std::string dirtrabajo, VigiaFicheros* vigia = nullptr);
   TFormmotor(const TFormmotor&) = delete;
   TFormmotor& operator=(const TFormmotor&) = delete;
+
+  // Starts reading and parsing the pattern file on another thread, while the caller
+  // builds its windows; the first lookup takes that image, checked as any held image.
+  void anticipaPatrones();
 
   // Handles one line for the user named usuario. A file that cannot be read ends the
   // turn at once, with no reply and no further change of the dialogue state, and is
@@ -92,9 +97,9 @@ class TFormmotor {
   // The line's keyword, as the later steps of the cascade use it.
   struct Clave {
     std::string palabra;
-    std::string porDefinir;  // the word of a meaning question the patterns answer first
-    bool sola = false;       // the line holds no other significant word
-    std::string preguntada;  // the word of any meaning question the line asks
+    std::string porDefinir;    // the word of a meaning question the patterns answer first
+    bool sola = false;         // the line holds no other significant word
+    std::string preguntada;    // the word of any meaning question the line asks
     std::size_t palabras = 0;  // how many words the line has
   };
   Traza pregunta(const std::string& linea, const Clave& clave);
@@ -112,6 +117,8 @@ class TFormmotor {
   bool conoce(std::string_view clave) const;
   bool pareceErrata(std::string_view clave) const;
   bool categoria(std::string_view nombre) { return AccesoXML(seccion::kFrases.tag, nombre); }
+  // The concept of the keyword, said unless the line is a serious one.
+  bool diceConcepto(const std::string& clave);
   // The category in the line's tone when the file has it, else the plain one.
   bool categoriaConTono(std::string_view nombre);
   // The first of the sections that answers the line.
@@ -149,6 +156,7 @@ class TFormmotor {
   };
 
   EstadoMotor estado_;
+  bool definioAntes_ = false;  // the last turn's reply was a definition
   const std::string rutaPatrones_, rutaDiccionario_;
   Aprendizaje& aprendizaje_;
   PropietarioMotor& propietario_;
@@ -161,6 +169,7 @@ class TFormmotor {
   // later lookup of the turn reads the same image: an edit takes effect from the next.
   bool enTurno_ = false;
   std::shared_ptr<const ImagenPatrones> patronesDelTurno_;
+  std::future<FicheroPatrones::Leido> anticipados_;
   // The replies said lately, and the alternatives of a reply line being drawn from.
   Recientes recientes_;
   std::vector<std::string_view> alternativas_;

@@ -89,12 +89,13 @@ std::vector<std::string_view> clausulas(std::string_view linea) {
 // attention, a polite frame ("me puedes decir", "sabría usted").
 bool esPreambulo(std::string_view w) {
   static constexpr std::string_view kPreambulo[] = {
-      "oye",    "oiga",     "vexo",      "y",        "pues",     "bueno",    "eh",
-      "hola",   "perdona",  "perdone",   "disculpa", "disculpe", "pregunta", "una",
-      "otra",   "dime",     "digame",    "me",       "puedes",   "podrias",  "puede",
-      "podria", "usted",    "tu",        "decir",    "decirme",  "sabrias",  "sabria",
-      "sabe",   "quisiera", "explicame", "explicas", "podes",    "dar",      "dame",
-      "darme",  "conoces"};
+      "oye",        "oiga",     "vexo",      "y",        "pues",     "bueno",    "eh",
+      "hola",       "perdona",  "perdone",   "disculpa", "disculpe", "pregunta", "una",
+      "otra",       "dime",     "digame",    "me",       "puedes",   "podrias",  "puede",
+      "podria",     "usted",    "tu",        "decir",    "decirme",  "sabrias",  "sabria",
+      "sabe",       "quisiera", "explicame", "explicas", "podes",    "dar",      "dame",
+      "darme",      "conoces",  "ahora",     "repetir",  "repiteme", "repitame", "recuerdame",
+      "recuerdeme", "vez",      "entonces"};
   return std::find(std::begin(kPreambulo), std::end(kPreambulo), w) != std::end(kPreambulo);
 }
 
@@ -171,9 +172,9 @@ std::optional<PreguntaSignificado> enClausula(
     std::vector<std::string_view> todas,
     const std::function<bool(std::string_view)>& noSignificativa) {
   // A request's courtesy at its end changes nothing: "me defines X porfa".
-  while (!todas.empty() && (todas.back() == "porfa" || todas.back() == "porfis" ||
-                            todas.back() == "porfavor" || todas.back() == "plis" ||
-                            todas.back() == "please")) {
+  while (!todas.empty() &&
+         (todas.back() == "porfa" || todas.back() == "porfis" || todas.back() == "porfavor" ||
+          todas.back() == "plis" || todas.back() == "please")) {
     todas.pop_back();
   }
   if (todas.size() >= 2 && todas.back() == "favor" && todas[todas.size() - 2] == "por") {
@@ -207,6 +208,15 @@ std::optional<PreguntaSignificado> preguntaSignificado(
     if (auto p = enClausula(palabras(c), noSignificativa)) return p;
   }
   return std::nullopt;
+}
+
+std::optional<PreguntaSignificado> preguntaSeguida(
+    std::string_view linea, const std::function<bool(std::string_view)>& noSignificativa) {
+  if (linea.find('?') == std::string_view::npos) return std::nullopt;
+  auto w = palabras(linea);
+  if (w.size() == 3 && (esDefinido(w[1]) || esIndefinido(w[1]))) w.erase(w.begin() + 1);
+  if (w.size() != 2 || w[0] != "y" || noSignificativa(w[1])) return std::nullopt;
+  return PreguntaSignificado{std::string(w[1]), true};
 }
 
 }  // namespace zuk

@@ -24,4 +24,10 @@ struct PreguntaSignificado {
 std::optional<PreguntaSignificado> preguntaSignificado(
     std::string_view linea, const std::function<bool(std::string_view)>& noSignificativa);
 
+// Right after a definition, "¿y X?" asks for X's: the question the line asks then, as
+// preguntaSignificado; nothing when the line is no "y", an article at most and one
+// significant word, with a "?".
+std::optional<PreguntaSignificado> preguntaSeguida(
+    std::string_view linea, const std::function<bool(std::string_view)>& noSignificativa);
+
 }  // namespace zuk

@@ -153,14 +153,29 @@ void quitaSignosInvertidos(std::string& texto) {
 void bajaMayusculasAcentuadas(std::string& texto) {
   for (char& c : texto) {
     switch (static_cast<unsigned char>(c)) {
-      case 0xC1: c = 'a'; break;
-      case 0xC9: c = 'e'; break;
-      case 0xCD: c = 'i'; break;
-      case 0xD3: c = 'o'; break;
-      case 0xDA: c = 'u'; break;
-      case 0xD1: c = '\xF1'; break;
-      case 0xDC: c = '\xFC'; break;
-      default: break;
+      case 0xC1:
+        c = 'a';
+        break;
+      case 0xC9:
+        c = 'e';
+        break;
+      case 0xCD:
+        c = 'i';
+        break;
+      case 0xD3:
+        c = 'o';
+        break;
+      case 0xDA:
+        c = 'u';
+        break;
+      case 0xD1:
+        c = '\xF1';
+        break;
+      case 0xDC:
+        c = '\xFC';
+        break;
+      default:
+        break;
     }
   }
 }

@@ -176,6 +176,27 @@ void Conocimiento::aplicaValoresIniciales() {
 }
 
 std::string Conocimiento::cargadatos(const std::function<void(int)>& progreso) {
+  std::string error = leeDatos(progreso);
+  anticipaClaves();
+  return error;
+}
+
+// Whatever the start loaded, the concept lookup asks the morphology about every key
+// word the first time it runs: the answers can be worked out while the user reads the
+// greeting.
+void Conocimiento::anticipaClaves() const {
+  if (!lematizador_) return;
+  std::vector<std::string> palabras;
+  const std::size_t fin = grid_.fin(kColConceptos);
+  for (std::size_t fila = 0; fila < fin; ++fila) {
+    for (std::string& p : IndiceConceptos::palabras(grid_.celda(kColConceptos, fila))) {
+      palabras.push_back(std::move(p));
+    }
+  }
+  lematizador_->anticipa(std::move(palabras));
+}
+
+std::string Conocimiento::leeDatos(const std::function<void(int)>& progreso) {
   ficheroIlegible_ = false;
   enLlavero_ = false;
   claveLlavero_.clear();

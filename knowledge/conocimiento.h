@@ -139,6 +139,8 @@ class Conocimiento {
   void entregaAlLlavero(const std::string& clave);
   void sinLlavero();
   std::vector<std::string> lineasParaGuardar();
+  std::string leeDatos(const std::function<void(int)>& progreso);
+  void anticipaClaves() const;
 
   Ajustes& ajustes_;
   Aprendizaje& aprendizaje_;

@@ -10,17 +10,23 @@ void IndiceConceptos::anadePalabra(std::string_view palabra, std::size_t fila) {
   if (primeras_.find(palabra) == primeras_.end()) primeras_.emplace(palabra, fila);
 }
 
-void IndiceConceptos::anade(std::size_t fila, std::string_view concepto,
-                            const Lematizador* lematizador) {
+std::vector<std::string> IndiceConceptos::palabras(std::string_view concepto) {
+  std::vector<std::string> lista;
   const auto corchete = concepto.find('[');
-  if (corchete == std::string_view::npos) return;
+  if (corchete == std::string_view::npos) return lista;
   const std::string claves = normaliza(concepto.substr(corchete + 1));
   std::size_t inicio = 0;
   for (std::size_t i = 0; i <= claves.size(); ++i) {
     if (i < claves.size() && !esSeparadorClave(claves[i])) continue;
-    const std::string_view palabra = std::string_view(claves).substr(inicio, i - inicio);
+    if (i > inicio) lista.push_back(claves.substr(inicio, i - inicio));
     inicio = i + 1;
-    if (palabra.empty()) continue;
+  }
+  return lista;
+}
+
+void IndiceConceptos::anade(std::size_t fila, std::string_view concepto,
+                            const Lematizador* lematizador) {
+  for (const std::string& palabra : palabras(concepto)) {
     anadePalabra(palabra, fila);
     // A key that is a headword stands for that word only: "casa" is also a form of
     // "casar", and through it "casados" or "caso" would find the saying about homes.

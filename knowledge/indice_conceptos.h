@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/lematizador.h"
 
@@ -28,6 +29,8 @@ class IndiceConceptos {
   // added in increasing order, so a word keeps the first row that brought it. A row
   // without "[" adds nothing.
   void anade(std::size_t fila, std::string_view concepto, const Lematizador* lematizador);
+  // The row's key words, as anade takes them, with their repeats.
+  static std::vector<std::string> palabras(std::string_view concepto);
   // The first row holding palabra or the same word in another form: palabra, or one of
   // its stems, equal to a key word or to one of its stems. palabra is normalised.
   std::optional<std::size_t> busca(std::string_view palabra, const Lematizador* lematizador) const;

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "shell/arte/anticipo.h"
+
 namespace zuk {
 
 QString rutaArte(const QString& nombre) {
@@ -14,6 +16,11 @@ QString rutaArte(const QString& nombre) {
 namespace arte {
 
 QImage imagen(const QString& nombre, QSize tamano, qreal dpr) {
+  QImage ya = recoge(nombre, tamano, dpr);
+  return ya.isNull() ? dibuja(nombre, tamano, dpr) : ya;
+}
+
+QImage dibuja(const QString& nombre, QSize tamano, qreal dpr) {
   QSvgRenderer svg(rutaArte(nombre));
   if (!svg.isValid() || tamano.isEmpty()) return {};
   QImage img((QSizeF(tamano) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);

@@ -18,7 +18,11 @@ namespace arte {
 
 // The picture NAME drawn over a transparent image of tamano logical pixels times dpr,
 // with that pixel ratio set; a null image when the picture is missing or unreadable.
+// Taken from the pictures drawn ahead (anticipo.h) when one was drawn for exactly this.
 QImage imagen(const QString& nombre, QSize tamano, qreal dpr = 1.0);
+
+// The same, always drawn now; safe on any thread, with or without a QGuiApplication.
+QImage dibuja(const QString& nombre, QSize tamano, qreal dpr = 1.0);
 
 // The region, in logical pixels, where the picture NAME drawn at tamano is not
 // transparent (alpha of at least one half); empty when the picture is missing.

@@ -8,20 +8,47 @@
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
+#include <array>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "shell/arte/anticipo.h"
 #include "shell/arte/arte.h"
 #include "shell/escritorio/escritorio.h"
 #include "shell/escritorio/fuentes.h"
+#include "shell/escritorio/ventana_principal.h"
 #include "shell/red/escucha_remota.h"
 #include "shell/reserva_datos.h"
 #include "shell/senales.h"
+#include "shell/ventanas/presentacion.h"
 
 namespace zuk {
 
 namespace {
+
+// The sizes Qt gives the window manager of a scalable window icon, drawn ahead.
+constexpr std::array kTamanosIcono{QSize(16, 16), QSize(32, 32), QSize(64, 64), QSize(128, 128)};
+
+QIcon iconoZuk() {
+  QIcon icono;
+  for (const QSize& s : kTamanosIcono) {
+    icono.addPixmap(QPixmap::fromImage(arte::imagen(QStringLiteral("zuk"), s)));
+  }
+  return icono;
+}
+
+// The pictures of the splash, the window icon and the skin, drawn while the fonts are
+// looked at and the splash is built.
+void anticipaDibujos() {
+  const qreal dpr = qApp->devicePixelRatio();
+  std::vector<arte::Encargo> encargos{{QStringLiteral("presentacion"), kDibujoPresentacion, dpr},
+                                      {QStringLiteral("piel"), kTamanoPrincipal}};
+  for (const QSize& s : kTamanosIcono) encargos.push_back({QStringLiteral("zuk"), s});
+  arte::anticipa(encargos);
+}
 
 // Qt ends the program when its platform cannot connect; ask the X server first.
 bool respondeServidorX() {
@@ -67,6 +94,8 @@ bool eligePlataformaGrafica() {
   return true;
 }
 
+void anticipaEscritorio() { arte::anticipaFuentes(); }
+
 void errorDeArranque(const std::string& mensajeUtf8) {
   QMessageBox::critical(nullptr, QStringLiteral("Zuk 2001"), QString::fromStdString(mensajeUtf8));
 }
@@ -79,8 +108,9 @@ int ejecutaEscritorio(const ArranqueEscritorio& arranque, Aleatorio& aleatorio,
     std::cerr << "zuk: " << mensaje << std::endl;
     return 1;
   }
-  QApplication::setWindowIcon(QIcon(rutaArte(QStringLiteral("zuk"))));
+  anticipaDibujos();
   preparaFuentes();
+  QApplication::setWindowIcon(iconoZuk());
   auto* presentacion = new TSplashForm();
   presentacion->muestra();
   Escritorio escritorio(arranque.dirdatos, aleatorio, std::move(servicios));

@@ -20,6 +20,10 @@ namespace zuk {
 // DISPLAY nothing answers at included): the conversation goes to the terminal.
 bool eligePlataformaGrafica();
 
+// Before the application object too, once the desktop is chosen: fontconfig's set-up
+// starts on a worker thread (anticipo.h) while the application connects to the display.
+void anticipaEscritorio();
+
 // Runs the desktop conversation on the data directory dirdatos, once it has taken the
 // directory (a message box and standard error say so when another Zuk holds it).
 // REQUIRES: a QApplication exists. Returns the exit status.

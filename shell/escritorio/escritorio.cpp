@@ -53,20 +53,11 @@ Escritorio::Escritorio(const std::string& dirdatos, Aleatorio& aleatorio,
               {sistema_, transporte_}),
       sesion_(nucleo_),
       conversacion_(nucleo_, sesion_),
-      est_(nucleo_.conocimiento, QString::fromStdString(servicios_.paginaAutor)),
-      acerca_(QString::fromStdString(servicios_.contacto)),
       dialogos_(&form1_, QFile::decodeName(dirdatos.c_str())),
       fondo_(escritorioActual(), QFile::decodeName(dirdatos.c_str())),
-      config_({nucleo_.ajustes, nucleo_.conocimiento.datafrase2(), nucleo_.opciones, sistema_,
-               form1_.Activarsntesisdevoz1(), form1_,
-               QString::fromStdString(servicios_.paginaAutor), [this] { cambiafondo(); },
-               [this] {
-                 nucleo_.conocimiento.guardaClavePop();
-                 muestraNombrebot();
-               }}),
       minimizado_({entrada_, form1_,
                    [this](std::string_view plano) { nucleo_.salida.ponPlano(plano); },
-                   [this] { est_.estadistica(); }}),
+                   [this] { refrescaEstadisticas(); }}),
       bandeja_({[this] { abreEnlace(desdeUtf8(servicios_.paginaProducto)); },
                 [this] {
                   form1_.close();
@@ -78,19 +69,65 @@ Escritorio::Escritorio(const std::string& dirdatos, Aleatorio& aleatorio,
       TPorta_(temporizador(&form1_, "TPorta", kPortapapeles)),
       correo_(temporizador(&form1_, "correo", kCorreo)),
       timscrll_(temporizador(&form1_, "timscrll", kInformacion)) {
+  // Parsed while the rest of the windows are built and the knowledge loads.
+  nucleo_.motor.anticipaPatrones();
   nucleo_.ponLematizador(&lematizador_);
   // The exit order arrives in the middle of a dispatch: the window closes once it ends.
   sistema_.conecta([this] { QTimer::singleShot(0, &form1_, [this] { form1_.close(); }); });
   sistema_.alAvisar([this](std::string_view aviso) { conversacion_.anota(aviso); });
-  pantalla_.alRefrescar([this] { est_.estadistica(); });
-  auto abre = [this](const QString& destino) { abreEnlace(desdeQString(destino)); };
-  QObject::connect(&est_, &Test::abre, &form1_, abre);
-  QObject::connect(&acerca_, &Tfrmacerca::abre, &form1_, abre);
-  QObject::connect(&est_, &Test::enviaDatos, &form1_, [this] { nucleo_.envio.Label20Click(); });
+  pantalla_.alRefrescar([this] { refrescaEstadisticas(); });
   conectaVentana();
   conectaZonas();
   conectaTemporizadores();
   conectaSegundoPlano();
+  // The panel is built with the main window: built on its first opening, it left a
+  // desktop without a window manager giving the keyboard to no window, now and then.
+  config();
+}
+
+Test& Escritorio::estadisticas() {
+  if (!est_) {
+    est_ = std::make_unique<Test>(nucleo_.conocimiento,
+                                  QString::fromStdString(servicios_.paginaAutor));
+    QObject::connect(est_.get(), &Test::abre, &form1_,
+                     [this](const QString& destino) { abreEnlace(desdeQString(destino)); });
+    QObject::connect(est_.get(), &Test::enviaDatos, &form1_,
+                     [this] { nucleo_.envio.Label20Click(); });
+  }
+  return *est_;
+}
+
+// A window not built yet shows its figures fresh when it is first shown.
+void Escritorio::refrescaEstadisticas() {
+  if (est_) est_->estadistica();
+}
+
+Tfrmacerca& Escritorio::acerca() {
+  if (!acerca_) {
+    acerca_ = std::make_unique<Tfrmacerca>(QString::fromStdString(servicios_.contacto));
+    QObject::connect(acerca_.get(), &Tfrmacerca::abre, &form1_,
+                     [this](const QString& destino) { abreEnlace(desdeQString(destino)); });
+  }
+  return *acerca_;
+}
+
+Tfrmayuda& Escritorio::ayuda() {
+  if (!ayuda_) ayuda_ = std::make_unique<Tfrmayuda>();
+  return *ayuda_;
+}
+
+Tfrmconfig& Escritorio::config() {
+  if (!config_) {
+    config_ = std::make_unique<Tfrmconfig>(Tfrmconfig::Enlaces{
+        nucleo_.ajustes, nucleo_.conocimiento.datafrase2(), nucleo_.opciones, sistema_,
+        form1_.Activarsntesisdevoz1(), form1_, QString::fromStdString(servicios_.paginaAutor),
+        [this] { cambiafondo(); },
+        [this] {
+          nucleo_.conocimiento.guardaClavePop();
+          muestraNombrebot();
+        }});
+  }
+  return *config_;
 }
 
 void Escritorio::abreEnlace(std::string_view direccion) {
@@ -120,16 +157,16 @@ void Escritorio::conectaZonas() {
   form1_.zona(Zona::Label9).alPulsar([this] { form1_.close(); });
   form1_.zona(Zona::Label10).alPulsar([this] { Label10Click(); });
   form1_.zona(Zona::Label15).alPulsar([this] {
-    ayuda_.Label15Click();
+    ayuda().Label15Click();
     apartaAyuda();
   });
-  form1_.zona(Zona::Label18).alPulsar([this] { acerca_.Label18Click(); });
+  form1_.zona(Zona::Label18).alPulsar([this] { acerca().Label18Click(); });
   form1_.zona(Zona::Label13).alPulsar([this] { Label13Click(); });
   form1_.zona(Zona::Label16).alPulsar([this] { Label16Click(); });
   form1_.zona(Zona::Label1).alPulsar(paginaAutor);
   form1_.zona(Zona::Label12).alPulsar(paginaAutor);
   form1_.zona(Zona::lblnueva).alPulsar([this] { nucleo_.aviso.lblnuevaClick(); });
-  form1_.zona(Zona::Label14).alPulsar([this] { config_.Label14Click(); });
+  form1_.zona(Zona::Label14).alPulsar([this] { config().Label14Click(); });
   form1_.zona(Zona::Label17).alPulsar([this] { minimizado_.Label17Click(); });
 }
 
@@ -137,7 +174,7 @@ void Escritorio::conectaSegundoPlano() {
   entrada_.alEntrar([this](const QString& linea) {
     nucleo_.despachador.txtentradaminKeyPress(desdeQString(linea));
   });
-  entrada_.alAcerca([this] { acerca_.Label18Click(); });
+  entrada_.alAcerca([this] { acerca().Label18Click(); });
   sistema_.alIndicarCorreo([this](bool conCorreo) { entrada_.muestraCorreo(conCorreo); });
 }
 
@@ -182,7 +219,10 @@ void Escritorio::arranca(TSplashForm* presentacion, Arranque como,
   bandeja_.muestra();
   form1_.show();
   if (como.motor) muestraMotor();
+  // The keyboard to the main window once the splash has gone: without a window manager
+  // nothing else gives it back, and how soon the splash goes depends on the machine.
   if (splash) splash->close();
+  form1_.activateWindow();
   lematizador_.empiezaCarga();
 }
 
@@ -209,14 +249,14 @@ void Escritorio::muestraNombrebot() {
 // With no window manager a click on the main window does not bring it forward: the
 // help window is kept off the column of hot spots ("Salir" and the others) instead.
 void Escritorio::apartaAyuda() {
-  if (!ayuda_.isVisible() || hayGestorDeVentanas()) return;
+  if (!ayuda_ || !ayuda_->isVisible() || hayGestorDeVentanas()) return;
   QRect columna(kColumnaZonas.topLeft() + form1_.pos(), kColumnaZonas.size());
-  ayuda_.apartaDe(columna);
+  ayuda_->apartaDe(columna);
 }
 
 void Escritorio::Label10Click() {
   inf_.show();
-  est_.muestra();
+  estadisticas().muestra();
 }
 
 void Escritorio::Label13Click() {
@@ -229,7 +269,7 @@ void Escritorio::Label13Click() {
 
 void Escritorio::Label16Click() {
   dialogos_.Label16Click([this](const QString& ruta) {
-    const QString error = ayuda_.abreCharla(ruta);
+    const QString error = ayuda().abreCharla(ruta);
     if (!error.isEmpty()) sistema_.error(desdeQString(error));
     apartaAyuda();
   });

@@ -72,15 +72,16 @@ class Escritorio {
   Nucleo& nucleo() { return nucleo_; }
   Sesion& sesion() { return sesion_; }
   Conversacion& conversacion() { return conversacion_; }
-  Test& estadisticas() { return est_; }
+  // The windows no start shows, each built when first asked for.
+  Test& estadisticas();
   Tinf& informacion() { return inf_; }
-  Tfrmayuda& ayuda() { return ayuda_; }
-  Tfrmacerca& acerca() { return acerca_; }
+  Tfrmayuda& ayuda();
+  Tfrmacerca& acerca();
   // The engine's test window, or nullptr when the start did not ask for it.
   VentanaMotor* formmotor() { return motor_.get(); }
   TForm2& carga() { return tira_; }
   DialogosConversacion& dialogos() { return dialogos_; }
-  Tfrmconfig& config() { return config_; }
+  Tfrmconfig& config();
   Tfrmentrada& entrada() { return entrada_; }
   Tfrmsalida& salida() { return salida_; }
   ModoMinimizado& minimizado() { return minimizado_; }
@@ -92,6 +93,7 @@ class Escritorio {
   void timercarasTimer();
 
  private:
+  void refrescaEstadisticas();
   void conectaVentana();
   void conectaZonas();
   // A page or a mail link of the windows, opened as an address; a failure is said.
@@ -123,14 +125,14 @@ class Escritorio {
   Nucleo nucleo_;
   Sesion sesion_;
   Conversacion conversacion_;
-  Test est_;
+  std::unique_ptr<Test> est_;
   std::unique_ptr<VentanaMotor> motor_;
-  Tfrmacerca acerca_;
+  std::unique_ptr<Tfrmacerca> acerca_;
   TForm2 tira_;
-  Tfrmayuda ayuda_;
+  std::unique_ptr<Tfrmayuda> ayuda_;
   DialogosConversacion dialogos_;
   FondoEscritorio fondo_;
-  Tfrmconfig config_;
+  std::unique_ptr<Tfrmconfig> config_;
   ModoMinimizado minimizado_;
   Bandeja bandeja_;
   QTimer* tmrescribe_;

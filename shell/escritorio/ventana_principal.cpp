@@ -13,7 +13,7 @@
 namespace zuk {
 namespace {
 
-constexpr QSize kTamano(503, 526);
+constexpr QSize kTamano = kTamanoPrincipal;
 constexpr QPoint kLugar(177, 114);
 constexpr QRect kLugarCara(0, 0, 217, 185);
 const QColor kColorPantalla(1, 155, 214);

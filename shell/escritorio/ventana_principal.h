@@ -29,6 +29,9 @@
 
 namespace zuk {
 
+// The main window's size, the skin picture's.
+inline constexpr QSize kTamanoPrincipal{503, 526};
+
 // The hot spots over the skin picture, under their controls' names, in the order Tab
 // reaches them after the display.
 enum class Zona {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <hunspell/hunspell.hxx>
+#include <utility>
 
 #include "engine/cp1252.h"
 #include "engine/normaliza.h"
@@ -32,6 +33,12 @@ constexpr std::string_view kConTilde = "\xE1\xE9\xED\xF3\xFA";
 bool esLetra(char c) {
   constexpr std::string_view kOtras = "\xE1\xE9\xED\xF3\xFA\xC1\xC9\xCD\xD3\xDA\xF1\xD1\xFC\xDC";
   return (c >= 'a' && c <= 'z') || kOtras.find(c) != std::string_view::npos;
+}
+
+// A word Hunspell is asked about at all: Spanish letters, and no longer than any word.
+bool analizable(std::string_view palabra) {
+  return !palabra.empty() && palabra.size() <= kMaxPalabra &&
+         std::all_of(palabra.begin(), palabra.end(), esLetra);
 }
 
 // The word with one vowel accented at a time, added to formas.
@@ -137,9 +144,22 @@ LematizadorHunspell::LematizadorHunspell(const std::string& directorio, std::str
 void LematizadorHunspell::empiezaCarga() const {
   if (empezada_ || base_.empty()) return;
   empezada_ = true;
-  carga_ = std::async(std::launch::async, [aff = base_ + ".aff", dic = base_ + ".dic"] {
-    return std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
+  carga_ = std::async(std::launch::async, [aff = base_ + ".aff", dic = base_ + ".dic",
+                                           palabras = std::exchange(anticipadas_, {})] {
+    Carga c;
+    c.hunspell = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
+    c.utf8 = c.hunspell->get_dict_encoding() == "UTF-8";
+    for (const std::string& p : palabras) {
+      if (c.cache.size() >= kMaxCache) break;
+      if (!analizable(p) || c.cache.count(p)) continue;
+      c.cache.emplace(p, analizaConHunspell(*c.hunspell, c.utf8, normaliza(p)));
+    }
+    return c;
   });
+}
+
+void LematizadorHunspell::anticipa(std::vector<std::string> palabras) const {
+  if (!empezada_) anticipadas_ = std::move(palabras);
 }
 
 LematizadorHunspell::~LematizadorHunspell() {
@@ -154,20 +174,22 @@ Hunspell* LematizadorHunspell::hunspell() const {
     return nullptr;
   }
   try {
-    hunspell_ = carga_.get();
-    utf8_ = hunspell_->get_dict_encoding() == "UTF-8";
+    Carga c = carga_.get();
+    hunspell_ = std::move(c.hunspell);
+    utf8_ = c.utf8;
+    cache_ = std::move(c.cache);
   } catch (const std::exception&) {
     hunspell_.reset();  // a dictionary that cannot be loaded is one that is not there
   }
   return hunspell_.get();
 }
 
-LematizadorHunspell::Analisis LematizadorHunspell::analizaConHunspell(
-    Hunspell& h, const std::string& palabra) const {
+LematizadorHunspell::Analisis LematizadorHunspell::analizaConHunspell(Hunspell& h, bool utf8,
+                                                                      const std::string& palabra) {
   Analisis a;
   // Latin-1 dictionaries hold the Spanish letters at their Windows-1252 bytes.
-  const auto entra = [this](const std::string& s) { return utf8_ ? aUtf8(s) : s; };
-  const auto sale = [this](const std::string& s) { return normaliza(utf8_ ? desdeUtf8(s) : s); };
+  const auto entra = [utf8](const std::string& s) { return utf8 ? aUtf8(s) : s; };
+  const auto sale = [utf8](const std::string& s) { return normaliza(utf8 ? desdeUtf8(s) : s); };
   const auto anadeRaices = [&](const std::string& forma) {
     for (const std::string& raiz : h.stem(forma)) {
       std::string r = sale(raiz);
@@ -199,14 +221,11 @@ const LematizadorHunspell::Analisis* LematizadorHunspell::analiza(std::string_vi
   Hunspell* h = hunspell();
   if (!h) return nullptr;
   static const Analisis kNinguna;
-  if (palabra.empty() || palabra.size() > kMaxPalabra ||
-      !std::all_of(palabra.begin(), palabra.end(), esLetra)) {
-    return &kNinguna;
-  }
+  if (!analizable(palabra)) return &kNinguna;
   const std::string clave(palabra);
   if (const auto it = cache_.find(clave); it != cache_.end()) return &it->second;
   if (cache_.size() >= kMaxCache) cache_.clear();
-  return &cache_.emplace(clave, analizaConHunspell(*h, normaliza(clave))).first->second;
+  return &cache_.emplace(clave, analizaConHunspell(*h, utf8_, normaliza(clave))).first->second;
 }
 
 std::vector<std::string> LematizadorHunspell::raices(std::string_view palabra) const {
@@ -228,10 +247,17 @@ bool LematizadorHunspell::pareceErrata(std::string_view palabra) const {
   if (palabra.size() < 2 || palabra.size() > kMaxErrata || esPalabra(palabra)) return false;
   Hunspell* h = hunspell();
   if (!h || !std::all_of(palabra.begin(), palabra.end(), esLetra)) return false;
-  // A single letter left is a word ("e", "y") that no slip was meant to type.
-  return algunaAUnCambio(normaliza(std::string(palabra)), [&](const std::string& f) {
-    return f.size() >= 2 && h->spell(utf8_ ? aUtf8(f) : f);
-  });
+  const auto calcula = [&] {
+    // A single letter left is a word ("e", "y") that no slip was meant to type.
+    return algunaAUnCambio(normaliza(std::string(palabra)), [&](const std::string& f) {
+      return f.size() >= 2 && h->spell(utf8_ ? aUtf8(f) : f);
+    });
+  };
+  // esPalabra left the word's analysis in the cache, where the answer is kept.
+  const auto it = cache_.find(std::string(palabra));
+  if (it == cache_.end()) return calcula();
+  if (!it->second.errata) it->second.errata = calcula();
+  return *it->second.errata;
 }
 
 }  // namespace zuk

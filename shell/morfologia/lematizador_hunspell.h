@@ -11,8 +11,10 @@
 // greeted (empiezaCarga); until it is done a word is known only as written, or, for a
 // front end that can wait, the first question waits for it. Not copyable; the questions
 // come from one thread.
+#include <atomic>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -60,6 +62,9 @@ class LematizadorHunspell final : public Lematizador {
 
   std::vector<std::string> raices(std::string_view palabra) const override;
   bool esPalabra(std::string_view palabra) const override;
+  // Before the load starts: the loading thread analyses these words once the dictionary
+  // is in, so that their first question finds them ready. Ignored once it has started.
+  void anticipa(std::vector<std::string> palabras) const override;
   bool esEntrada(std::string_view palabra) const override;
   bool pareceErrata(std::string_view palabra) const override;
 
@@ -68,21 +73,32 @@ class LematizadorHunspell final : public Lematizador {
     bool palabra = false;
     bool entrada = false;  // the dictionary gives the word itself as a stem
     std::vector<std::string> raices;
+    // Whether the word, no word itself, is one slip away from one: worked out at its
+    // first question, which costs some hundred spelling checks.
+    std::optional<bool> errata;
+  };
+  using Cache = std::unordered_map<std::string, Analisis>;
+  // What the loading thread hands over: the dictionary and the words it analysed.
+  struct Carga {
+    std::unique_ptr<Hunspell> hunspell;
+    bool utf8 = true;
+    Cache cache;
   };
   // The loaded dictionary, or nullptr while it is loading (when not waiting) or when it
   // could not be loaded.
   Hunspell* hunspell() const;
   // The analysis of the word, from the cache; nullptr when the dictionary is not there.
   const Analisis* analiza(std::string_view palabra) const;
-  Analisis analizaConHunspell(Hunspell& h, const std::string& palabra) const;
+  static Analisis analizaConHunspell(Hunspell& h, bool utf8, const std::string& palabra);
 
   std::string base_;
   Espera espera_;
   mutable bool utf8_ = true;  // the dictionary's encoding (its SET line): UTF-8 or Latin-1
   mutable bool empezada_ = false;
-  mutable std::future<std::unique_ptr<Hunspell>> carga_;
+  mutable std::vector<std::string> anticipadas_;
+  mutable std::future<Carga> carga_;
   mutable std::unique_ptr<Hunspell> hunspell_;
-  mutable std::unordered_map<std::string, Analisis> cache_;
+  mutable Cache cache_;
 };
 
 }  // namespace zuk

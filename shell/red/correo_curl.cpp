@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/red/correo_curl.h"
 
-#include <curl/curl.h>
-
 #include <memory>
 #include <string>
 
 #include "engine/cp1252.h"
 #include "services/comprobacion_correo.h"
+#include "shell/red/biblioteca_curl.h"
 
 namespace zuk {
 namespace {
@@ -16,12 +15,20 @@ namespace {
 constexpr std::size_t kMaxCabeceras = 64u << 10;
 
 struct Curl {
-  CURL* h = curl_easy_init();
-  ~Curl() { curl_easy_cleanup(h); }
+  explicit Curl(const BibliotecaCurl& b) : c(b), h(b.easy_init()) {}
+  ~Curl() { c.easy_cleanup(h); }
+  Curl(const Curl&) = delete;
+  Curl& operator=(const Curl&) = delete;
+  const BibliotecaCurl& c;
+  CURL* h;
 };
 struct Url {
-  CURLU* u = curl_url();
-  ~Url() { curl_url_cleanup(u); }
+  explicit Url(const BibliotecaCurl& b) : c(b), u(b.url()) {}
+  ~Url() { c.url_cleanup(u); }
+  Url(const Url&) = delete;
+  Url& operator=(const Url&) = delete;
+  const BibliotecaCurl& c;
+  CURLU* u;
 };
 
 struct LineasPop {
@@ -43,13 +50,15 @@ int alProgreso(void* parada, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 }
 
 // The URL from its parts, so that no character of a setting can change what it names.
-bool ponUrl(CURLU* u, const char* esquema, const std::string& servidor, std::uint16_t puerto,
+bool ponUrl(const Url& url, const char* esquema, const std::string& servidor, std::uint16_t puerto,
             const std::string& ruta = {}) {
   const std::string p = std::to_string(puerto);
-  return !servidor.empty() && curl_url_set(u, CURLUPART_SCHEME, esquema, 0) == CURLUE_OK &&
-         curl_url_set(u, CURLUPART_HOST, servidor.c_str(), 0) == CURLUE_OK &&
-         curl_url_set(u, CURLUPART_PORT, p.c_str(), 0) == CURLUE_OK &&
-         curl_url_set(u, CURLUPART_PATH, ("/" + ruta).c_str(), CURLU_URLENCODE) == CURLUE_OK;
+  const auto pon = url.c.url_set;
+  CURLU* u = url.u;
+  return !servidor.empty() && pon(u, CURLUPART_SCHEME, esquema, 0) == CURLUE_OK &&
+         pon(u, CURLUPART_HOST, servidor.c_str(), 0) == CURLUE_OK &&
+         pon(u, CURLUPART_PORT, p.c_str(), 0) == CURLUE_OK &&
+         pon(u, CURLUPART_PATH, ("/" + ruta).c_str(), CURLU_URLENCODE) == CURLUE_OK;
 }
 
 // The scheme and the protocol libcurl may speak: "pop3s"/"smtps" is TLS from the first
@@ -58,22 +67,23 @@ std::string esquema(const char* plano, Cifrado c) {
   return c == Cifrado::tls ? std::string(plano) + "s" : std::string(plano);
 }
 
-void comunes(CURL* h, Cifrado cifrado, const std::string& certificados,
+void comunes(const Curl& curl, Cifrado cifrado, const std::string& certificados,
              std::chrono::milliseconds limite, const std::atomic<bool>& parada) {
-  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+  const auto opcion = curl.c.easy_setopt;
+  CURL* h = curl.h;
+  opcion(h, CURLOPT_NOSIGNAL, 1L);
   // Never CURLUSESSL_TRY: a server, or anyone on the path, that leaves STLS out would
   // then receive the password in clear.
-  curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(cifrado == Cifrado::ninguno
-                                                             ? CURLUSESSL_NONE
-                                                             : CURLUSESSL_ALL));
-  curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!certificados.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, certificados.c_str());
-  curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(limite.count()));
-  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limite.count()));
-  curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, alProgreso);
-  curl_easy_setopt(h, CURLOPT_XFERINFODATA, &parada);
+  opcion(h, CURLOPT_USE_SSL,
+         static_cast<long>(cifrado == Cifrado::ninguno ? CURLUSESSL_NONE : CURLUSESSL_ALL));
+  opcion(h, CURLOPT_SSL_VERIFYPEER, 1L);
+  opcion(h, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!certificados.empty()) opcion(h, CURLOPT_CAINFO, certificados.c_str());
+  opcion(h, CURLOPT_TIMEOUT_MS, static_cast<long>(limite.count()));
+  opcion(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limite.count()));
+  opcion(h, CURLOPT_NOPROGRESS, 0L);
+  opcion(h, CURLOPT_XFERINFOFUNCTION, alProgreso);
+  opcion(h, CURLOPT_XFERINFODATA, &parada);
 }
 
 bool sinConexion(CURLcode c) {
@@ -99,69 +109,73 @@ FinPop finPop(CURLcode c) {
 }  // namespace
 
 ResultadoPop compruebaPopCurl(const PeticionPop& cuenta, const std::atomic<bool>& parada) {
-  Url url;
+  const BibliotecaCurl* c = bibliotecaCurl();
+  if (!c) return {FinPop::fallo};
+  Url url(*c);
   const std::string pop = esquema("pop3", cuenta.cifrado);
-  if (!ponUrl(url.u, pop.c_str(), aUtf8(cuenta.servidor), cuenta.puerto)) {
+  if (!ponUrl(url, pop.c_str(), aUtf8(cuenta.servidor), cuenta.puerto)) {
     return {FinPop::servidorInvalido};
   }
-  Curl curl;
+  Curl curl(*c);
+  const auto opcion = c->easy_setopt;
   const std::string usuario = aUtf8(cuenta.usuario), clave = aUtf8(cuenta.clave);
   LineasPop lineas;
-  curl_easy_setopt(curl.h, CURLOPT_CURLU, url.u);
-  curl_easy_setopt(curl.h, CURLOPT_PROTOCOLS_STR, pop.c_str());
-  curl_easy_setopt(curl.h, CURLOPT_USERNAME, usuario.c_str());
-  curl_easy_setopt(curl.h, CURLOPT_PASSWORD, clave.c_str());
+  opcion(curl.h, CURLOPT_CURLU, url.u);
+  opcion(curl.h, CURLOPT_PROTOCOLS_STR, pop.c_str());
+  opcion(curl.h, CURLOPT_USERNAME, usuario.c_str());
+  opcion(curl.h, CURLOPT_PASSWORD, clave.c_str());
   // STAT answers on its status line alone; without NOBODY libcurl would wait for a "."
-  curl_easy_setopt(curl.h, CURLOPT_CUSTOMREQUEST, "STAT");
-  curl_easy_setopt(curl.h, CURLOPT_NOBODY, 1L);
-  curl_easy_setopt(curl.h, CURLOPT_HEADERFUNCTION, alCabecera);
-  curl_easy_setopt(curl.h, CURLOPT_HEADERDATA, &lineas);
-  comunes(curl.h, cuenta.cifrado, cuenta.certificados, cuenta.limite, parada);
-  const CURLcode c = curl_easy_perform(curl.h);
-  if (c != CURLE_OK) return {finPop(c)};
+  opcion(curl.h, CURLOPT_CUSTOMREQUEST, "STAT");
+  opcion(curl.h, CURLOPT_NOBODY, 1L);
+  opcion(curl.h, CURLOPT_HEADERFUNCTION, alCabecera);
+  opcion(curl.h, CURLOPT_HEADERDATA, &lineas);
+  comunes(curl, cuenta.cifrado, cuenta.certificados, cuenta.limite, parada);
+  const CURLcode fin = c->easy_perform(curl.h);
+  if (fin != CURLE_OK) return {finPop(fin)};
   // The last "+OK" line is STAT's: QUIT comes only at the cleanup, after this.
   return leeStat(lineas.ultimoOk).value_or(ResultadoPop{FinPop::fallo});
 }
 
 FinEnvio enviaCurl(const CorreoSaliente& m, const std::atomic<bool>& parada) {
-  Url url;
+  const BibliotecaCurl* c = bibliotecaCurl();
+  if (!c) return FinEnvio::fallo;
+  Url url(*c);
   // The path names the EHLO greeting's identity.
   const std::string smtp = esquema("smtp", m.cifrado);
-  if (!ponUrl(url.u, smtp.c_str(), m.servidor, m.puerto, m.saludo)) return FinEnvio::fallaConexion;
-  Curl curl;
-  curl_easy_setopt(curl.h, CURLOPT_CURLU, url.u);
-  curl_easy_setopt(curl.h, CURLOPT_PROTOCOLS_STR, smtp.c_str());
+  if (!ponUrl(url, smtp.c_str(), m.servidor, m.puerto, m.saludo)) return FinEnvio::fallaConexion;
+  Curl curl(*c);
+  const auto opcion = c->easy_setopt;
+  opcion(curl.h, CURLOPT_CURLU, url.u);
+  opcion(curl.h, CURLOPT_PROTOCOLS_STR, smtp.c_str());
   const std::string de = "<" + m.remitente + ">";
-  curl_easy_setopt(curl.h, CURLOPT_MAIL_FROM, de.c_str());
+  opcion(curl.h, CURLOPT_MAIL_FROM, de.c_str());
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> para(
-      curl_slist_append(nullptr, ("<" + m.destinatario + ">").c_str()), curl_slist_free_all);
-  curl_easy_setopt(curl.h, CURLOPT_MAIL_RCPT, para.get());
-  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> cabeceras(nullptr,
-                                                                        curl_slist_free_all);
+      c->slist_append(nullptr, ("<" + m.destinatario + ">").c_str()), c->slist_free_all);
+  opcion(curl.h, CURLOPT_MAIL_RCPT, para.get());
+  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> cabeceras(nullptr, c->slist_free_all);
   for (std::size_t i = 0; i < m.cabeceras.size();) {
     auto fin = m.cabeceras.find("\r\n", i);
     if (fin == std::string::npos) fin = m.cabeceras.size();
-    cabeceras.reset(curl_slist_append(cabeceras.release(), m.cabeceras.substr(i, fin - i).c_str()));
+    cabeceras.reset(c->slist_append(cabeceras.release(), m.cabeceras.substr(i, fin - i).c_str()));
     i = fin + 2;
   }
-  curl_easy_setopt(curl.h, CURLOPT_HTTPHEADER, cabeceras.get());
-  std::unique_ptr<curl_mime, decltype(&curl_mime_free)> mime(curl_mime_init(curl.h),
-                                                             curl_mime_free);
-  curl_mimepart* cuerpo = curl_mime_addpart(mime.get());
-  curl_mime_data(cuerpo, m.cuerpo.data(), m.cuerpo.size());
-  curl_mime_type(cuerpo, ("text/plain; charset=" + m.juego).c_str());
-  curl_mime_encoder(cuerpo, "quoted-printable");
-  curl_mimepart* adjunto = curl_mime_addpart(mime.get());
-  curl_mime_data(adjunto, m.adjunto.data(), m.adjunto.size());
-  curl_mime_filename(adjunto, m.nombreAdjunto.c_str());
-  curl_mime_type(adjunto, "application/octet-stream");
-  curl_mime_encoder(adjunto, "base64");
-  curl_easy_setopt(curl.h, CURLOPT_MIMEPOST, mime.get());
-  comunes(curl.h, m.cifrado, m.certificados, m.limite, parada);
-  const CURLcode c = curl_easy_perform(curl.h);
-  if (c == CURLE_OK) return FinEnvio::aceptado;
-  if (sinCifrado(c)) return FinEnvio::sinCifrado;
-  if (c == CURLE_COULDNT_RESOLVE_HOST || c == CURLE_URL_MALFORMAT || sinConexion(c))
+  opcion(curl.h, CURLOPT_HTTPHEADER, cabeceras.get());
+  std::unique_ptr<curl_mime, decltype(&curl_mime_free)> mime(c->mime_init(curl.h), c->mime_free);
+  curl_mimepart* cuerpo = c->mime_addpart(mime.get());
+  c->mime_data(cuerpo, m.cuerpo.data(), m.cuerpo.size());
+  c->mime_type(cuerpo, ("text/plain; charset=" + m.juego).c_str());
+  c->mime_encoder(cuerpo, "quoted-printable");
+  curl_mimepart* adjunto = c->mime_addpart(mime.get());
+  c->mime_data(adjunto, m.adjunto.data(), m.adjunto.size());
+  c->mime_filename(adjunto, m.nombreAdjunto.c_str());
+  c->mime_type(adjunto, "application/octet-stream");
+  c->mime_encoder(adjunto, "base64");
+  opcion(curl.h, CURLOPT_MIMEPOST, mime.get());
+  comunes(curl, m.cifrado, m.certificados, m.limite, parada);
+  const CURLcode fin = c->easy_perform(curl.h);
+  if (fin == CURLE_OK) return FinEnvio::aceptado;
+  if (sinCifrado(fin)) return FinEnvio::sinCifrado;
+  if (fin == CURLE_COULDNT_RESOLVE_HOST || fin == CURLE_URL_MALFORMAT || sinConexion(fin))
     return FinEnvio::fallaConexion;
   return FinEnvio::fallo;
 }

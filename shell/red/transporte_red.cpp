@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/red/transporte_red.h"
 
-#include <curl/curl.h>
-
 #include <QTcpSocket>
 #include <QTimer>
 #include <memory>
 
+#include "shell/red/biblioteca_curl.h"
 #include "shell/red/correo_curl.h"
 
 namespace zuk {
@@ -34,7 +33,11 @@ class ConexionQt : public ConexionHttp {
     reloj_->setSingleShot(true);
     QObject::connect(reloj_, &QTimer::timeout, socket_, [this] { termina(true); });
     reloj_->start(peticion.limite);
-    socket_->connectToHost(QString::fromStdString(peticion.servidor), peticion.puerto);
+    // From the event loop: the start-up's request (the update notice) then costs the
+    // window nothing on its way up; the answer is asynchronous all the same.
+    QTimer::singleShot(0, socket_,
+                       [this, servidor = QString::fromStdString(peticion.servidor),
+                        puerto = peticion.puerto] { socket_->connectToHost(servidor, puerto); });
   }
   // Dropped inside one of its own signals, the socket goes once that has returned;
   // otherwise at once.
@@ -90,11 +93,14 @@ TransporteRed::TransporteRed(PlataformaServicios& entregas) : entregas_(entregas
 TransporteRed::~TransporteRed() {
   parada_ = true;
   for (auto& t : trabajos_) t.hilo.join();
-  if (curlIniciado_) curl_global_cleanup();
+  if (curlIniciado_) bibliotecaCurl()->global_cleanup();
 }
 
 void TransporteRed::lanza(std::function<void()> tarea) {
-  if (!curlIniciado_) curlIniciado_ = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  if (!curlIniciado_) {
+    const BibliotecaCurl* curl = bibliotecaCurl();
+    curlIniciado_ = curl && curl->global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  }
   trabajos_.remove_if([](Trabajo& t) {
     if (!t.hecho) return false;
     t.hilo.join();

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/ventanas/presentacion.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
-#include <QSvgRenderer>
 
 #include "shell/arte/arte.h"
 #include "shell/ventanas/fuente_ventanas.h"
@@ -14,7 +12,7 @@ namespace zuk {
 namespace {
 
 constexpr QSize kTamano{329, 193};
-const QRect kDibujo{0, 0, 329, 168};
+const QRect kDibujo{QPoint(0, 0), kDibujoPresentacion};
 const QRect kRotulo{0, 168, 329, 25};
 
 // The panel drawn at the screen's pixel ratio, so the picture stays sharp at 200 %.
@@ -24,12 +22,9 @@ QPixmap panel(qreal proporcion) {
   p.fill(Qt::white);
   QPainter pintor(&p);
   pintor.setRenderHint(QPainter::Antialiasing);
-  const QString ruta = rutaArte(QStringLiteral("presentacion"));
-  QSvgRenderer dibujo;
-  if (QFile::exists(ruta) && dibujo.load(ruta)) {
-    dibujo.setAspectRatioMode(Qt::KeepAspectRatio);
-    dibujo.render(&pintor, kDibujo);
-  }
+  // The picture has the shape of its place: drawn to fill it, it keeps its proportions.
+  const QImage dibujo = arte::imagen(QStringLiteral("presentacion"), kDibujo.size(), proporcion);
+  if (!dibujo.isNull()) pintor.drawImage(kDibujo, dibujo);
   pintor.setFont(fuentePixeles(kFuenteVentanas, 11));
   pintor.setPen(kAzulMarino);
   pintor.drawText(kRotulo, Qt::AlignCenter, QStringLiteral("Zuk 2001 · despertando a Vexo..."));

@@ -6,6 +6,9 @@
 
 namespace zuk {
 
+// The picture's part of the panel, above the caption.
+inline constexpr QSize kDibujoPresentacion{329, 168};
+
 class TSplashForm : public QSplashScreen {
  public:
   explicit TSplashForm(QScreen* pantalla = nullptr);

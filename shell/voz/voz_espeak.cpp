@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/voz/voz_espeak.h"
 
-#include <espeak-ng/speak_lib.h>
+#include "shell/voz/biblioteca_espeak.h"
 
 namespace zuk {
 namespace {
@@ -35,13 +35,15 @@ VozEspeak::VozEspeak(Destino destino) : receptor_(std::move(destino.receptor)) {
   // Synchronous modes: the worker thread is what keeps habla from waiting. Without a
   // sound device espeak-ng never opens one, so ALSA has nothing to complain about.
   const auto modo = reproduce && !muda_ ? AUDIO_OUTPUT_SYNCH_PLAYBACK : AUDIO_OUTPUT_SYNCHRONOUS;
-  frecuencia_ = espeak_Initialize(modo, 0, destino.datos.empty() ? nullptr : destino.datos.c_str(),
-                                  espeakINITIALIZE_DONT_EXIT);
+  espeak_ = bibliotecaEspeak();
+  if (!espeak_) return;  // no voices, and speaking does nothing
+  frecuencia_ = espeak_->Initialize(
+      modo, 0, destino.datos.empty() ? nullptr : destino.datos.c_str(), espeakINITIALIZE_DONT_EXIT);
   if (frecuencia_ <= 0) return;
   activa_ = true;
-  espeak_SetSynthCallback(alSintetizar);
+  espeak_->SetSynthCallback(alSintetizar);
   listaVoces();
-  if (!nombres_.empty()) espeak_SetVoiceByName(identificadores_.front().c_str());
+  if (!nombres_.empty()) espeak_->SetVoiceByName(identificadores_.front().c_str());
   trabajador_ = std::thread([this] { trabaja(); });
 }
 
@@ -60,7 +62,7 @@ VozEspeak::~VozEspeak() {
 void VozEspeak::listaVoces() {
   espeak_VOICE espanol{};
   espanol.languages = "es";
-  const espeak_VOICE** lista = espeak_ListVoices(&espanol);
+  const espeak_VOICE** lista = espeak_->ListVoices(&espanol);
   for (; lista && *lista; ++lista) {
     const espeak_VOICE& v = **lista;
     if (!v.name || !v.identifier || esMbrola(v.identifier)) continue;
@@ -102,7 +104,7 @@ void VozEspeak::trabaja() {
       ordenes_.pop_front();
     }
     if (orden.esVoz) {
-      espeak_SetVoiceByName(orden.texto.c_str());
+      espeak_->SetVoiceByName(orden.texto.c_str());
     } else {
       sintetiza(orden.texto);
     }
@@ -111,8 +113,8 @@ void VozEspeak::trabaja() {
 
 void VozEspeak::sintetiza(const std::string& texto) {
   Sintesis s{&receptor_, &parar_};
-  espeak_Synth(texto.c_str(), texto.size() + 1, 0, POS_CHARACTER, 0,
-               espeakCHARS_UTF8 | espeakENDPAUSE, nullptr, &s);
+  espeak_->Synth(texto.c_str(), texto.size() + 1, 0, POS_CHARACTER, 0,
+                 espeakCHARS_UTF8 | espeakENDPAUSE, nullptr, &s);
   if (receptor_ && !parar_) receptor_({});
 }
 

@@ -26,6 +26,8 @@
 
 namespace zuk {
 
+struct BibliotecaEspeak;
+
 class VozEspeak {
  public:
   // Told, on the worker thread, every buffer of 16-bit mono samples at frecuencia() Hz
@@ -65,6 +67,7 @@ class VozEspeak {
   void sintetiza(const std::string& texto);
 
   Receptor receptor_;
+  const BibliotecaEspeak* espeak_ = nullptr;
   bool activa_ = false;  // espeak-ng is initialised
   bool muda_ = false;    // voices listed, nowhere to play them
   int frecuencia_ = 0;

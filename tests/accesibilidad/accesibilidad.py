@@ -74,6 +74,8 @@ class Sesion:
         global pyatspi
         import pyatspi  # connects to the bus just started
         self.lanza(["openbox", "--sm-disable"])
+        if not gestor_atiende():
+            raise RuntimeError("openbox no atiende")
         self.datos = os.path.join(TMP, "datos")
         os.makedirs(self.datos, exist_ok=True)
         entorno = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
@@ -133,6 +135,27 @@ class Sesion:
                              capture_output=True, text=True).stdout.split()
         if ids:
             subprocess.run(["xdotool", "windowactivate", "--sync", ids[0]])
+
+
+def escritorio_actual():
+    r = subprocess.run(["xdotool", "get_desktop"], capture_output=True, text=True)
+    return r.stdout.strip()
+
+
+def gestor_atiende(plazo=PLAZO):
+    """openbox answers from its event loop: a change of desktop asked for is made, and
+    undone. openbox 3.6 leaves a window's map request that comes in while it starts up
+    unhandled until some later event wakes it: a program started before then may never
+    show its window."""
+    fin = time.monotonic() + plazo
+    for destino in ("1", "0"):
+        # Asked again and again: the asking is the event that wakes it.
+        while escritorio_actual() != destino:
+            if time.monotonic() > fin:
+                return False
+            subprocess.run(["xdotool", "set_desktop", destino], capture_output=True)
+            GLib.usleep(20000)
+    return True
 
 
 def visible(objeto):

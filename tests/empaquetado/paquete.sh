@@ -34,8 +34,8 @@ while read -r biblioteca; do
     falla "$biblioteca viene de $origen, que Depends no nombra: $dependencias"
 done < <(objdump -p "$tmp/raiz/usr/bin/zuk" | awk '$1 == "NEEDED" { print $2 }')
 # ... and so do the files the program opens at run time, among them the platform plugin
-# of a session with only Wayland.
-for opcional in hunspell-es qt6-translations-l10n qt6-wayland; do
+# of a session with only Wayland and the libraries opened on first use.
+for opcional in hunspell-es qt6-translations-l10n qt6-wayland libcurl4 libespeak-ng1; do
   grep -qxF "$opcional" <<<"$nombres" || falla "Depends no nombra $opcional: $dependencias"
 done
 resumen=$(dpkg-deb -f "$deb" Description | head -1)

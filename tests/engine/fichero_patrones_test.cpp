@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The pattern file's Cod and Decod conversions.
+// The pattern file read ahead and taken by the cache; its Cod and Decod conversions.
 #include "engine/fichero_patrones.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +17,51 @@ namespace {
 
 using prueba::DirectorioTemporal;
 using prueba::w;
+
+// An image read ahead (FicheroPatrones::lee, on any thread) is taken only while the
+// file is as it was read: changed or gone since, the first open sees the file as it is.
+TEST(LecturaAnticipada, AnImageReadAheadServesOnlyTheFileAsItWasRead) {
+  const std::vector<std::string> antes = {"<Frases>", "</Frases>"};
+  const std::vector<std::string> despues = {"<Frases>", "<c>saludos</c>", "</Frases>"};
+  const struct {
+    const char* nombre;
+    bool cambia, borra;
+  } casos[] = {{"untouched", false, false}, {"rewritten", true, false}, {"removed", false, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    DirectorioTemporal dir;
+    const std::string ruta = dir.fichero("bot.qzml");
+    prueba::escribePatrones(ruta, antes);
+    auto leido = FicheroPatrones::lee(ruta);
+    ASSERT_TRUE(leido.imagen);
+    const auto anticipada = leido.imagen;
+    if (c.cambia) prueba::escribePatrones(ruta, despues);
+    if (c.borra) std::filesystem::remove(ruta);
+    FicheroPatrones fichero;
+    fichero.acepta(ruta, std::move(leido));
+    if (c.borra) {
+      EXPECT_THROW(fichero.abre(ruta), ErrorLectura);
+      continue;
+    }
+    const auto imagen = fichero.abre(ruta);
+    EXPECT_EQ(imagen->size(), FicheroPatrones().abre(ruta)->size());
+    EXPECT_NE(imagen->size(), c.cambia ? anticipada->size() : 0u);
+    // Untouched, it is the very image read ahead: the file was not read again.
+    EXPECT_EQ(imagen == anticipada, !c.cambia);
+  }
+}
+
+TEST(LecturaAnticipada, AFileThatCannotBeReadGivesNoImageAndIsNotTaken) {
+  DirectorioTemporal dir;
+  const std::string ruta = dir.fichero("bot.qzml");
+  auto leido = FicheroPatrones::lee(ruta);
+  EXPECT_FALSE(leido.imagen);
+  FicheroPatrones fichero;
+  fichero.acepta(ruta, std::move(leido));
+  prueba::escribePatrones(ruta, {"<Frases>", "</Frases>"});
+  EXPECT_EQ(fichero.abre(ruta)->size(), FicheroPatrones().abre(ruta)->size());
+  EXPECT_GE(fichero.abre(ruta)->size(), 2u);
+}
 
 TEST(Conversiones, CodAndDecodRoundTripAFileExactly) {
   DirectorioTemporal dir;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -94,16 +95,17 @@ class MotorTest : public ::testing::Test {
   MotorTest()
       : aleatorio_(7), motor_(aprendizaje_, propietario_, aleatorio_, diccionario_, dir_.str()) {
     prueba::escribePatrones(dir_.fichero("bot.qzml"), patronesDePrueba());
-    prueba::escribeDiccionario(dir_.fichero("dic.zuk"),
-                               {{"abajo", "Hacia un lugar o dirección más bajos [vete a., a la calle]."},
-                                {"cancion", "Composición en verso que se canta."},
-                                {"zurra", "Paliza, azotaina."},
-                                {"zurra", "Segunda acepción que nunca se ve."},
-                                {"Biblia", "Libro sagrado."},
-                                {"casa", "Edificio donde se vive."},
-                                {"dormir", "Estar en reposo."},
-                                {"musica", "Arte de combinar los sonidos."},
-                                {"adios", "Palabra para despedirse."}});
+    prueba::escribeDiccionario(
+        dir_.fichero("dic.zuk"),
+        {{"abajo", "Hacia un lugar o dirección más bajos [vete a., a la calle]."},
+         {"cancion", "Composición en verso que se canta."},
+         {"zurra", "Paliza, azotaina."},
+         {"zurra", "Segunda acepción que nunca se ve."},
+         {"Biblia", "Libro sagrado."},
+         {"casa", "Edificio donde se vive."},
+         {"dormir", "Estar en reposo."},
+         {"musica", "Arte de combinar los sonidos."},
+         {"adios", "Palabra para despedirse."}});
   }
 
   // The one reply of a turn ("" when there was none) and its step.
@@ -188,6 +190,17 @@ TEST_F(MotorTest, CascadeChoosesTheSourceOfTheReply) {
 
 // An echo gives back the user's first clause alone, or nothing at all: a template whose
 // echo would not read as the user's words is passed over.
+// "¿Y X?" asks for X's meaning right after a definition, and only then.
+TEST_F(MotorTest, AndXAfterADefinitionAsksForXs) {
+  EXPECT_NE(turno("y musica?").second, "diccionario");
+  EXPECT_EQ(turno("que significa casa?").second, "diccionario");
+  const auto [definicion, paso] = turno(w("¿Y \"música\"?"));
+  EXPECT_EQ(paso, "diccionario");
+  EXPECT_NE(definicion.find("arte de combinar los sonidos"), std::string::npos) << definicion;
+  EXPECT_EQ(turno("y la casa?").second, "diccionario");
+  EXPECT_NE(turno("y la casa grande?").second, "diccionario");
+}
+
 TEST_F(MotorTest, AnEchoIsTheUsersFirstClauseOrNone) {
   const struct {
     const char* linea;
@@ -202,6 +215,10 @@ TEST_F(MotorTest, AnEchoIsTheUsersFirstClauseOrNone) {
       {"quiero comprar una casa grande con jardin cerca del mar", ""},
       {"yo se lo preparaba los domingos", ""},
       {"tengo un dolor que no se me quita", ""},
+      {"casi no se mueve", ""},
+      {"yo no se nadar", "que no sabes nadar?"},
+      {"no, no estoy mal. quiero ir al cine", "por que quieres ir al cine?"},
+      {"nadie valora lo que quiero", ""},
   };
   for (const auto& c : casos) {
     const auto [respuesta, paso] = turnoSinAnadido(c.linea);
@@ -225,22 +242,27 @@ TEST_F(MotorTest, AFallbackTakesTheLinesToneWhenTheFileHasIt) {
       {"estoy en el hospital con mi hija", "r-nocomputaserio"},
       {"hoy me siento sola", "r-nocomputaserio"},
       {"el dolor de muelas no se me pasa", "r-nocomputaserio"},
+      {"a veces pienso que nadie se daria cuenta si yo no estuviera", "r-nocomputaserio"},
       {"la ciudad tiene calles antiguas", "r-nocomputa"},
       {"mire usted, la ciudad tiene calles antiguas", "r-nocomputausted"},
       {"la ciudad tiene calles antiguas", "r-nocomputausted"},  // kept from the line before
       {"a que hora cierra la farmacia del hospital?", "r-fallapreguntaseriousted"},
       {"a que hora cierra la farmacia?", "r-fallapregunta"},  // no "fallapreguntausted"
-      {"mi abuelo murio en marzo", "r-nocomputausted"},  // no "nocomputaseriousted"
+      {"mi abuelo murio en marzo", "r-nocomputausted"},       // no "nocomputaseriousted"
   };
+  propietario_.conceptos = {"movil"};
   for (const auto& c : casos) {
     EXPECT_EQ(turnoSinAnadido(c.linea).first, c.respuesta) << c.linea;
   }
+  // Nor does a saying answer a serious line: the serious fallback does.
+  EXPECT_EQ(turno("movil nuevo").second, "concepto");
+  EXPECT_EQ(turnoSinAnadido("movil del hospital").first, "r-nocomputausted");
 }
 
 TEST_F(MotorTest, MeVoyIsAFarewellOnlyWhenTheUserLeavesNow) {
-  for (const char* linea : {"ya me voy, que es tarde", "me voy a cenar", "bueno, me voy al gimnasio",
-                            "me voy.", "venga, me voy a la cama",
-                            "ya me voy a descansar, que mañana madrugamos"}) {
+  for (const char* linea :
+       {"ya me voy, que es tarde", "me voy a cenar", "bueno, me voy al gimnasio", "me voy.",
+        "venga, me voy a la cama", "ya me voy a descansar, que mañana madrugamos"}) {
     EXPECT_EQ(turno(w(linea)).second, "desped") << linea;
   }
   for (const char* linea : {"me voy al gimnasio todos los dias", "me voy a vivir con mi novia",
@@ -337,8 +359,11 @@ TEST_F(MotorTest, TheAddedPhraseContinuesTheReplyAsOneSentence) {
   }
   // Nothing follows a reply that asks something (the question waits for its answer),
   // says goodbye or thanks, nor one that already holds the phrase's words.
-  for (const char* respuesta : {"\xBFque tal?", "\xBF" "en serio? vale.", "adios, cuidate.",
-                                "hasta luego", "gracias a ti.", "no pasa nada."}) {
+  for (const char* respuesta :
+       {"\xBFque tal?",
+        "\xBF"
+        "en serio? vale.",
+        "adios, cuidate.", "hasta luego", "gracias a ti.", "no pasa nada."}) {
     for (int i = 0; i < 200; ++i) {
       propietario_.salidas.clear();
       motor_.Imprime(respuesta);
@@ -412,6 +437,18 @@ TEST_F(MotorTest, AMissingFileFailsTheTurnWithoutReplyOrStateChange) {
   EXPECT_EQ(turno("buenas").second, "AltaPrioridad");
 }
 
+// The pattern file read ahead on another thread serves the first turn, and the file
+// stays watched from then on. (FicheroPatrones' tests check an image read ahead
+// against a file changed since.)
+TEST_F(MotorTest, ThePatternsReadAheadServeTheFirstTurnAndEditsAfterIt) {
+  motor_.anticipaPatrones();
+  EXPECT_EQ(turnoSinAnadido("buenas").first, "buenas a ti");
+  auto l = patronesDePrueba();
+  *std::find(l.begin(), l.end(), "<m>Buenas a ti</m>") = "<m>Hola de nuevo, persona</m>";
+  prueba::escribePatrones(dir_.fichero("bot.qzml"), l);
+  EXPECT_EQ(turnoSinAnadido("buenas").first, "hola de nuevo, persona");
+}
+
 // Morphology the test decides: the stems of each word, and which words are Spanish.
 class LematizadorFijo : public Lematizador {
  public:
@@ -469,6 +506,8 @@ TEST_F(MotorTest, AMeaningQuestionIsTheDictionarysBeforeAPatternOrAConcept) {
       {"\"casa\" qué significa acá?", "diccionario", "casa"},
       {"me podés dar un sinónimo de casa?", "diccionario", "casa"},
       {"otra palabra para casa", "diccionario", "casa"},
+      {"Ahora dígame qué es una casa, en pocas palabras.", "diccionario", "casa"},
+      {"¿Me puede repetir qué es una casa?", "diccionario", "casa"},
       // With a definite article it may be conversation: the patterns come first, then
       // the dictionary, and the concepts only after it.
       {"que es la musica", "Afirmativos", "* musica *"},
@@ -516,9 +555,10 @@ TEST_F(MotorConMorfologiaTest, TheDictionaryDefinesTheFirstStemItHoldsAndSaysWhi
     ASSERT_EQ(paso, "diccionario");
     frases.insert(respuesta);
   }
-  EXPECT_EQ(frases, (std::set<std::string>{"durmieron, de dormir: estar en reposo.",
-                                           "durmieron viene de dormir: estar en reposo.",
-                                           "durmieron es una forma de dormir, o sea, estar en reposo."}));
+  EXPECT_EQ(frases,
+            (std::set<std::string>{"durmieron, de dormir: estar en reposo.",
+                                   "durmieron viene de dormir: estar en reposo.",
+                                   "durmieron es una forma de dormir, o sea, estar en reposo."}));
   // The statement path's dictionary step too, for a word said alone, and a word the
   // dictionary holds as written is defined as itself.
   EXPECT_EQ(turno("casas").second, "diccionario");

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Questions, keywords and the swap of grammatical person.
+#include "engine/preparacion.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "engine/preparacion.h"
 #include "tests/apoyo/directorio_temporal.h"
 
 namespace zuk {
@@ -39,16 +40,16 @@ TEST(Preparacion, VerbEndings) {
   const struct {
     const char* texto;
     bool verbo;
-  } casos[] = {{"decir", true}, {"ar", true}, {"comer", true}, {"diciendo", true},
-               {"ndo", false}, {"libro", false}, {"", false}, {" es", false}};
+  } casos[] = {{"decir", true}, {"ar", true},     {"comer", true}, {"diciendo", true},
+               {"ndo", false},  {"libro", false}, {"", false},     {" es", false}};
   for (const auto& c : casos) EXPECT_EQ(esVerbo(c.texto), c.verbo) << c.texto;
 }
 
 TEST(Preparacion, CambiameSwapsPersons) {
   const struct {
     const char* texto;
-    const char* motor;       // with the attached-pronoun step
-    const char* frontal;     // three steps only
+    const char* motor;    // with the attached-pronoun step
+    const char* frontal;  // three steps only
   } casos[] = {
       {" yo te quiero ", " tu me quieres ", " tu me quieres "},
       {" quiero decirte algo ", " quieres decirme algo ", " quieres decirte algo "},
@@ -81,11 +82,19 @@ TEST(Preparacion, AStretchedLetterStandsForOne) {
     const char* antes;
     const char* despues;
   } casos[] = {
-      {" holaaaa ", " hola "},         {" siiii ", " si "},
-      {" noticiaaas ", " noticias "},  {" xddd ", " xd "},
-      {" muuuy bien ", " muy bien "},  {" ma\xF1\xF1\xF1" "ana ", " ma\xF1" "ana "},
-      {" leer el perro ", " leer el perro "},  {" jajaja ", " jajaja "},
-      {" !!!??? 1111 ", " !!!??? 1111 "},      {"", ""},
+      {" holaaaa ", " hola "},
+      {" siiii ", " si "},
+      {" noticiaaas ", " noticias "},
+      {" xddd ", " xd "},
+      {" muuuy bien ", " muy bien "},
+      {" ma\xF1\xF1\xF1"
+       "ana ",
+       " ma\xF1"
+       "ana "},
+      {" leer el perro ", " leer el perro "},
+      {" jajaja ", " jajaja "},
+      {" !!!??? 1111 ", " !!!??? 1111 "},
+      {"", ""},
   };
   for (const auto& c : casos) {
     std::string t = c.antes;
@@ -95,7 +104,11 @@ TEST(Preparacion, AStretchedLetterStandsForOne) {
 }
 
 TEST(Preparacion, CapitalAccentedLettersAreReadAsTheirSmallForms) {
-  std::string t = " \xC9l y \xC1ngela, \xD1" "and\xFA, ping\xDCino, \xCDtaca, \xD3scar, \xDAltima ";
+  std::string t =
+      " \xC9l y \xC1ngela, \xD1"
+      "and\xFA, ping\xDCino, \xCDtaca, \xD3scar, \xDAltima ";
   zuk::bajaMayusculasAcentuadas(t);
-  EXPECT_EQ(t, " el y angela, \xF1" "and\xFA, ping\xFCino, itaca, oscar, ultima ");
+  EXPECT_EQ(t,
+            " el y angela, \xF1"
+            "and\xFA, ping\xFCino, itaca, oscar, ultima ");
 }

@@ -95,11 +95,11 @@ class ConceptosPropios : public Conceptos {
  protected:
   void SetUp() override {
     conocimiento.datafrase2().reemplaza(
-        5, {"Prometer es facil.[promesa Prometer", "Cuida tu cerebro.[cerebro mente", "Sin claves",
-            "Muy lejos.[EE.UU. Am\xE9rica", "Los coches corren.[coches",
-            "La muerte llega.[muerte murio", "Mi amigo.[amigo",
-            "Lo que aprendi [ \xBFquien eres tu? ", "Otra muerte.[muere", "Mi hogar.[casa",
-            "...."});
+        5,
+        {"Prometer es facil.[promesa Prometer", "Cuida tu cerebro.[cerebro mente", "Sin claves",
+         "Muy lejos.[EE.UU. Am\xE9rica", "Los coches corren.[coches",
+         "La muerte llega.[muerte murio", "Mi amigo.[amigo", "Lo que aprendi [ \xBFquien eres tu? ",
+         "Otra muerte.[muere", "Mi hogar.[casa", "...."});
   }
   LematizadorDePrueba lematizador;
 };

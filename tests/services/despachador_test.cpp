@@ -160,12 +160,20 @@ TEST(Despachador, TimeAndDateNeedTheWholeWord) {
   const struct {
     const char* linea;
     bool hora;
-  } casos[] = {{"que hora es", true},         {"¿me dices la hora?", true},
-               {"la fecha, por favor", true}, {"¿Qué día es hoy?", true},
-               {"ahora no", false},           {"las horas pasan", false},
-               {"fechas de examen", false},   {"ya es hora de comer", false},
-               {"hora?", true},               {"llevo una hora esperando", false},
-               {"la fecha de mi boda", false}};
+  } casos[] = {{"que hora es", true},
+               {"¿me dices la hora?", true},
+               {"la fecha, por favor", true},
+               {"¿Qué día es hoy?", true},
+               {"ahora no", false},
+               {"las horas pasan", false},
+               {"fechas de examen", false},
+               {"ya es hora de comer", false},
+               {"hora?", true},
+               {"llevo una hora esperando", false},
+               {"la fecha de mi boda", false},
+               {"q hora es??", true},
+               {"disculpe la hora, pero no duermo", false},
+               {"perdona la hora que es", false}};
   for (const auto& c : casos) {
     SesionPrueba s;
     const auto r = s.di(c.linea);
@@ -178,9 +186,9 @@ TEST(Despachador, TimeAndDateNeedTheWholeWord) {
 // refusal, or the user going on with their own news ends learning mode and is answered
 // as any line would be, and the word stays unexplained.
 TEST(Despachador, ALineThatIsNoExplanationIsAnsweredAsAnyOther) {
-  for (const char* linea : {"¿y eso que es?", "no se, que es?", "? no", "ni idea", "no lo se",
-                            "me ha dejado mi novia y estoy fatal", "gracias",
-                            "hoy he ido al medico por la tos"}) {
+  for (const char* linea :
+       {"¿y eso que es?", "no se, que es?", "? no", "ni idea", "no lo se",
+        "me ha dejado mi novia y estoy fatal", "gracias", "hoy he ido al medico por la tos"}) {
     SesionPrueba s, sinEspera;
     auto& aprendizaje = s.nucleo->aprendizaje;
     aprendizaje.modoaprende = true;

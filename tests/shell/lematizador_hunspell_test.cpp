@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <vector>
 
 #include "tests/apoyo/directorio_temporal.h"
 
@@ -76,17 +78,45 @@ TEST_F(LematizadorHunspellTest, SlangMadeUpWordsAndNonWordsAreNoSpanishWords) {
   }
 }
 
+// Words analysed ahead, by the loading thread, answer as words first asked afterwards;
+// the odd ones among them (a repeat, a non-word, a number) change nothing.
+TEST_F(LematizadorHunspellTest, WordsAnalysedAheadAnswerAsWordsAskedLater) {
+  const std::vector<std::string> palabras{"ciudades", "durmieron", "ciudades", "zorblax",
+                                          "casa2",    w("niñas"),  "arboles",  "dormir"};
+  LematizadorHunspell ahead(std::string(kDirectorioHunspell), "es_ES.UTF-8",
+                            LematizadorHunspell::Espera::hastaCargar);
+  ahead.anticipa(palabras);
+  ahead.empiezaCarga();
+  for (const std::string& p : palabras) {
+    EXPECT_EQ(ahead.raices(p), l().raices(p)) << p;
+    EXPECT_EQ(ahead.esPalabra(p), l().esPalabra(p)) << p;
+  }
+  EXPECT_EQ(ahead.raices("casas"), l().raices("casas")) << "a word not analysed ahead";
+}
+
 TEST_F(LematizadorHunspellTest, ASlipOfTheKeysIsToldFromANewWord) {
   const struct {
     const char* palabra;
     bool errata;
   } casos[] = {
-      {"hla", true},      {"estoi", true},   {"cansao", true},   {"kiero", true},
-      {"mañanaa", true},  {"zorblax", false}, {"flurpi", false},
-      {"casa", false},    {"arboles", false}, {"", false},        {"h", false},
-      {"casa2", false},   {"esternocleidomastoideoo", false},
+      {"hla", true},
+      {"estoi", true},
+      {"cansao", true},
+      {"kiero", true},
+      {"mañanaa", true},
+      {"zorblax", false},
+      {"flurpi", false},
+      {"casa", false},
+      {"arboles", false},
+      {"", false},
+      {"h", false},
+      {"casa2", false},
+      {"esternocleidomastoideoo", false},
   };
-  for (const auto& c : casos) EXPECT_EQ(l().pareceErrata(w(c.palabra)), c.errata) << c.palabra;
+  // The second time the answer comes from the word's cached analysis.
+  for (int vez = 0; vez < 2; ++vez) {
+    for (const auto& c : casos) EXPECT_EQ(l().pareceErrata(w(c.palabra)), c.errata) << c.palabra;
+  }
 }
 
 TEST(LematizadorHunspell, WithoutTheDictionaryFilesEveryWordIsKnownOnlyAsWritten) {
