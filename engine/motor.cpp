@@ -284,7 +284,11 @@ Traza TFormmotor::cascada(std::string_view linea, std::string_view usuario) {
       porDefinir = significado->palabra;
     }
   }
-  if (esDespedida(l)) return fija(categoria::kDespedida);
+  // Hopelessness first: no farewell, pattern or saying may answer it lightly.
+  if (suenaDesesperada(l) && categoriaConTono(categoria::kCrisis, l)) {
+    return {std::string(categoria::kCrisis), ""};
+  }
+  if (esDespedida(l) && !suenaDesesperada(l)) return fija(categoria::kDespedida);
   if (l.size() == 3) return fija(categoria::kUnaSolaLetra);
   // A line stands for its one word when it is that word, with an article or a sign at
   // most: "me he reido mucho con eso" says more than "reido".

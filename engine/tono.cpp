@@ -62,29 +62,34 @@ constexpr std::string_view kTristes[] = {
     " urgencias",
     " uci ",
     " terapia intensiva",
-    // Hopelessness, said in so many words or not.
-    " no estuviera",
-    " desaparecer",
-    " no quiero seguir",
-    " no quiero vivir",
-    " quitarme la",
-    " acabar con todo",
-    " no tengo a quien",
-    " nada va a cambiar",
-    " nada cambie",
-    " no sirvo",
-    " harto de todo",
-    " harta de todo",
-    " no aguanto",
+};
+
+// How a line of hopelessness speaks, said in so many words or not.
+constexpr std::string_view kDesesperanza[] = {
+    " si yo no estuviera",      " yo no estuviera",      " quiero desaparecer",
+    " ganas de desaparecer",    " no quiero seguir asi", " no quiero seguir viviendo",
+    " no quiero seguir aqui",   " no quiero vivir",      " quitarme la vida",
+    " acabar con todo",         " acabar con mi vida",   " no tengo a quien acudir",
+    " no tengo a quien llamar", " nada va a cambiar",    " no creo que nada cambie",
+    " no sirvo para nada",      " harto de todo",        " harta de todo",
+    " no aguanto mas",          " me voy para siempre",  " adios para siempre",
+    " despedirme de todos",     " mejor sin mi",
 };
 
 }  // namespace
+
+bool suenaDesesperada(std::string_view linea) {
+  for (const std::string_view t : kDesesperanza) {
+    if (linea.find(t) != std::string_view::npos) return true;
+  }
+  return false;
+}
 
 bool suenaSeria(std::string_view linea) {
   for (const std::string_view t : kTristes) {
     if (linea.find(t) != std::string_view::npos) return true;
   }
-  return false;
+  return suenaDesesperada(linea);
 }
 
 bool hablaDeUsted(std::string_view linea) { return contieneComoPalabra(linea, "usted"); }

@@ -14,8 +14,12 @@ struct Tono {
   bool usted = false;  // the user addresses the persona as "usted"
 };
 
-// Whether the padded, normalised line speaks of loss, pain, illness, fear or loneliness.
+// Whether the padded, normalised line speaks of loss, pain, illness, fear or loneliness,
+// or of hopelessness.
 bool suenaSeria(std::string_view linea);
+// Whether it speaks of hopelessness or of not being there ("no quiero seguir", "me voy
+// para siempre"): such a line is never taken for a farewell.
+bool suenaDesesperada(std::string_view linea);
 // Whether the user addresses the persona as "usted" in the line. Once they have, the
 // persona keeps to it.
 bool hablaDeUsted(std::string_view linea);

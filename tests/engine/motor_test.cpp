@@ -22,7 +22,7 @@ std::vector<std::string> patronesDePrueba() {
   std::vector<std::string> l = {"<Frases>"};
   for (const char* c : {"saludos", "nohaescritonada", "desped", "unasolaletra", "fallapregunta",
                         "sino", "tema", "unnoalprincipio", "insultos", "nocomputa",
-                        "nocomputaserio", "nocomputausted", "fallapreguntaseriousted"}) {
+                        "nocomputaserio", "nocomputausted", "fallapreguntaseriousted", "crisis"}) {
     l.insert(l.end(),
              {std::string("<c>") + c + "</c>", "<lista>", std::string("R-") + c, "</lista>"});
   }
@@ -242,7 +242,7 @@ TEST_F(MotorTest, AFallbackTakesTheLinesToneWhenTheFileHasIt) {
       {"estoy en el hospital con mi hija", "r-nocomputaserio"},
       {"hoy me siento sola", "r-nocomputaserio"},
       {"el dolor de muelas no se me pasa", "r-nocomputaserio"},
-      {"a veces pienso que nadie se daria cuenta si yo no estuviera", "r-nocomputaserio"},
+      {"a veces pienso que nadie se daria cuenta si yo no estuviera", "r-crisis"},
       {"la ciudad tiene calles antiguas", "r-nocomputa"},
       {"mire usted, la ciudad tiene calles antiguas", "r-nocomputausted"},
       {"la ciudad tiene calles antiguas", "r-nocomputausted"},  // kept from the line before
@@ -264,6 +264,13 @@ TEST_F(MotorTest, MeVoyIsAFarewellOnlyWhenTheUserLeavesNow) {
        {"ya me voy, que es tarde", "me voy a cenar", "bueno, me voy al gimnasio", "me voy.",
         "venga, me voy a la cama", "ya me voy a descansar, que mañana madrugamos"}) {
     EXPECT_EQ(turno(w(linea)).second, "desped") << linea;
+  }
+  // A line of hopelessness is answered first as one, whatever words of leave-taking
+  // it holds.
+  for (const char* linea : {"me voy para siempre", "adios a todos, ya no aguanto mas",
+                            "bueno, me voy, no quiero seguir asi"}) {
+    EXPECT_EQ(turno(w(linea)), std::make_pair(std::string("r-crisis"), std::string("crisis")))
+        << linea;
   }
   for (const char* linea : {"me voy al gimnasio todos los dias", "me voy a vivir con mi novia",
                             "el lunes me voy a trabajar fuera", "me voyage",
