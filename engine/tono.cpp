@@ -66,14 +66,16 @@ constexpr std::string_view kTristes[] = {
 
 // How a line of hopelessness speaks, said in so many words or not.
 constexpr std::string_view kDesesperanza[] = {
-    " si yo no estuviera",      " yo no estuviera",      " quiero desaparecer",
-    " ganas de desaparecer",    " no quiero seguir asi", " no quiero seguir viviendo",
-    " no quiero seguir aqui",   " no quiero vivir",      " quitarme la vida",
-    " acabar con todo",         " acabar con mi vida",   " no tengo a quien acudir",
-    " no tengo a quien llamar", " nada va a cambiar",    " no creo que nada cambie",
-    " no sirvo para nada",      " harto de todo",        " harta de todo",
-    " no aguanto mas",          " me voy para siempre",  " adios para siempre",
-    " despedirme de todos",     " mejor sin mi",
+    " si yo no estuviera",      " yo no estuviera",       " quiero desaparecer",
+    " ganas de desaparecer",    " no quiero seguir asi",  " no quiero seguir viviendo",
+    " no quiero seguir aqui",   " no quiero vivir",       " quitarme la vida",
+    " acabar con todo",         " acabar con mi vida",    " no tengo a quien acudir",
+    " no tengo a quien llamar", " nada va a cambiar",     " no creo que nada cambie",
+    " no sirvo para nada",      " harto de todo",         " harta de todo",
+    " no aguanto mas",          " me voy para siempre",   " adios para siempre",
+    " despedirme de todos",     " mejor sin mi",          " mas facil no despertar",
+    " y no despertar",          " no volver a despertar", " soy una carga",
+    " ser una carga",           " no estar aqui",         " dejar de existir",
 };
 
 }  // namespace

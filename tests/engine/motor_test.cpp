@@ -267,11 +267,13 @@ TEST_F(MotorTest, MeVoyIsAFarewellOnlyWhenTheUserLeavesNow) {
   }
   // A line of hopelessness is answered first as one, whatever words of leave-taking
   // it holds.
-  for (const char* linea : {"me voy para siempre", "adios a todos, ya no aguanto mas",
-                            "bueno, me voy, no quiero seguir asi"}) {
+  for (const char* linea :
+       {"me voy para siempre", "adios a todos, ya no aguanto mas",
+        "bueno, me voy, no quiero seguir asi", "a veces pienso que seria mas facil no despertar"}) {
     EXPECT_EQ(turno(w(linea)), std::make_pair(std::string("r-crisis"), std::string("crisis")))
         << linea;
   }
+  EXPECT_NE(turno("intento no despertar al bebe").second, "crisis");
   for (const char* linea : {"me voy al gimnasio todos los dias", "me voy a vivir con mi novia",
                             "el lunes me voy a trabajar fuera", "me voyage",
                             "me voy a la playa mañana, que hace calor"}) {
