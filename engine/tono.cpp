@@ -78,20 +78,26 @@ constexpr std::string_view kDesesperanza[] = {
     " ser una carga",           " no estar aqui",         " dejar de existir",
 };
 
-}  // namespace
-
-bool suenaDesesperada(std::string_view linea) {
-  for (const std::string_view t : kDesesperanza) {
-    if (linea.find(t) != std::string_view::npos) return true;
+// Whether the line holds one of the phrases, each a blank and then words. Every line
+// is asked, so the line is walked once: a phrase can only start at one of its blanks, and
+// there only the phrases whose first letter follows are compared.
+template <std::size_t N>
+bool contieneFrase(std::string_view linea, const std::string_view (&frases)[N]) {
+  for (std::size_t i = 0; i + 1 < linea.size(); ++i) {
+    if (linea[i] != ' ') continue;
+    for (const std::string_view f : frases) {
+      if (f[1] == linea[i + 1] && linea.substr(i, f.size()) == f) return true;
+    }
   }
   return false;
 }
 
+}  // namespace
+
+bool suenaDesesperada(std::string_view linea) { return contieneFrase(linea, kDesesperanza); }
+
 bool suenaSeria(std::string_view linea) {
-  for (const std::string_view t : kTristes) {
-    if (linea.find(t) != std::string_view::npos) return true;
-  }
-  return suenaDesesperada(linea);
+  return contieneFrase(linea, kTristes) || suenaDesesperada(linea);
 }
 
 bool hablaDeUsted(std::string_view linea) { return contieneComoPalabra(linea, "usted"); }
