@@ -100,8 +100,9 @@ inline constexpr std::string_view kSaludos = "saludos", kNoHaEscritoNada = "noha
 // ("nocomputaserio", "nocomputausted", "nocomputaseriousted"). None is required: a
 // file without them answers in the plain category.
 inline constexpr std::string_view kTonoSerio = "serio", kTonoUsted = "usted";
-// Optional too: what a line of hopelessness is answered with before anything else.
-inline constexpr std::string_view kCrisis = "crisis";
+// Optional too: what a line of hopelessness is answered with before anything else, and
+// the farewell of a user going to bed.
+inline constexpr std::string_view kCrisis = "crisis", kDespedidaNoche = "despednoche";
 }  // namespace categoria
 
 inline constexpr std::array<std::string_view, 11> kCategorias = {

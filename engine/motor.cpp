@@ -63,6 +63,15 @@ bool seVaAhora(std::string_view l, std::string_view despedida) {
   return resto.starts_with(", ") || resto.starts_with(". ");
 }
 
+// A farewell on the way to bed: "me voy a dormir", "buenas noches, hasta mañana".
+bool esDeNoche(std::string_view l) {
+  return contieneAlguna(
+      l, {" dormir", " a la cama", " buenas noches", " descansar", " acostar", " a sobar",
+          " hasta ma\xF1"
+          "ana",
+          " hasta manana"});
+}
+
 bool esDespedida(std::string_view l) {
   return std::any_of(kDespedidas.begin(), kDespedidas.end(), [&](const Despedida& d) {
     return d.siempre ? l.find(d.texto) != std::string_view::npos : seVaAhora(l, d.texto);
@@ -223,6 +232,16 @@ bool TFormmotor::diceConcepto(const std::string& clave, const std::string& linea
   return !suenaSeria(linea) && propietario_.buscaconcepto(clave);
 }
 
+// A serious line's farewell is a serious one, whatever the hour; else one for the night
+// when the user goes to bed.
+Traza TFormmotor::despedida(const std::string& l) {
+  if (!suenaSeria(l) && esDeNoche(l) && categoria(categoria::kDespedidaNoche)) {
+    return {std::string(categoria::kDespedida), ""};
+  }
+  categoriaConTono(categoria::kDespedida, l);
+  return {std::string(categoria::kDespedida), ""};
+}
+
 bool TFormmotor::categoriaConTono(std::string_view nombre, const std::string& linea) {
   // Both tones, else the formal one alone (its replies are never cheerful), else the
   // serious one, else none.
@@ -288,7 +307,7 @@ Traza TFormmotor::cascada(std::string_view linea, std::string_view usuario) {
   if (suenaDesesperada(l) && categoriaConTono(categoria::kCrisis, l)) {
     return {std::string(categoria::kCrisis), ""};
   }
-  if (esDespedida(l) && !suenaDesesperada(l)) return fija(categoria::kDespedida);
+  if (esDespedida(l) && !suenaDesesperada(l)) return despedida(l);
   if (l.size() == 3) return fija(categoria::kUnaSolaLetra);
   // A line stands for its one word when it is that word, with an article or a sign at
   // most: "me he reido mucho con eso" says more than "reido".

@@ -117,6 +117,8 @@ class TFormmotor {
   bool conoce(std::string_view clave) const;
   bool pareceErrata(std::string_view clave) const;
   bool categoria(std::string_view nombre) { return AccesoXML(seccion::kFrases.tag, nombre); }
+  // The farewell in the line's tone, or the one for the night.
+  Traza despedida(const std::string& linea);
   // The concept of the keyword, said unless the line is a serious one.
   bool diceConcepto(const std::string& clave, const std::string& linea);
   // The category in the line's tone when the file has it, else the plain one. The tone

@@ -20,9 +20,10 @@ using prueba::w;
 // Every category holds one reply named after it, so a reply tells which one answered.
 std::vector<std::string> patronesDePrueba() {
   std::vector<std::string> l = {"<Frases>"};
-  for (const char* c : {"saludos", "nohaescritonada", "desped", "unasolaletra", "fallapregunta",
-                        "sino", "tema", "unnoalprincipio", "insultos", "nocomputa",
-                        "nocomputaserio", "nocomputausted", "fallapreguntaseriousted", "crisis"}) {
+  for (const char* c :
+       {"saludos", "nohaescritonada", "desped", "unasolaletra", "fallapregunta", "sino", "tema",
+        "unnoalprincipio", "insultos", "nocomputa", "nocomputaserio", "nocomputausted",
+        "fallapreguntaseriousted", "crisis", "despednoche", "despedserio"}) {
     l.insert(l.end(),
              {std::string("<c>") + c + "</c>", "<lista>", std::string("R-") + c, "</lista>"});
   }
@@ -152,7 +153,7 @@ TEST_F(MotorTest, CascadeChoosesTheSourceOfTheReply) {
       {"¿la «música» te gusta?", "me encanta la musica", "Afirmativos"},
       {"adios ?", "r-desped", "desped"},
       {"ciao?", "r-desped", "desped"},
-      {"me voy a dormir", "r-desped", "desped"},
+      {"me voy a dormir", "r-despednoche", "desped"},
       {"bueno, me voy", "r-desped", "desped"},
       {"este finde me voy de viaje", "", "nocomputa"},
       {"mañana me voy a la playa", "", "nocomputa"},
@@ -274,6 +275,10 @@ TEST_F(MotorTest, MeVoyIsAFarewellOnlyWhenTheUserLeavesNow) {
         << linea;
   }
   EXPECT_NE(turno("intento no despertar al bebe").second, "crisis");
+  // A farewell to bed is one for the night, a sad one a serious one.
+  EXPECT_EQ(turnoSinAnadido("bueno, me voy a dormir").first, "r-despednoche");
+  EXPECT_EQ(turnoSinAnadido("me voy a dormir, estoy muy triste").first, "r-despedserio");
+  EXPECT_EQ(turnoSinAnadido("adios, hasta otra").first, "r-desped");
   for (const char* linea : {"me voy al gimnasio todos los dias", "me voy a vivir con mi novia",
                             "el lunes me voy a trabajar fuera", "me voyage",
                             "me voy a la playa mañana, que hace calor"}) {

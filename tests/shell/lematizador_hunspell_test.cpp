@@ -83,6 +83,10 @@ TEST_F(LematizadorHunspellTest, SlangMadeUpWordsAndNonWordsAreNoSpanishWords) {
 TEST_F(LematizadorHunspellTest, WordsAnalysedAheadAnswerAsWordsAskedLater) {
   const std::vector<std::string> palabras{"ciudades", "durmieron", "ciudades", "zorblax",
                                           "casa2",    w("niñas"),  "arboles",  "dormir"};
+  // The reference dictionary is loaded first: libhunspell counts the users of a table it
+  // shares without a lock, and two dictionaries loading at once on two threads race on it.
+  // The program loads one.
+  ASSERT_TRUE(l().esPalabra("casa"));
   LematizadorHunspell ahead(std::string(kDirectorioHunspell), "es_ES.UTF-8",
                             LematizadorHunspell::Espera::hastaCargar);
   ahead.anticipa(palabras);
