@@ -109,10 +109,6 @@ void Despachador::despacha(std::string_view linea) {
   std::string t = " " + std::string(linea) + " ";
   normalizaEn(t);
   quitaComillas(t);
-  // The name, the time and the date are recognised whatever inverted signs the line
-  // opens with; every branch still gets the line as it was typed.
-  std::string prueba = t;
-  quitaSignosInvertidos(prueba);
   if (!p_.opciones.escuchaRemota && t == normaliza(" " + p_.nombres.nombrebot + " ")) {
     p_.conocimiento.saca("[afirma.dat]");
     modoorden_ = true;
@@ -130,10 +126,12 @@ void Despachador::despacha(std::string_view linea) {
   } else {
     // What is said to the persona is read as meant: an order or a search keeps the
     // letters as typed.
-    for (std::string* s : {&t, &prueba}) {
-      bajaMayusculasAcentuadas(*s);
-      acortaLetrasEstiradas(*s);
-    }
+    bajaMayusculasAcentuadas(t);
+    acortaLetrasEstiradas(t);
+    // The name, the time and the date are recognised whatever inverted signs the line
+    // opens with; every step still gets the line as it was typed.
+    std::string prueba = t;
+    quitaSignosInvertidos(prueba);
     conversa(t, prueba);
   }
 }

@@ -246,7 +246,7 @@ bool LematizadorHunspell::esEntrada(std::string_view palabra) const {
 bool LematizadorHunspell::pareceErrata(std::string_view palabra) const {
   if (palabra.size() < 2 || palabra.size() > kMaxErrata || esPalabra(palabra)) return false;
   Hunspell* h = hunspell();
-  if (!h || !std::all_of(palabra.begin(), palabra.end(), esLetra)) return false;
+  if (!h || !analizable(palabra)) return false;
   const auto calcula = [&] {
     // A single letter left is a word ("e", "y") that no slip was meant to type.
     return algunaAUnCambio(normaliza(std::string(palabra)), [&](const std::string& f) {

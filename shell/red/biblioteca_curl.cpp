@@ -3,14 +3,10 @@
 
 #include <dlfcn.h>
 
+#include "shell/simbolo.h"
+
 namespace zuk {
 namespace {
-
-template <typename Funcion>
-bool resuelve(void* biblioteca, const char* nombre, Funcion& funcion) {
-  funcion = reinterpret_cast<Funcion>(::dlsym(biblioteca, nombre));
-  return funcion != nullptr;
-}
 
 // The soname of libcurl's ABI 4, the one curl.h describes.
 const BibliotecaCurl* abre() {

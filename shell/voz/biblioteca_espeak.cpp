@@ -3,14 +3,10 @@
 
 #include <dlfcn.h>
 
+#include "shell/simbolo.h"
+
 namespace zuk {
 namespace {
-
-template <typename Funcion>
-bool resuelve(void* biblioteca, const char* nombre, Funcion& funcion) {
-  funcion = reinterpret_cast<Funcion>(::dlsym(biblioteca, nombre));
-  return funcion != nullptr;
-}
 
 const BibliotecaEspeak* abre() {
   void* b = ::dlopen("libespeak-ng.so.1", RTLD_NOW | RTLD_LOCAL);
